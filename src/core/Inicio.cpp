@@ -1,0 +1,97 @@
+#include "Inicio.h"
+
+#include "AppPaths.h"
+#include "Connection.h"
+#include "DataSources.h"
+#include "DbConnection.h"
+#include "DbError.h"
+#include "ODBC.h"
+#include "RegionalFormats.h"
+#include "RegistryFunctions.h"
+#include "SettingsStore.h"
+#include "frmMDI.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace Inicio {
+
+namespace {
+
+QPointer<frmMDI> g_main;
+QPointer<frmSplash> g_splash;
+
+// Each start step runs on its own: a failure is skipped and the start goes on.
+template <typename F>
+void step(F&& f)
+{
+    try {
+        f();
+    } catch (const db::Error&) {
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+void RegisterInstallPath()
+{
+    using namespace RegistryFunctions;
+    SetRegistryRoot(QStringLiteral("Software\\") + AppPaths::executableName());
+    RegKey key;
+    if (OpenKey(RegistryRoot(), false, key) == ERROR_SUCCESS)
+        return; // "Path" keeps the folder of the first start
+    if (CreateKey(RegistryRoot(), key) != ERROR_SUCCESS)
+        return;
+    if (OpenKey(RegistryRoot(), true, key) != ERROR_SUCCESS && CreateKey(RegistryRoot(), key) != ERROR_SUCCESS)
+        return;
+    SetRegistryValue(key, QStringLiteral("Path"), REG_SZ, AppPaths::folder());
+}
+
+void OpenDatabase()
+{
+    DbConnection::Open(db::ConnectionInfo{AppPaths::databasePath(), SettingsStore::DatabasePassword(), false});
+}
+
+void EnsureDataSource()
+{
+    try {
+        // The same test the report templates make: open the entry's database.
+        auto probe = db::Connection::open(DataSources::connectionInfo(DataSources::kName));
+        probe.reset();
+        return;
+    } catch (const db::Error&) {
+    }
+    ODBC::RegisterDataSource(g_splash);
+}
+
+void Main()
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    step([] {
+        g_splash = new frmSplash;
+        g_splash->show();
+        g_splash->repaint();
+    });
+    step(RegisterInstallPath);
+    step([] { ControlPanel_Functions::SetRegionalFormats(); });
+    step(OpenDatabase);
+    step(EnsureDataSource);
+    step([] {
+        g_main = new frmMDI;
+        g_main->setAttribute(Qt::WA_DeleteOnClose);
+        g_main->showMaximized();
+    });
+    for (int i = 0; i <= 10000; ++i)
+        QCoreApplication::processEvents();
+    step([] { delete g_splash.data(); });
+    QApplication::restoreOverrideCursor();
+}
+
+frmMDI* MainWindow()
+{
+    return g_main;
+}
+
+} // namespace Inicio

@@ -1,0 +1,24 @@
+#include "ODBC.h"
+
+#include "AppPaths.h"
+#include "DataSources.h"
+#include "Dialogs.h"
+
+#include <QWidget>
+
+namespace ODBC {
+
+bool RegisterDataSource(QWidget* splash)
+{
+    // The entry names the driver and the file; the password stays in its own setting.
+    const DataSources::Entry entry{DataSources::kName, DataSources::kDriver, QStringLiteral("Admin"),
+                                   AppPaths::databasePath()};
+    if (DataSources::add(entry))
+        return true;
+    if (splash)
+        splash->hide();
+    Dialogs::inform(nullptr, QStringLiteral("Create Failed"));
+    return false;
+}
+
+} // namespace ODBC

@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace ODBC {
+// Records the data source "Nidoteca" for the database of this executable.
+// When the settings store refuses, hides `splash` (if any) and shows
+// "Create Failed". Returns whether the entry was written.
+bool RegisterDataSource(QWidget* splash = nullptr);
+}

@@ -1,0 +1,329 @@
+#include "JetFunctions.h"
+
+#include "Clock.h"
+#include "Values.h"
+
+#include <QDateTime>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace db {
+
+namespace {
+
+QString argText(sqlite3_value* v)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+// A date argument: stored text ("yyyy-MM-dd[ HH:mm:ss]", also with slashes).
+bool argDateTime(sqlite3_value* v, QDateTime& out)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return false;
+    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    out = parseStoredDateTime(p, sqlite3_value_bytes(v));
+    return out.isValid();
+}
+
+QString intervalOf(sqlite3_value* v)
+{
+    return argText(v).trimmed();
+}
+
+void dateDiff(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    QDateTime a, b;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || !argDateTime(argv[1], a) || !argDateTime(argv[2], b)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString iv = intervalOf(argv[0]);
+    const QString lower = iv.toLower();
+    qint64 r = 0;
+    if (lower == QLatin1String("d") || lower == QLatin1String("y"))
+        r = a.date().daysTo(b.date());
+    else if (lower == QLatin1String("yyyy"))
+        r = b.date().year() - a.date().year();
+    else if (lower == QLatin1String("q"))
+        r = (b.date().year() * 4 + (b.date().month() - 1) / 3) - (a.date().year() * 4 + (a.date().month() - 1) / 3);
+    else if (lower == QLatin1String("m"))
+        r = (b.date().year() * 12 + b.date().month()) - (a.date().year() * 12 + a.date().month());
+    else if (lower == QLatin1String("w") || lower == QLatin1String("ww"))
+        r = a.date().daysTo(b.date()) / 7;
+    else if (lower == QLatin1String("h"))
+        r = a.secsTo(b) / 3600;
+    else if (lower == QLatin1String("n"))
+        r = a.secsTo(b) / 60;
+    else if (lower == QLatin1String("s"))
+        r = a.secsTo(b);
+    else {
+        const QByteArray msg = QStringLiteral("DateDiff: intervalo inválido '%1'").arg(iv).toUtf8();
+        sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+        return;
+    }
+    sqlite3_result_int64(ctx, r);
+}
+
+void datePart(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    QDateTime a;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || !argDateTime(argv[1], a)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString iv = intervalOf(argv[0]);
+    const QString lower = iv.toLower();
+    const QDate d = a.date();
+    qint64 r = 0;
+    if (lower == QLatin1String("yyyy"))
+        r = d.year();
+    else if (lower == QLatin1String("q"))
+        r = (d.month() - 1) / 3 + 1;
+    else if (lower == QLatin1String("m"))
+        r = d.month();
+    else if (lower == QLatin1String("y"))
+        r = d.dayOfYear();
+    else if (lower == QLatin1String("d"))
+        r = d.day();
+    else if (lower == QLatin1String("w"))
+        r = d.dayOfWeek() % 7 + 1; // Sunday is 1
+    else if (lower == QLatin1String("ww"))
+        r = (d.dayOfYear() + QDate(d.year(), 1, 1).dayOfWeek() % 7 - 1) / 7 + 1;
+    else if (lower == QLatin1String("h"))
+        r = a.time().hour();
+    else if (lower == QLatin1String("n"))
+        r = a.time().minute();
+    else if (lower == QLatin1String("s"))
+        r = a.time().second();
+    else {
+        const QByteArray msg = QStringLiteral("DatePart: intervalo inválido '%1'").arg(iv).toUtf8();
+        sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+        return;
+    }
+    sqlite3_result_int64(ctx, r);
+}
+
+void resultFloor(sqlite3_context* ctx, double v)
+{
+    const double f = std::floor(v);
+    if (f >= -9.2e18 && f <= 9.2e18)
+        sqlite3_result_int64(ctx, qint64(f));
+    else
+        sqlite3_result_double(ctx, f);
+}
+
+// Int(): the integer part rounded down, also of a number written as text.
+void intFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_INTEGER:
+        sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+        return;
+    case SQLITE_FLOAT:
+        resultFloor(ctx, sqlite3_value_double(argv[0]));
+        return;
+    case SQLITE_TEXT: {
+        QString t = argText(argv[0]).trimmed();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        if (ok)
+            resultFloor(ctx, v);
+        else
+            sqlite3_result_null(ctx);
+        return;
+    }
+    default:
+        sqlite3_result_null(ctx);
+    }
+}
+
+void resultText(sqlite3_context* ctx, const QString& s)
+{
+    const QByteArray t = s.toUtf8();
+    sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+void nowFunction(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    resultText(ctx, Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+void dateFunction(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    resultText(ctx, storedDate(Clock::today()));
+}
+
+template <int Part>
+void datePiece(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    QDateTime a;
+    if (!argDateTime(argv[0], a)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QDate d = a.date();
+    sqlite3_result_int(ctx, Part == 0 ? d.year() : Part == 1 ? d.month() : d.day());
+}
+
+// Joins its arguments as text, a Null counting as empty text.
+void concatFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    QByteArray out;
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            continue;
+        out.append(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])), sqlite3_value_bytes(argv[i]));
+    }
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+bool isAscii(const unsigned char* p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (p[i] & 0x80)
+            return false;
+    return true;
+}
+
+inline unsigned char asciiLower(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+}
+
+// Pattern matching over folded code points: '%' any run, '_' one character.
+template <typename Ch>
+bool globMatch(const Ch* p, size_t pn, const Ch* s, size_t sn, Ch esc, bool hasEsc)
+{
+    size_t pi = 0, si = 0;
+    size_t starP = size_t(-1), starS = 0;
+    while (si < sn) {
+        if (pi < pn) {
+            Ch pc = p[pi];
+            bool literal = false;
+            if (hasEsc && pc == esc && pi + 1 < pn) {
+                pc = p[pi + 1];
+                literal = true;
+            } else if (pc == Ch('%')) {
+                starP = ++pi;
+                starS = si;
+                continue;
+            }
+            if ((!literal && pc == Ch('_')) || pc == s[si]) {
+                pi += literal ? 2 : 1;
+                ++si;
+                continue;
+            }
+        }
+        if (starP != size_t(-1)) {
+            pi = starP;
+            si = ++starS;
+            continue;
+        }
+        return false;
+    }
+    while (pi < pn && p[pi] == Ch('%'))
+        ++pi;
+    return pi == pn;
+}
+
+std::u32string folded(const QString& s)
+{
+    std::u32string out;
+    out.reserve(size_t(s.size()));
+    for (char32_t c : s.toUcs4())
+        out.push_back(QChar::toCaseFolded(c));
+    return out;
+}
+
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* pat = sqlite3_value_text(argv[0]);
+    const int pn = sqlite3_value_bytes(argv[0]);
+    const auto* str = sqlite3_value_text(argv[1]);
+    const int sn = sqlite3_value_bytes(argv[1]);
+    if (pn == 1 && pat[0] == '%') {
+        sqlite3_result_int(ctx, 1);
+        return;
+    }
+    QString escape;
+    if (argc == 3 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
+        escape = argText(argv[2]);
+        if (escape.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+    }
+    if (isAscii(pat, pn) && isAscii(str, sn)) {
+        std::string p(reinterpret_cast<const char*>(pat), size_t(pn)), s(reinterpret_cast<const char*>(str), size_t(sn));
+        for (auto& c : p)
+            c = char(asciiLower(static_cast<unsigned char>(c)));
+        for (auto& c : s)
+            c = char(asciiLower(static_cast<unsigned char>(c)));
+        const char esc = escape.isEmpty() ? 0 : char(asciiLower(static_cast<unsigned char>(escape.at(0).toLatin1())));
+        sqlite3_result_int(ctx, globMatch<char>(p.data(), p.size(), s.data(), s.size(), esc, !escape.isEmpty()));
+        return;
+    }
+    sqlite3_result_int(ctx, likeMatch(QString::fromUtf8(reinterpret_cast<const char*>(pat), pn),
+                                      QString::fromUtf8(reinterpret_cast<const char*>(str), sn),
+                                      escape.isEmpty() ? QChar() : escape.at(0)));
+}
+
+int nocaseCollation(void*, int an, const void* a, int bn, const void* b)
+{
+    const auto* pa = static_cast<const unsigned char*>(a);
+    const auto* pb = static_cast<const unsigned char*>(b);
+    if (isAscii(pa, an) && isAscii(pb, bn)) {
+        const int n = std::min(an, bn);
+        for (int i = 0; i < n; ++i) {
+            const int d = int(asciiLower(pa[i])) - int(asciiLower(pb[i]));
+            if (d)
+                return d;
+        }
+        return an - bn;
+    }
+    const QString sa = QString::fromUtf8(static_cast<const char*>(a), an);
+    const QString sb = QString::fromUtf8(static_cast<const char*>(b), bn);
+    return QString::compare(sa, sb, Qt::CaseInsensitive);
+}
+
+void define(sqlite3* db, const char* name, int argc, bool deterministic,
+            void (*fn)(sqlite3_context*, int, sqlite3_value**))
+{
+    sqlite3_create_function_v2(db, name, argc, SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0), nullptr,
+                               fn, nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+bool likeMatch(const QString& pattern, const QString& text, QChar escape)
+{
+    const std::u32string p = folded(pattern), s = folded(text);
+    const char32_t esc = escape.isNull() ? 0 : QChar::toCaseFolded(char32_t(escape.unicode()));
+    return globMatch<char32_t>(p.data(), p.size(), s.data(), s.size(), esc, !escape.isNull());
+}
+
+void registerJetFunctions(sqlite3* db)
+{
+    define(db, "DateDiff", 3, true, dateDiff);
+    define(db, "DatePart", 2, true, datePart);
+    define(db, "Int", 1, true, intFunction);
+    define(db, "Now", 0, false, nowFunction);
+    define(db, "Date", 0, false, dateFunction);
+    define(db, "Year", 1, true, datePiece<0>);
+    define(db, "Month", 1, true, datePiece<1>);
+    define(db, "Day", 1, true, datePiece<2>);
+    define(db, "Concat", -1, true, concatFunction);
+    define(db, "like", 2, true, likeFunction);
+    define(db, "like", 3, true, likeFunction);
+    sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, nocaseCollation, nullptr);
+}
+
+} // namespace db

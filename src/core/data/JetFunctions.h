@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace db {
+
+// The functions that the application's queries borrow from Access SQL:
+// DateDiff, DatePart, Int, Now, Date, Year, Month, Day, Concat (Null as empty
+// text, like the & operator), and a LIKE that ignores case also for accented
+// letters. The NOCASE collation is made Unicode-aware in the same spirit.
+void registerJetFunctions(sqlite3* db);
+
+// The same LIKE, for code that filters outside the database.
+bool likeMatch(const QString& pattern, const QString& text, QChar escape = QChar());
+
+} // namespace db

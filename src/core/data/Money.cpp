@@ -1,0 +1,81 @@
+#include "Money.h"
+
+#include <cmath>
+
+std::optional<Money> Money::parse(const QString& text)
+{
+    QString t = text;
+    t.remove(QChar(0x20AC)).remove(QLatin1Char(' ')).remove(QChar(0x00A0));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty())
+        return std::nullopt;
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negative = t.startsWith(QLatin1Char('-'));
+        t.remove(0, 1);
+    }
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? t : t.left(dot);
+    QString frac = dot < 0 ? QString() : t.mid(dot + 1);
+    if (whole.isEmpty() && frac.isEmpty())
+        return std::nullopt;
+    for (QChar c : whole + frac)
+        if (!c.isDigit())
+            return std::nullopt;
+    if (whole.size() > 15)
+        return std::nullopt;
+    qint64 cents = whole.isEmpty() ? 0 : whole.toLongLong() * 100;
+    // Round half away from zero on the third decimal.
+    const int third = frac.size() > 2 ? frac.at(2).digitValue() : 0;
+    frac = frac.left(2).leftJustified(2, QLatin1Char('0'));
+    cents += frac.toLongLong();
+    if (third >= 5)
+        cents += 1;
+    return fromCents(negative ? -cents : cents);
+}
+
+Money Money::fromDouble(double value)
+{
+    return fromCents(qint64(std::llround(value * 100.0)));
+}
+
+std::optional<Money> Money::fromVariant(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>();
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return fromCents(value.toLongLong() * 100);
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fromDouble(value.toDouble());
+    case QMetaType::QString:
+        return parse(value.toString());
+    default:
+        return std::nullopt;
+    }
+}
+
+QString Money::toPlainString() const
+{
+    const qint64 a = m_cents < 0 ? -m_cents : m_cents;
+    return QStringLiteral("%1%2.%3")
+        .arg(m_cents < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 100)
+        .arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString Money::toDisplayString() const
+{
+    const qint64 a = m_cents < 0 ? -m_cents : m_cents;
+    QString whole = QString::number(a / 100);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char(' '));
+    return QStringLiteral("%1%2.%3 %4")
+        .arg(m_cents < 0 ? QStringLiteral("-") : QString(), whole)
+        .arg(a % 100, 2, 10, QLatin1Char('0'))
+        .arg(QChar(0x20AC));
+}

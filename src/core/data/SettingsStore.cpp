@@ -1,0 +1,84 @@
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+namespace SettingsStore {
+
+namespace {
+const QString kPasswordKey = QStringLiteral("Database/DatabasePassword");
+
+bool restrictToOwner(const QString& path)
+{
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+}
+
+QString folder()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return QDir(base).filePath(QStringLiteral("Nidoteca"));
+}
+
+QString registryFile()
+{
+    return QDir(folder()).filePath(QStringLiteral("registry.ini"));
+}
+
+QString dataSourcesFile()
+{
+    return QDir(folder()).filePath(QStringLiteral("datasources.ini"));
+}
+
+QString configFile()
+{
+    return QDir(folder()).filePath(QStringLiteral("nidoteca.conf"));
+}
+
+bool ensureFolder()
+{
+    return QDir().mkpath(folder());
+}
+
+QString DatabasePassword()
+{
+    const QString path = configFile();
+    if (QFile::exists(path)) {
+        QSettings s(path, QSettings::IniFormat);
+        const QVariant v = s.value(kPasswordKey);
+        if (v.isValid())
+            return v.toString();
+    }
+    // First use: store the default so the breeder finds where to change it.
+    setDatabasePassword(QString::fromLatin1(DefaultDatabasePassword));
+    return QString::fromLatin1(DefaultDatabasePassword);
+}
+
+bool setDatabasePassword(const QString& password)
+{
+    if (!ensureFolder())
+        return false;
+    const QString path = configFile();
+    // Create the file owner-only before the secret goes in.
+    {
+        QFile f(path);
+        if (!f.exists()) {
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            f.close();
+        }
+    }
+    if (!restrictToOwner(path))
+        return false;
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue(kPasswordKey, password);
+    s.sync();
+    const bool ok = s.status() == QSettings::NoError;
+    restrictToOwner(path);
+    return ok;
+}
+
+} // namespace SettingsStore

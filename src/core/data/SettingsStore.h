@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Where Nidoteca keeps what a Windows program keeps in the registry and in
+// ODBC.INI. Everything lives under $XDG_CONFIG_HOME/Nidoteca (~/.config/Nidoteca):
+//   registry.ini   the application key: install path, column widths, chart colours
+//   datasources.ini the data source entries the report templates use
+//   nidoteca.conf  the database password, readable by its owner only
+namespace SettingsStore {
+QString folder();
+QString registryFile();
+QString dataSourcesFile();
+QString configFile();
+// Makes sure the folder exists; false when it cannot be created.
+bool ensureFolder();
+
+constexpr const char* DefaultDatabasePassword = "tarwe4817";
+// The database password setting; the default when nothing is stored. The
+// default is written to the config file on first use (mode 0600).
+QString DatabasePassword();
+bool setDatabasePassword(const QString& password);
+}

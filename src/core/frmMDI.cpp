@@ -1,0 +1,240 @@
+#include "frmMDI.h"
+
+#include "DbConnection.h"
+#include "MdiChild.h"
+#include "Pictures.h"
+#include "RegionalFormats.h"
+#include "ScreenMenu.h"
+#include "frmAbout.h"
+#include "frmHelp.h"
+#include "frmOptions.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+
+namespace {
+frmMDI* g_instance = nullptr;
+
+// The MDI area paints the background picture behind the screens.
+class PictureArea : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        setBackground(Pictures::background(viewport()->size()));
+        QMdiArea::resizeEvent(event);
+    }
+};
+}
+
+frmMDI::frmMDI(QWidget* parent)
+    : QMainWindow(parent), m_mdi(new PictureArea(this))
+{
+    g_instance = this;
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QStringLiteral("Nidoteca"));
+    setWindowIcon(Pictures::appIcon());
+    m_mdi->setObjectName(QStringLiteral("MDIClient"));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    buildMenu();
+    buildStatusBar();
+    resize(1024, 720);
+}
+
+frmMDI::~frmMDI()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+    // The shared connection lives as long as the main window.
+    DbConnection::Close();
+}
+
+frmMDI* frmMDI::instance()
+{
+    return g_instance;
+}
+
+QAction* frmMDI::addItem(QWidget* menu, const QString& name, const QString& text, std::function<void()> handler)
+{
+    auto* action = new QAction(text, menu);
+    action->setObjectName(name);
+    menu->addAction(action);
+    connect(action, &QAction::triggered, this, [handler] { handler(); });
+    return action;
+}
+
+void frmMDI::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    using namespace ScreenMenu;
+
+    addItem(bar, QStringLiteral("mnuInfPessoal"), QStringLiteral("&Informação Pessoal"), [this] { open(this, Screen::InfPessoal); });
+
+    QMenu* tabelas = bar->addMenu(QStringLiteral("&Tabelas"));
+    tabelas->setObjectName(QStringLiteral("mnuTabelas"));
+    addItem(tabelas, QStringLiteral("mnuTabGaiolas"), QStringLiteral("&Gaiolas"), [this] { open(this, Screen::Gaiolas); });
+
+    QMenu* genetica = bar->addMenu(QStringLiteral("&Genética"));
+    genetica->setObjectName(QStringLiteral("mnuTabGenetica"));
+    addItem(genetica, QStringLiteral("mnuGenAutossomas"), QStringLiteral("&Autossomais"), [this] { open(this, Screen::GenAutossomas); });
+    addItem(genetica, QStringLiteral("mnuGenSexo"), QStringLiteral("&Ligados ao Sexo"), [this] { open(this, Screen::GenLigSexo); });
+    genetica->menuAction()->setVisible(false);
+
+    QMenu* aves = bar->addMenu(QStringLiteral("&Aves"));
+    aves->setObjectName(QStringLiteral("mnuAves"));
+    addItem(aves, QStringLiteral("mnuTabEspecies"), QStringLiteral("&Espécies"), [this] { open(this, Screen::Especies); });
+    addItem(aves, QStringLiteral("mnuRaças"), QStringLiteral("&Raças"), [this] { open(this, Screen::Racas); });
+    addItem(aves, QStringLiteral("mnuTabAvEstado"), QStringLiteral("&Estado"), [this] { open(this, Screen::AvesEstado); });
+    aves->addSeparator();
+    addItem(aves, QStringLiteral("mnuAvPlantel"), QStringLiteral("&Plantel"), [this] { open(this, Screen::Plantel); });
+    aves->addSeparator();
+    QMenu* criacoes = aves->addMenu(QStringLiteral("&Criações"));
+    criacoes->setObjectName(QStringLiteral("mnuAvCria"));
+    addItem(criacoes, QStringLiteral("mnuAvCri"), QStringLiteral("Registo de Criações"), [this] { open(this, Screen::Criacoes); });
+    addItem(criacoes, QStringLiteral("mnuAvCriOvPostos"), QStringLiteral("Ovos Postos"), [this] { open(this, Screen::OvosPostos); });
+    addItem(criacoes, QStringLiteral("mnuAvCriCrias"), QStringLiteral("&Crias"), [this] { open(this, Screen::Crias); });
+    criacoes->addSeparator();
+    addItem(criacoes, QStringLiteral("mnuAvCriECri"), QStringLiteral("Estado Das Crias"), [this] { open(this, Screen::EstadoCrias); });
+
+    QMenu* arquivo = bar->addMenu(QStringLiteral("Ar&quivo"));
+    arquivo->setObjectName(QStringLiteral("mnuArquivo"));
+    addItem(arquivo, QStringLiteral("mnuAvArq"), QStringLiteral("&Aves"), [this] { open(this, Screen::Arquivo); });
+
+    QMenu* ferramentas = bar->addMenu(QStringLiteral("&Ferramentas"));
+    ferramentas->setObjectName(QStringLiteral("mnuFerramentas"));
+    addItem(ferramentas, QStringLiteral("mnuFerOptions"), QStringLiteral("&Opções"), [this] { ShowOptions(); });
+    ferramentas->menuAction()->setVisible(false);
+
+    QMenu* ajuda = bar->addMenu(QStringLiteral("&Ajuda"));
+    ajuda->setObjectName(QStringLiteral("mnuHelp"));
+    addItem(ajuda, QStringLiteral("mnuAjuda"), QStringLiteral("&Ajuda"), [this] { ShowHelp(); });
+    ajuda->addSeparator();
+    addItem(ajuda, QStringLiteral("mnuHelpAbout"), QStringLiteral("Sobre..."), [this] { ShowAbout(); });
+}
+
+void frmMDI::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    m_date = new QLabel(bar);
+    m_date->setObjectName(QStringLiteral("StatusBar1_Panel1"));
+    m_time = new QLabel(bar);
+    m_time->setObjectName(QStringLiteral("StatusBar1_Panel2"));
+    for (QLabel* l : {m_date, m_time}) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(90);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    bar->addPermanentWidget(m_date);
+    bar->addPermanentWidget(m_time);
+    connect(&m_clock, &QTimer::timeout, this, &frmMDI::updateClock);
+    m_clock.start(1000);
+    updateClock();
+}
+
+void frmMDI::updateClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_date->setText(Regional::date(now.date()));
+    m_time->setText(Regional::time(now.time()));
+}
+
+MdiChild* frmMDI::FindChild(const QString& name) const
+{
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (auto* child = qobject_cast<MdiChild*>(sub->widget()); child && child->objectName() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+QList<MdiChild*> frmMDI::children() const
+{
+    QList<MdiChild*> out;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (auto* child = qobject_cast<MdiChild*>(sub->widget()))
+            out << child;
+    return out;
+}
+
+MdiChild* frmMDI::ShowChild(const QString& name, const std::function<MdiChild*()>& factory)
+{
+    if (MdiChild* open = FindChild(name)) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+        if (sub && sub->isMinimized())
+            sub->showNormal();
+        m_mdi->setActiveSubWindow(sub);
+        open->raise();
+        return open;
+    }
+    MdiChild* child = factory();
+    if (child->objectName().isEmpty())
+        child->setObjectName(name);
+    QMdiSubWindow* sub = m_mdi->addSubWindow(child);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(Pictures::appIcon());
+    if (child->opensMaximized())
+        sub->showMaximized();
+    else
+        sub->show();
+    return child;
+}
+
+void frmMDI::ShowHelp()
+{
+    if (!m_help)
+        m_help = new frmHelp(this);
+    if (!static_cast<frmHelp*>(m_help)->ShowDefaultTopic())
+        return; // no manual installed: nothing to show, nothing to report
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void frmMDI::ShowAbout()
+{
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMDI::ShowOptions()
+{
+    if (!m_options)
+        m_options = new frmOptions(nullptr);
+    m_options->show();
+    m_options->raise();
+}
+
+void frmMDI::closeEvent(QCloseEvent* event)
+{
+    const QList<MdiChild*> open = children();
+    for (MdiChild* child : open) {
+        if (!child->QueryUnload()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (MdiChild* child : open)
+        child->setUnloadAgreed(true);
+    m_mdi->closeAllSubWindows();
+    if (m_help)
+        m_help->close();
+    if (m_options) {
+        m_options->close();
+        delete m_options;
+        m_options = nullptr;
+    }
+    DbConnection::Close();
+    event->accept();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+
+class MdiChild;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QStatusBar;
+
+// The application's main window: the frame of every screen, the menu, the
+// status bar with date and time, help and the About box.
+class frmMDI : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMDI(QWidget* parent = nullptr);
+    ~frmMDI() override;
+
+    // The one main window (null before start and after it has ended).
+    static frmMDI* instance();
+
+    QMdiArea* mdiArea() const { return m_mdi; }
+
+    // Shows the one instance of a screen: creates it on first use, otherwise
+    // brings the open window to the front.
+    template <class W>
+    W* ShowChild()
+    {
+        return static_cast<W*>(ShowChild(QString::fromLatin1(W::staticMetaObject.className()), [] { return new W; }));
+    }
+    MdiChild* ShowChild(const QString& name, const std::function<MdiChild*()>& factory);
+    // The open screen of that name, or null.
+    MdiChild* FindChild(const QString& name) const;
+    QList<MdiChild*> children() const;
+
+    void ShowHelp();
+    void ShowAbout();
+    void ShowOptions();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildStatusBar();
+    void updateClock();
+    QAction* addItem(QWidget* menu, const QString& name, const QString& text, std::function<void()> handler);
+
+    QMdiArea* m_mdi;
+    QLabel* m_date = nullptr;
+    QLabel* m_time = nullptr;
+    QTimer m_clock;
+    QWidget* m_help = nullptr;
+    QWidget* m_options = nullptr;
+};

@@ -1,0 +1,97 @@
+#include "frmOptions.h"
+
+#include "Dialogs.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+frmOptions::frmOptions(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_tabs(new QTabBar(this))
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    m_tabs->setObjectName(QStringLiteral("tbsOptions"));
+    m_tabs->addTab(QStringLiteral("Geral"));
+    m_tabs->setTabToolTip(0, QStringLiteral("Opções Gerais"));
+    m_tabs->addTab(QStringLiteral("Bases de dados"));
+    m_tabs->setTabToolTip(1, QStringLiteral("Opções das Bases de dados"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    auto* stack = new QWidget(this);
+    stack->setMinimumSize(420, 220);
+    layout->addWidget(stack);
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new QWidget(stack);
+        panel->setObjectName(QStringLiteral("picOptions_%1").arg(i));
+        auto* frame = new QGroupBox(QStringLiteral("Sample %1").arg(i + 1), panel);
+        frame->setObjectName(QStringLiteral("fraSample%1").arg(i + 1));
+        auto* pl = new QVBoxLayout(panel);
+        pl->addWidget(frame);
+        panel->setGeometry(0, 0, 420, 220);
+        m_panels << panel;
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* apply = new QPushButton(QStringLiteral("Aplicar"), this);
+    apply->setObjectName(QStringLiteral("cmdApply"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(apply);
+    layout->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, [this] {
+        Dialogs::inform(this, QStringLiteral("Place code here to set options and close dialog!"));
+        accept();
+    });
+    connect(apply, &QPushButton::clicked, this,
+            [this] { Dialogs::inform(this, QStringLiteral("Place code here to set options w/o closing dialog!")); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_tabs, &QTabBar::currentChanged, this, &frmOptions::ShowSelectedPanel);
+    // Ctrl+Tab anywhere in the dialog, whichever control has the focus.
+    auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    nextTab->setContext(Qt::WindowShortcut);
+    connect(nextTab, &QShortcut::activated, this, &frmOptions::SelectNextTab);
+    ShowSelectedPanel();
+    adjustSize();
+    setFixedSize(size());
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void frmOptions::ShowSelectedPanel()
+{
+    const int panel = (m_tabs->currentIndex() + 1) - 1;
+    for (int i = 0; i < m_panels.size(); ++i) {
+        QWidget* p = m_panels.at(i);
+        const bool shown = i == panel;
+        p->setEnabled(shown);
+        p->move(shown ? QPoint(0, 0) : QPoint(-20000, 0));
+        p->setVisible(shown);
+    }
+}
+
+void frmOptions::SelectNextTab()
+{
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + 1) % m_tabs->count());
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier)) {
+        SelectNextTab();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
