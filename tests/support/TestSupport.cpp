@@ -1,0 +1,115 @@
+#include "TestSupport.h"
+
+#include "AppPaths.h"
+#include "DbConnection.h"
+#include "RegionalFormats.h"
+#include "RegistryFunctions.h"
+#include "Schema.h"
+#include "SettingsStore.h"
+
+#include <QDir>
+
+namespace TestSupport {
+
+AppFixture::AppFixture()
+    : AppFixture(Options{})
+{
+}
+
+AppFixture::AppFixture(const Options& o)
+{
+    m_hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+    QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("app/Listagens"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("app/HELP"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("app/Imagens"));
+    qputenv("XDG_CONFIG_HOME", configFolder().toUtf8());
+    AppPaths::setOverride(folder(), o.executableName);
+    RegistryFunctions::SetRegistryRoot(QStringLiteral("Software\\") + o.executableName);
+    ControlPanel_Functions::SetRegionalFormats();
+    if (o.createDatabase) {
+        auto c = Schema::createDatabase(databasePath(), SettingsStore::DatabasePassword());
+        if (o.demo)
+            DemoData::populate(c, *o.demo);
+    }
+    if (o.openConnection)
+        DbConnection::Open(db::ConnectionInfo{databasePath(), SettingsStore::DatabasePassword(), false});
+}
+
+AppFixture::~AppFixture()
+{
+    DbConnection::Close();
+    AppPaths::clearOverride();
+    if (m_hadConfig)
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+QString AppFixture::folder() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("app"));
+}
+
+QString AppFixture::configFolder() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("config"));
+}
+
+QString AppFixture::databasePath() const
+{
+    return AppPaths::databasePath();
+}
+
+db::ConnectionPtr AppFixture::db() const
+{
+    return DbConnection::get();
+}
+
+db::ConnectionPtr AppFixture::openSecond() const
+{
+    return db::Connection::open(db::ConnectionInfo{databasePath(), SettingsStore::DatabasePassword(), false});
+}
+
+MessageRecorder::MessageRecorder()
+{
+    Dialogs::setMessageResponder([this](const Dialogs::MessageRequest& r) {
+        messages.append(r);
+        if (!m_answers.empty()) {
+            const auto a = m_answers.front();
+            m_answers.pop_front();
+            return a;
+        }
+        if (r.buttons & QMessageBox::Ok)
+            return QMessageBox::Ok;
+        if (r.buttons & QMessageBox::Yes)
+            return QMessageBox::Yes;
+        return QMessageBox::NoButton;
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    Dialogs::setMessageResponder(nullptr);
+}
+
+void MessageRecorder::answerNext(QMessageBox::StandardButton button)
+{
+    m_answers.push_back(button);
+}
+
+QStringList MessageRecorder::texts() const
+{
+    QStringList out;
+    for (const auto& m : messages)
+        out << m.text;
+    return out;
+}
+
+QString MessageRecorder::lastText() const
+{
+    return messages.isEmpty() ? QString() : messages.constLast().text;
+}
+
+} // namespace TestSupport

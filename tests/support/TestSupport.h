@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Connection.h"
+#include "DemoData.h"
+#include "Dialogs.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <optional>
+
+namespace TestSupport {
+
+// A private world for a test: the settings store (XDG_CONFIG_HOME) and an
+// application folder in a temporary directory, a fresh database with the
+// schema and reference rows (or a demo aviary), the regional formats applied
+// and the shared connection open.
+class AppFixture {
+public:
+    struct Options {
+        bool openConnection = true;
+        bool createDatabase = true;
+        std::optional<DemoData::Options> demo;
+        QString executableName = QStringLiteral("nidoteca");
+    };
+    AppFixture();
+    explicit AppFixture(const Options& options);
+    ~AppFixture();
+
+    QString folder() const;       // the application folder
+    QString configFolder() const; // what XDG_CONFIG_HOME points at
+    QString databasePath() const;
+    db::ConnectionPtr db() const; // the shared connection
+    // A separate connection on the same database, for checking what was written.
+    db::ConnectionPtr openSecond() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldConfig;
+    bool m_hadConfig = false;
+};
+
+// Answers message boxes in place of a person and remembers what they said.
+// Without a queued answer, a box is answered Ok, or Yes for a question.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+
+    void answerNext(QMessageBox::StandardButton button);
+    QList<Dialogs::MessageRequest> messages;
+    QStringList texts() const;
+    QString lastText() const;
+    void clear() { messages.clear(); }
+
+private:
+    std::deque<QMessageBox::StandardButton> m_answers;
+};
+
+} // namespace TestSupport
