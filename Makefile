@@ -1,0 +1,50 @@
+# make run   installs what is missing, builds, and starts Nidoteca on its database
+# make test  installs what is missing, builds, and runs every test
+# make demo  replaces nothing: writes a demonstration aviary to build/demo.db
+
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PACKAGES := cmake g++ make pkg-config ccache \
+	qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dev libvulkan-dev \
+	libsqlcipher-dev poppler-utils fonts-dejavu-core libbenchmark-dev xvfb xauth
+
+.PHONY: all deps configure build run test demo clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = "0" ]; then \
+	    echo "Installing:$$missing"; \
+	    apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	  else \
+	    echo "Missing packages. Please run:"; echo "  sudo apt-get install$$missing"; exit 1; \
+	  fi; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found: starting under Xvfb (xvfb-run). Set DISPLAY to see the window."; \
+	  cd $(BUILD)/bin && xvfb-run -a ./nidoteca; \
+	else \
+	  cd $(BUILD)/bin && ./nidoteca; \
+	fi
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+demo: build
+	$(BUILD)/bin/nidoteca-admin demo --birds 300 --seasons 3 $(BUILD)/demo.db
+
+clean:
+	rm -rf $(BUILD)
