@@ -1,0 +1,284 @@
+// The main window: its menu in order with access keys and hidden menus, one
+// window per screen, the status bar clock, help, About and Options, and a
+// close that asks every screen first.
+#include "DbConnection.h"
+#include "MdiChild.h"
+#include "RegistryFunctions.h"
+#include "TestSupport.h"
+#include "frmAbout.h"
+#include "frmHelp.h"
+#include "frmMDI.h"
+#include "frmOptions.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QtTest>
+
+using TestSupport::AppFixture;
+
+namespace {
+
+// "name(text)" for every entry of a menu, "-" for separators.
+QString describe(const QList<QAction*>& actions)
+{
+    QStringList parts;
+    for (QAction* a : actions) {
+        if (a->isSeparator())
+            parts << QStringLiteral("-");
+        else if (a->menu())
+            parts << a->menu()->objectName() + QLatin1Char('(') + a->text() + QLatin1Char(')')
+                         + (a->isVisible() ? QString() : QStringLiteral("[hidden]"));
+        else
+            parts << a->objectName() + QLatin1Char('(') + a->text() + QLatin1Char(')');
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+class Screen : public MdiChild {
+public:
+    Screen() { setWindowTitle(QStringLiteral("Ecrã de teste")); }
+    bool QueryUnload() override
+    {
+        ++asked;
+        return agree;
+    }
+    void Unload() override { ++unloaded; }
+    bool agree = true;
+    int asked = 0;
+    int unloaded = 0;
+};
+
+class OtherScreen : public Screen {};
+
+template <class W>
+W* show(frmMDI& main, const QString& name)
+{
+    return static_cast<W*>(main.ShowChild(name, [] { return new W; }));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menuStructure_data();
+    void menuStructure();
+    void oneWindowPerScreen();
+    void statusBarClock();
+    void closeAsksEveryScreen();
+    void closeAgreed();
+    void aboutBox();
+    void systemInfoNamedInSettings();
+    void optionsTabs();
+    void help();
+};
+
+void MainWindowTest::menuStructure_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entries");
+    QTest::newRow("bar") << "MenuBar"
+        << "mnuInfPessoal(&Informação Pessoal) mnuTabelas(&Tabelas) mnuTabGenetica(&Genética)[hidden] mnuAves(&Aves) "
+           "mnuArquivo(Ar&quivo) mnuFerramentas(&Ferramentas)[hidden] mnuHelp(&Ajuda)";
+    QTest::newRow("Tabelas") << "mnuTabelas" << "mnuTabGaiolas(&Gaiolas)";
+    QTest::newRow("Genética") << "mnuTabGenetica" << "mnuGenAutossomas(&Autossomais) mnuGenSexo(&Ligados ao Sexo)";
+    QTest::newRow("Aves") << "mnuAves"
+        << "mnuTabEspecies(&Espécies) mnuRaças(&Raças) mnuTabAvEstado(&Estado) - mnuAvPlantel(&Plantel) - "
+           "mnuAvCria(&Criações)";
+    QTest::newRow("Criações") << "mnuAvCria"
+        << "mnuAvCri(Registo de Criações) mnuAvCriOvPostos(Ovos Postos) mnuAvCriCrias(&Crias) - "
+           "mnuAvCriECri(Estado Das Crias)";
+    QTest::newRow("Arquivo") << "mnuArquivo" << "mnuAvArq(&Aves)";
+    QTest::newRow("Ferramentas") << "mnuFerramentas" << "mnuFerOptions(&Opções)";
+    QTest::newRow("Ajuda") << "mnuHelp" << "mnuAjuda(&Ajuda) - mnuHelpAbout(Sobre...)";
+}
+
+void MainWindowTest::menuStructure()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, entries);
+    AppFixture app;
+    frmMDI main;
+    QWidget* w = main.findChild<QWidget*>(menu);
+    QVERIFY2(w, qPrintable(menu));
+    QCOMPARE(describe(w->actions()), entries);
+}
+
+void MainWindowTest::oneWindowPerScreen()
+{
+    AppFixture app;
+    frmMDI main;
+    main.show();
+    auto* first = show<Screen>(main, QStringLiteral("Screen"));
+    auto* other = show<OtherScreen>(main, QStringLiteral("OtherScreen"));
+    QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), other);
+    auto* again = show<Screen>(main, QStringLiteral("Screen"));
+    QCOMPARE(again, first);
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
+    QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), first);
+    QVERIFY(main.mdiArea()->activeSubWindow()->isMaximized());
+    QCOMPARE(first->objectName(), QStringLiteral("Screen"));
+    // A closed screen is made anew on the next request.
+    main.mdiArea()->activeSubWindow()->close();
+    QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 1);
+    QVERIFY(show<Screen>(main, QStringLiteral("Screen")) != nullptr);
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
+}
+
+void MainWindowTest::statusBarClock()
+{
+    AppFixture app;
+    frmMDI main;
+    auto* date = main.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1"));
+    auto* time = main.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel2"));
+    QVERIFY(date && time);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$")).match(date->text()).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{2}:\\d{2}:\\d{2}$")).match(time->text()).hasMatch());
+    const QString before = time->text();
+    QTRY_VERIFY_WITH_TIMEOUT(time->text() != before, 2500);
+}
+
+void MainWindowTest::closeAsksEveryScreen()
+{
+    AppFixture app;
+    frmMDI main;
+    main.show();
+    auto* willing = show<Screen>(main, QStringLiteral("Screen"));
+    auto* refusing = show<OtherScreen>(main, QStringLiteral("OtherScreen"));
+    refusing->agree = false;
+    QVERIFY(!main.close());
+    QVERIFY(main.isVisible());
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
+    QCOMPARE(willing->unloaded, 0);
+    QVERIFY(DbConnection::IsOpen());
+}
+
+void MainWindowTest::closeAgreed()
+{
+    AppFixture app;
+    auto* main = new frmMDI;
+    main->show();
+    auto* a = show<Screen>(*main, QStringLiteral("Screen"));
+    auto* b = show<OtherScreen>(*main, QStringLiteral("OtherScreen"));
+    QPointer<Screen> pa(a), pb(b);
+    QVERIFY(main->close());
+    // Asked once each, then closed without asking again.
+    QCOMPARE(a->asked, 1);
+    QCOMPARE(b->asked, 1);
+    QCOMPARE(a->unloaded, 1);
+    QCOMPARE(b->unloaded, 1);
+    QVERIFY(!DbConnection::IsOpen());
+    delete main;
+    QVERIFY(pa.isNull() && pb.isNull());
+}
+
+void MainWindowTest::aboutBox()
+{
+    AppFixture app;
+    TestSupport::MessageRecorder messages;
+    frmAbout about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("Sobre o Nidoteca..."));
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Nidoteca"));
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblDescription"))->text(), QStringLiteral("Gestão de criações de  aves."));
+    QVERIFY(!about.findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->text().isEmpty());
+    auto* ok = about.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    QVERIFY(ok->isDefault());
+    auto* sysInfo = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    QCOMPARE(sysInfo->text(), QStringLiteral("&System Info..."));
+    sysInfo->click();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+    about.show();
+    QTest::keyClick(&about, Qt::Key_Escape);
+    QVERIFY(!about.isVisible());
+}
+
+void MainWindowTest::systemInfoNamedInSettings()
+{
+    AppFixture app;
+    TestSupport::MessageRecorder messages;
+    using namespace RegistryFunctions;
+    RegKey key;
+    CreateKey(QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"), key);
+    SetRegistryValue(key, QStringLiteral("MSINFO"), REG_SZ, app.folder());
+    QString value;
+    QVERIFY(GetKeyValue(QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"), QStringLiteral("MSINFO"), value));
+    QCOMPARE(value, app.folder());
+    QVERIFY(!GetKeyValue(QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"), value));
+    QVERIFY(value.isEmpty());
+    // The folder holds no MSINFO32.EXE: the message again.
+    frmAbout about;
+    about.StartSysInfo();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+}
+
+void MainWindowTest::optionsTabs()
+{
+    AppFixture app;
+    TestSupport::MessageRecorder messages;
+    frmOptions options;
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    QCOMPARE(options.windowTitle(), QStringLiteral("Options"));
+    auto* tabs = options.findChild<QTabBar*>(QStringLiteral("tbsOptions"));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Bases de dados"));
+    QCOMPARE(tabs->tabToolTip(0), QStringLiteral("Opções Gerais"));
+    const auto shown = [&] {
+        QStringList out;
+        for (int i = 0; i < 4; ++i) {
+            auto* p = options.findChild<QWidget*>(QStringLiteral("picOptions_%1").arg(i));
+            if (p->isVisible() && p->isEnabled())
+                out << p->findChild<QGroupBox*>()->title();
+        }
+        return out;
+    };
+    QCOMPARE(shown(), QStringList{QStringLiteral("Sample 1")});
+    auto* apply = options.findChild<QPushButton*>(QStringLiteral("cmdApply"));
+    apply->setFocus();
+    QTest::keyClick(apply, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(shown(), QStringList{QStringLiteral("Sample 2")});
+    QTest::keyClick(apply, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+    apply->click();
+    QCOMPARE(messages.lastText(), QStringLiteral("Place code here to set options w/o closing dialog!"));
+    QVERIFY(options.isVisible());
+    options.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QCOMPARE(messages.lastText(), QStringLiteral("Place code here to set options and close dialog!"));
+    QVERIFY(!options.isVisible());
+}
+
+void MainWindowTest::help()
+{
+    AppFixture app;
+    frmMDI main;
+    // No manual installed: nothing happens and nothing is said.
+    TestSupport::MessageRecorder messages;
+    main.findChild<QAction*>(QStringLiteral("mnuAjuda"))->trigger();
+    QVERIFY(main.findChild<frmHelp*>() == nullptr || !main.findChild<frmHelp*>()->isVisible());
+    QVERIFY(messages.messages.isEmpty());
+    // The manual shipped with the application opens at its first page.
+    for (const char* page : {"index.html", "inicio.html"}) {
+        const QString source = QStringLiteral(NIDOTECA_SOURCE_DIR "/resources/help/") + QLatin1String(page);
+        if (QFile::exists(source))
+            QVERIFY(QFile::copy(source, app.folder() + QStringLiteral("/HELP/") + QLatin1String(page)));
+    }
+    main.findChild<QAction*>(QStringLiteral("mnuAjuda"))->trigger();
+    auto* help = main.findChild<frmHelp*>();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->currentPage(), QStringLiteral("index.html"));
+    QCOMPARE(help->parentWidget(), &main);
+    help->close();
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
