@@ -1,0 +1,117 @@
+// Reading a large query through the data layer, side by side with stepping the
+// same query on the raw SQLCipher C API in the same run.
+//
+//   DataLayerBench [DATABASE]
+// Without DATABASE a 100,000-bird, ten-season demo aviary (about a million egg
+// lines) is made once in /tmp/nidoteca-bench/demo100k.db.
+#include "Connection.h"
+#include "DemoData.h"
+#include "Schema.h"
+#include "SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+extern "C" int sqlite3_key(sqlite3* db, const void* pKey, int nKey);
+
+namespace {
+
+const char* kQuery =
+    "SELECT Criações_Lin.*, Criações.Macho, Criações.Fêmea, Criações.Espécie "
+    "FROM Criações INNER JOIN Criações_Lin ON Criações.Ninhada = Criações_Lin.Ninhada";
+
+// Every value is read, as a program that shows the rows would.
+double rawRead(const QString& path, const QByteArray& key, qint64& rows)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_key(db, key.constData(), int(key.size()));
+    QElapsedTimer t;
+    t.start();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, kQuery, -1, &st, nullptr);
+    const int n = sqlite3_column_count(st);
+    qint64 checksum = 0;
+    rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER: checksum += sqlite3_column_int64(st, i); break;
+            case SQLITE_FLOAT: checksum += qint64(sqlite3_column_double(st, i)); break;
+            case SQLITE_TEXT: checksum += sqlite3_column_bytes(st, i) + sqlite3_column_text(st, i)[0]; break;
+            default: break;
+            }
+        }
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    const double ms = t.nsecsElapsed() / 1e6;
+    sqlite3_close(db);
+    if (checksum == 42)
+        std::puts("");
+    return ms;
+}
+
+double layerRead(const QString& path, const QString& password, qint64& rows)
+{
+    auto c = db::Connection::open({path, password, true});
+    QElapsedTimer t;
+    t.start();
+    auto st = c->prepare(QString::fromUtf8(kQuery));
+    qint64 checksum = 0;
+    rows = 0;
+    while (st.next()) {
+        const QVariantList r = st.row();
+        checksum += r.size();
+        ++rows;
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (checksum == 42)
+        std::puts("");
+    return ms;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString password = SettingsStore::DatabasePassword();
+    QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (path.isEmpty()) {
+        QDir().mkpath(QStringLiteral("/tmp/nidoteca-bench"));
+        path = QStringLiteral("/tmp/nidoteca-bench/demo100k.db");
+        if (!QFileInfo::exists(path)) {
+            std::printf("making %s (100,000 birds, 10 seasons)...\n", qPrintable(path));
+            auto c = Schema::createDatabase(path, password);
+            DemoData::populate(c, {100000, 10, 1});
+        }
+    }
+    std::vector<double> raw, layer;
+    qint64 rawRows = 0, layerRows = 0;
+    // Alternate the two so both see the same cache and machine load.
+    for (int i = 0; i < 5; ++i) {
+        raw.push_back(rawRead(path, password.toUtf8(), rawRows));
+        layer.push_back(layerRead(path, password, layerRows));
+    }
+    const double r = median(raw), l = median(layer);
+    std::printf("query: %s\n", kQuery);
+    std::printf("rows: %lld (data layer %lld)\n", (long long)rawRows, (long long)layerRows);
+    std::printf("raw C API stepping : median %.1f ms (min %.1f)\n", r, *std::min_element(raw.begin(), raw.end()));
+    std::printf("data layer (QVariant rows): median %.1f ms (min %.1f)\n", l, *std::min_element(layer.begin(), layer.end()));
+    std::printf("ratio data layer / raw: %.2f (target at most 1.30)\n", l / r);
+    return 0;
+}
