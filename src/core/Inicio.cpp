@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 
 namespace Inicio {
 
@@ -81,6 +82,9 @@ void Main()
     step([] {
         g_main = new frmMDI;
         g_main->setAttribute(Qt::WA_DeleteOnClose);
+        // Without a window manager "maximised" means nothing: fill the screen ourselves.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            g_main->setGeometry(screen->availableGeometry());
         g_main->showMaximized();
     });
     for (int i = 0; i <= 10000; ++i)
