@@ -1,0 +1,178 @@
+#pragma once
+
+#include "GridColumn.h"
+#include "RecordSet.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class GridDelegate;
+class GridModel;
+class GridRowEditor;
+class GridView;
+class QLabel;
+class QTableView;
+
+// The look of a named cell style (GridColumn::setCellStyleSet). An invalid
+// colour leaves the cell's usual colour.
+struct CellStyle {
+    QColor background;
+    QColor foreground;
+    bool bold = false;
+};
+
+// What lies under a point of the grid (DataGrid::hitTest).
+enum class GridHit { None, Caption, Heading, RecordSelector, Row };
+
+// Handed to afterInsert / afterUpdate. A handler whose own steps failed can put
+// the text in error; the grid shows it (title = the window caption) unless
+// showErrors has been set to false.
+struct GridAfterWrite {
+    bool showErrors = true;
+    QString error;
+};
+
+// A data grid bound to a record set: one column per field, named and headed
+// after it, in field order; a caption line above the rows; a new-row line at
+// the end when adding is allowed. A row is written when the user leaves it
+// (another row, or the window closes), never cell by cell; a refused write keeps
+// the row in edit and shows the database's description. Escape cancels the
+// pending edits of the row (GridFunctions::GridKeyPress).
+//
+// The events are signals delivered at once; the flags they carry by reference
+// are read back when the handlers return.
+class DataGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    // Binding. The record set stays the caller's; the grid follows its requery
+    // and reopen. Binding again with pending edits writes them first.
+    void setRecordSet(db::RecordSet* records);
+    db::RecordSet* recordSet() const;
+    // Reads the fields and rows of the bound record set again.
+    void rebind();
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+    // The caption of the window that holds the grid (message titles, stored widths).
+    QString windowCaption() const;
+
+    bool allowAddNew() const { return m_allowAddNew; }
+    void setAllowAddNew(bool allow);
+    bool allowUpdate() const { return m_allowUpdate; }
+    void setAllowUpdate(bool allow);
+    bool allowDelete() const { return m_allowDelete; }
+    void setAllowDelete(bool allow);
+
+    // Columns: by position (hidden ones included) or by name (case-insensitive).
+    // An unknown name gives a stand-in column that ignores every setting.
+    int columnCount() const;
+    GridColumn& column(int index);
+    GridColumn& column(const QString& name);
+    const GridColumn& column(int index) const;
+    const GridColumn& column(const QString& name) const;
+
+    // The current cell: column -1 and row -1 when there is none.
+    int currentColumn() const;
+    void setCurrentColumn(int column);
+    int currentRow() const;
+    // Rows shown, the new-row line included.
+    int rowCount() const;
+    // Moves to a cell; leaving a changed row writes it. False when refused.
+    bool setCurrentCell(int row, int column);
+    // Whether the current row is the new-row line (written or not yet).
+    bool isAddRow() const;
+    db::Bookmark bookmark() const;
+    bool setBookmark(db::Bookmark bookmark);
+    // Whether the current row has edits not yet written.
+    bool isDirty() const;
+
+    // Drops the current row's pending edits, the open cell editor included.
+    void cancelUpdate();
+    // Writes the current row now (beforeUpdate, the write, afterInsert/afterUpdate).
+    // False when a handler or the database refused it.
+    bool update();
+    // Deletes the selected rows (the current row when none is selected), with
+    // beforeDelete and the grid's own question. False when nothing was deleted.
+    bool deleteSelected();
+
+    // Hit test at a point in the grid widget's coordinates.
+    GridHit hitTest(int x, int y) const;
+    QList<db::Bookmark> selectedBookmarks() const;
+    void selectRows(const QList<db::Bookmark>& rows);
+
+    void addStyleSet(const QString& name, const CellStyle& style);
+    CellStyle styleSet(const QString& name) const;
+    void setRowHeight(int pixels);
+    // A cell's rectangle in the grid widget's coordinates (empty when not shown).
+    QRect cellRect(int row, int column) const;
+
+    QTableView* view() const;
+    // The open cell editor, or null.
+    QWidget* editor() const;
+
+Q_SIGNALS:
+    // Enter is 13, Escape 27, Tab 9, Backspace 8, other keys their character.
+    // Set the code to 0 to swallow the key, or to another code to replace it.
+    void keyPress(int& keyAscii);
+    // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in the grid widget.
+    void mouseDown(int button, int shift, int x, int y);
+    void clicked();
+    void buttonClicked();
+    // The user changed a cell (typing, ticking, choosing from a list).
+    void cellChanged();
+    // A new cell value is about to be accepted; column() and text() give the new value.
+    void beforeColumnUpdate(int column, const QVariant& oldValue, bool& cancel);
+    void beforeInsert(bool& cancel);
+    void beforeUpdate(bool& cancel);
+    void comboDropDown();
+    void rowLoaded(db::Bookmark bookmark);
+    void beforeDelete(bool& cancel, bool& displayPrompt);
+    void afterInsert(GridAfterWrite& event);
+    void afterUpdate(GridAfterWrite& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class GridColumn;
+    friend class GridDelegate;
+    friend class GridModel;
+    friend class GridRowEditor;
+    friend class GridView;
+
+    void rebuildColumns();
+    void applyColumn(const GridColumn& column);
+    void watchWindow();
+    void emitRowsLoaded(int first, int last);
+    void clearRowStyles(db::Bookmark bookmark);
+    QWidget* holder() const;
+
+    QLabel* m_caption;
+    GridView* m_view;
+    GridModel* m_model;
+    GridDelegate* m_delegate;
+    std::unique_ptr<GridRowEditor> m_editor;
+    QPointer<db::RecordSet> m_records;
+    std::vector<std::unique_ptr<GridColumn>> m_columns;
+    GridColumn m_nullColumn;
+    QHash<QString, CellStyle> m_styles;
+    QHash<QString, QString> m_cellStyles; // "column|bookmark" -> style name
+    QPointer<QWidget> m_watchedWindow;
+    bool m_allowAddNew = false;
+    bool m_allowUpdate = true;
+    bool m_allowDelete = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "RecordSet.h"
+
+#include <QString>
+#include <QVariant>
+
+// How grid cells show values and read typed text, after the field's declared
+// type: dates "yyyy/MM/dd", money with two decimals, numbers with a point.
+namespace CellFormat {
+
+// The text a cell shows for a value.
+QString display(const QVariant& value, db::ValueKind kind);
+// The text an editor starts with (money without the euro sign and grouping).
+QString editText(const QVariant& value, db::ValueKind kind);
+// Reads typed text as a value of the field: true with the value, or false with
+// a message for the user that says what was wrong. Blank text is a null value.
+bool parse(const QString& text, const db::Field& field, QVariant& value, QString& message);
+// Whether the kind is shown right-aligned.
+bool isNumeric(db::ValueKind kind);
+
+}
