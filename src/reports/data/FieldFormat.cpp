@@ -1,0 +1,163 @@
+#include "FieldFormat.h"
+
+#include "Money.h"
+#include "RegionalFormats.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+bool isMoney(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<Money>();
+}
+
+bool isWholeNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNumber(const QVariant& v)
+{
+    return isWholeNumber(v) || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
+
+// Dates computed by a query (Coalesce, Max...) come back as stored text.
+QDate storedDate(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    if (v.typeId() != QMetaType::QString)
+        return {};
+    const QString t = v.toString();
+    if (t.size() != 10 && !(t.size() == 19 && t.at(10) == QLatin1Char(' ')))
+        return {};
+    return Regional::parseDate(t.left(10));
+}
+
+std::optional<Money> moneyOf(const QVariant& v)
+{
+    if (isMoney(v))
+        return v.value<Money>();
+    if (isWholeNumber(v))
+        return Money::fromCents(v.toLongLong());
+    if (isNumber(v))
+        return Money::fromCents(qint64(std::llround(v.toDouble())));
+    return Money::parse(v.toString());
+}
+
+QString yesNoText(const QVariant& v)
+{
+    bool yes = false;
+    if (v.typeId() == QMetaType::Bool || isNumber(v))
+        yes = v.toDouble() != 0;
+    else
+        yes = v.toString().trimmed() != QLatin1String("0") && !v.toString().trimmed().isEmpty();
+    return yes ? QStringLiteral("Sim") : QStringLiteral("Não");
+}
+
+QString automatic(const QVariant& v)
+{
+    if (isMoney(v))
+        return v.value<Money>().toDisplayString();
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return yesNoText(v);
+    case QMetaType::QDate:
+        return Regional::date(v.toDate());
+    case QMetaType::QDateTime:
+        return Regional::dateTime(v.toDateTime());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        return Regional::number(d, d == std::floor(d) ? 0 : 2);
+    }
+    case QMetaType::QString: {
+        const QDate d = storedDate(v);
+        return d.isValid() && v.toString().size() == 10 ? Regional::date(d) : v.toString();
+    }
+    default:
+        return v.toString();
+    }
+}
+
+} // namespace
+
+QString formatValue(const QVariant& v, Format format, int decimals)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (format) {
+    case Format::Auto:
+        return automatic(v);
+    case Format::Text:
+        return v.typeId() == QMetaType::QString ? v.toString() : automatic(v);
+    case Format::Date: {
+        const QDate d = storedDate(v);
+        return d.isValid() ? Regional::date(d) : v.toString();
+    }
+    case Format::Money: {
+        const auto m = moneyOf(v);
+        return m ? m->toDisplayString() : v.toString();
+    }
+    case Format::YesNo:
+        return yesNoText(v);
+    case Format::Number:
+    case Format::Integer: {
+        bool ok = true;
+        const double d = isMoney(v) ? v.value<Money>().toDouble() : v.toDouble(&ok);
+        if (!ok)
+            return v.toString();
+        return Regional::number(format == Format::Integer ? std::round(d) : d, format == Format::Integer ? 0 : decimals);
+    }
+    }
+    return v.toString();
+}
+
+void Sum::add(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return;
+    if (m_format == Format::Money || isMoney(v)) {
+        if (const auto m = moneyOf(v)) {
+            m_money = true;
+            m_cents += m->cents();
+        }
+        return;
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok)
+        m_number += d;
+}
+
+void Sum::clear()
+{
+    m_money = false;
+    m_cents = 0;
+    m_number = 0;
+}
+
+QVariant Sum::value() const
+{
+    if (m_money || m_format == Format::Money)
+        return QVariant::fromValue(Money::fromCents(m_cents + qint64(std::llround(m_number))));
+    return m_number;
+}
+
+} // namespace report

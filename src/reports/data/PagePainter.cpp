@@ -1,0 +1,87 @@
+#include "PagePainter.h"
+
+#include "ReportError.h"
+#include "Typesetter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace report {
+
+void paintPage(QPainter& p, const Document& d, int index)
+{
+    const Page& page = d.pages.at(size_t(index));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const RectItem& r : page.rects) {
+        p.setPen(qAlpha(r.border) ? QPen(QColor::fromRgba(r.border), r.width) : QPen(Qt::NoPen));
+        p.setBrush(qAlpha(r.fill) ? QBrush(QColor::fromRgba(r.fill)) : QBrush(Qt::NoBrush));
+        if (r.radius > 0)
+            p.drawRoundedRect(r.rect, r.radius, r.radius);
+        else
+            p.drawRect(r.rect);
+    }
+    p.setBrush(Qt::NoBrush);
+    for (const LineItem& l : page.lines) {
+        p.setPen(QPen(QColor::fromRgba(l.color), l.width, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(l.line);
+    }
+    std::vector<QFont> fonts;
+    fonts.reserve(d.fonts.size());
+    for (const FontSpec& spec : d.fonts)
+        fonts.push_back(makeFont(spec));
+    int font = -1;
+    QRgb color = 0;
+    for (const TextItem& t : page.texts) {
+        if (t.font != font) {
+            font = t.font;
+            p.setFont(fonts[size_t(font)]);
+        }
+        if (t.color != color) {
+            color = t.color;
+            p.setPen(QColor::fromRgba(color));
+        }
+        p.drawText(t.pos, t.text);
+    }
+    p.restore();
+}
+
+void paintPages(QPagedPaintDevice& device, const Document& d, int first, int last)
+{
+    QPainter p(&device);
+    const double scale = device.logicalDpiX() / kUnitsPerInch;
+    for (int i = first; i <= last; ++i) {
+        if (i > first)
+            device.newPage();
+        p.resetTransform();
+        p.scale(scale, scale);
+        paintPage(p, d, i);
+    }
+    p.end();
+}
+
+void writePdf(const Document& d, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw templateError(d.templateName,
+                            QStringLiteral("não foi possível escrever o ficheiro \"%1\": %2").arg(path, file.errorString()),
+                            OutputFailed);
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(int(kUnitsPerInch));
+        writer.setPageLayout(d.pageLayout());
+        writer.setTitle(d.title);
+        writer.setCreator(QStringLiteral("Nidoteca"));
+        paintPages(writer, d, 0, int(d.pages.size()) - 1);
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw templateError(d.templateName,
+                            QStringLiteral("não foi possível escrever o ficheiro \"%1\": %2").arg(path, file.errorString()),
+                            OutputFailed);
+}
+
+} // namespace report

@@ -1,0 +1,118 @@
+#include "ReportEngine.h"
+
+#include "AppPaths.h"
+#include "Clock.h"
+#include "FormLayout.h"
+#include "ListLayout.h"
+#include "PageFrame.h"
+#include "ReportData.h"
+#include "ReportError.h"
+#include "TemplateParser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace report {
+
+namespace {
+
+// Every field a template names must be a column of its query; said before the
+// query runs, so a misspelt name does not wait for thousands of rows.
+void checkFields(const Template& tpl, const ResultSet& columns)
+{
+    QStringList names;
+    for (const db::ColumnInfo& c : columns.columns)
+        names << c.name;
+    const auto check = [&](const QString& field, int line, bool countAllowed) {
+        if (PageFrame::isSpecial(field) || columns.indexOf(field) >= 0)
+            return;
+        if (countAllowed && normalizedWord(field) == QLatin1String("contagem"))
+            return;
+        throw templateError(tpl.name,
+                            QStringLiteral("linha %1: o campo \"%2\" não é uma coluna da consulta (colunas: %3)")
+                                .arg(line)
+                                .arg(field, names.join(QStringLiteral(", "))),
+                            TemplateInvalid);
+    };
+    const auto checkText = [&](const QString& text, int line, bool countAllowed) {
+        for (const QString& f : TextPattern(text).fields())
+            check(f, line, countAllowed);
+    };
+    for (const Column& c : tpl.columns)
+        check(c.field, c.line, false);
+    for (const Group& g : tpl.groups) {
+        check(g.field, g.line, false);
+        checkText(g.header, g.line, true);
+        checkText(g.footer, g.line, true);
+    }
+    checkText(tpl.totals.text, tpl.totals.line, true);
+    for (const Box& b : tpl.boxes) {
+        checkText(b.text, b.line, false);
+        checkText(b.detail, b.line, false);
+    }
+}
+
+} // namespace
+
+QString Engine::templatePath(const QString& name)
+{
+    return QDir(AppPaths::reportsFolder()).filePath(name);
+}
+
+Template Engine::load(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!info.dir().exists())
+        throw templateError(name, QStringLiteral("a pasta \"%1\" não existe").arg(QDir::toNativeSeparators(info.absolutePath())),
+                            FolderNotFound);
+    if (!info.exists())
+        throw templateError(name, QStringLiteral("o ficheiro \"%1\" não existe").arg(QDir::toNativeSeparators(info.absoluteFilePath())),
+                            TemplateNotFound);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        throw templateError(name,
+                            QStringLiteral("não foi possível ler o ficheiro \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(info.absoluteFilePath()),
+                                     info.isFile() ? file.errorString() : QStringLiteral("não é um ficheiro")),
+                            TemplateUnreadable);
+    return parseTemplate(QString::fromUtf8(file.readAll()), name);
+}
+
+std::shared_ptr<const Document> Engine::render(const Template& tpl) const
+{
+    const db::ConnectionPtr connection = openSource(m_options.source, tpl.name);
+    ReportQuery query(connection, tpl.query, tpl.name);
+    checkFields(tpl, ResultSet{query.columns(), {}});
+    const ResultSet data = query.fetchAll();
+    Breeder breeder;
+    if (tpl.breeder) {
+        try {
+            breeder = readBreeder(connection);
+        } catch (const db::Error& e) {
+            throw templateError(tpl.name, QStringLiteral("não foi possível ler os dados do criador: %1").arg(e.description()),
+                                e.code());
+        }
+    }
+
+    auto doc = std::make_shared<Document>();
+    doc->templateName = tpl.name;
+    doc->title = tpl.title;
+    doc->rowCount = int(data.rows.size());
+    Typesetter type(*doc);
+    PageFrame frame(tpl, breeder, m_options.printDate.isValid() ? m_options.printDate : Clock::today(), type, *doc);
+    if (tpl.kind == Kind::List)
+        ListLayout(tpl, data, frame, type, *doc).run();
+    else
+        FormLayout(tpl, data, frame, type, *doc).run();
+    frame.finish();
+    return doc;
+}
+
+std::shared_ptr<const Document> Engine::open(const QString& path) const
+{
+    return render(load(path));
+}
+
+} // namespace report

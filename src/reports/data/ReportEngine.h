@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ConnectionInfo.h"
+#include "ReportDocument.h"
+#include "ReportTemplate.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace report {
+
+struct RunOptions {
+    // The database to read; without it, the "Nidoteca" data source entry.
+    // Either way the report reads through a read-only connection.
+    std::optional<db::ConnectionInfo> source;
+    // The date printed in the header; today when not given.
+    QDate printDate;
+};
+
+// Opens report templates and turns them into laid-out documents. Every
+// failure is a db::Error whose description names the template and the cause.
+class Engine {
+public:
+    explicit Engine(RunOptions options = {}) : m_options(std::move(options)) {}
+
+    // The full path of a template name in the Listagens folder.
+    static QString templatePath(const QString& name);
+    // Reads and checks a template file.
+    static Template load(const QString& path);
+
+    // Runs the template's query and lays the report out.
+    std::shared_ptr<const Document> render(const Template& tpl) const;
+    // load() and render() in one.
+    std::shared_ptr<const Document> open(const QString& path) const;
+
+private:
+    RunOptions m_options;
+};
+
+} // namespace report
