@@ -49,9 +49,11 @@ void paintPage(QPainter& p, const Document& d, int index)
     p.restore();
 }
 
-void paintPages(QPagedPaintDevice& device, const Document& d, int first, int last)
+bool paintPages(QPagedPaintDevice& device, const Document& d, int first, int last)
 {
-    QPainter p(&device);
+    QPainter p;
+    if (!p.begin(&device))
+        return false;
     const double scale = device.logicalDpiX() / kUnitsPerInch;
     for (int i = first; i <= last; ++i) {
         if (i > first)
@@ -60,7 +62,7 @@ void paintPages(QPagedPaintDevice& device, const Document& d, int first, int las
         p.scale(scale, scale);
         paintPage(p, d, i);
     }
-    p.end();
+    return p.end();
 }
 
 void writePdf(const Document& d, const QString& path)
@@ -70,18 +72,24 @@ void writePdf(const Document& d, const QString& path)
         throw templateError(d.templateName,
                             QStringLiteral("não foi possível escrever o ficheiro \"%1\": %2").arg(path, file.errorString()),
                             OutputFailed);
+    bool painted = false;
     {
         QPdfWriter writer(&file);
         writer.setResolution(int(kUnitsPerInch));
         writer.setPageLayout(d.pageLayout());
         writer.setTitle(d.title);
         writer.setCreator(QStringLiteral("Nidoteca"));
-        paintPages(writer, d, 0, int(d.pages.size()) - 1);
+        painted = paintPages(writer, d, 0, int(d.pages.size()) - 1);
     }
-    if (file.error() != QFileDevice::NoError)
+    file.close();
+    if (!painted || file.error() != QFileDevice::NoError) {
+        const QString cause = painted ? file.errorString() : QStringLiteral("o PDF não pôde ser composto");
+        // Half a PDF would only be mistaken for the report later.
+        file.remove();
         throw templateError(d.templateName,
-                            QStringLiteral("não foi possível escrever o ficheiro \"%1\": %2").arg(path, file.errorString()),
+                            QStringLiteral("não foi possível escrever o ficheiro \"%1\": %2").arg(path, cause),
                             OutputFailed);
+    }
 }
 
 } // namespace report

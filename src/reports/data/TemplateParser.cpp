@@ -102,15 +102,14 @@ private:
             return;
         static const QRegularExpression header(QStringLiteral("^\\[([^\\]]+)\\]$"));
         const auto m = header.match(trimmed);
+        // A bracketed name alone on a line is always a section, also right
+        // after the query: a misspelt section must not pass for SQL.
         if (m.hasMatch()) {
             const Section s = sectionNamed(m.captured(1));
-            // Inside the query a bracketed column name on its own line is SQL, not a section.
-            if (s != Section::None) {
-                openSection(s, line);
-                return;
-            }
-            if (m_section != Section::Query)
+            if (s == Section::None)
                 fail(line, QStringLiteral("secção desconhecida %1").arg(trimmed));
+            openSection(s, line);
+            return;
         }
         if (m_section == Section::Query) {
             m_query << raw;
