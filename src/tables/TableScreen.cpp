@@ -1,0 +1,65 @@
+#include "TableScreen.h"
+
+#include "DataGrid.h"
+#include "DbConnection.h"
+#include "GridFunctions.h"
+#include "Pictures.h"
+#include "Steps.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int Margin = 8;
+}
+
+TableScreen::TableScreen(const QString& className, const QString& caption, const QString& gridCaption,
+                         QWidget* parent)
+    : MdiChild(parent)
+    , m_grid(new DataGrid(this))
+{
+    setObjectName(className);
+    setWindowTitle(caption);
+    m_adodc1.setObjectName(QStringLiteral("Adodc1"));
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    m_grid->setCaption(gridCaption);
+    m_grid->setAllowAddNew(true);
+    m_grid->setAllowDelete(true);
+    connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
+    resize(720, 420);
+}
+
+void TableScreen::bind(const QString& sql)
+{
+    m_adodc1.open(DbConnection::info(), sql);
+    m_grid->setRecordSet(&m_adodc1);
+}
+
+void TableScreen::setGridOrigin(const QPoint& origin)
+{
+    m_origin = origin;
+    layoutGrid();
+}
+
+void TableScreen::Unload()
+{
+    Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
+}
+
+void TableScreen::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawPixmap(0, 0, Pictures::background(size()));
+}
+
+void TableScreen::resizeEvent(QResizeEvent* event)
+{
+    MdiChild::resizeEvent(event);
+    layoutGrid();
+}
+
+void TableScreen::layoutGrid()
+{
+    if (isMinimized())
+        return;
+    m_grid->setGeometry(m_origin.x(), m_origin.y(), qMax(0, width() - m_origin.x() - Margin),
+                        qMax(0, height() - m_origin.y() - Margin));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "MdiChild.h"
+#include "RecordSet.h"
+
+class DataGrid;
+
+// A reference table edited in one grid over the whole table: the window's
+// background picture, the grid below the top edge filling the rest of the
+// window, the shared grid keyboard, and the column widths stored on close.
+class TableScreen : public MdiChild {
+    Q_OBJECT
+
+protected:
+    TableScreen(const QString& className, const QString& caption, const QString& gridCaption, QWidget* parent);
+
+    DataGrid* grid() const { return m_grid; }
+    db::RecordSet& records() { return m_adodc1; }
+    // Opens the record set on the shared connection's description and binds the grid to it.
+    void bind(const QString& sql);
+    // Where the grid starts; it reaches to the right and bottom less a margin.
+    void setGridOrigin(const QPoint& origin);
+
+    void Unload() override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutGrid();
+
+    db::RecordSet m_adodc1;
+    DataGrid* m_grid;
+    QPoint m_origin{8, 8};
+};

@@ -1,0 +1,39 @@
+#include "frmAvesEstado.h"
+
+#include "DataGrid.h"
+#include "DbError.h"
+#include "Dialogs.h"
+#include "GridFunctions.h"
+
+#include <QApplication>
+
+frmAvesEstado::frmAvesEstado(QWidget* parent)
+    : TableScreen(QStringLiteral("frmAvesEstado"), QStringLiteral("Estado das aves"),
+                  QStringLiteral("Estado das Aves"), parent)
+{
+    setGridOrigin({8, 8});
+    Form_Load();
+}
+
+// Unlike the other table screens, a table that cannot be read is reported here.
+void frmAvesEstado::Form_Load()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        bind(QStringLiteral("SELECT * FROM Passaros_Estado"));
+        grid()->column(QStringLiteral("Fértil")).setStyle(ColumnStyle::CheckBox);
+        grid()->column(QStringLiteral("Presente")).setStyle(ColumnStyle::CheckBox);
+        GridFunctions::LoadColumnWidths(grid());
+    } catch (const db::Error& e) {
+        QApplication::restoreOverrideCursor();
+        Dialogs::critical(this, e.description(), windowTitle());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmAvesEstado::Unload()
+{
+    unsetCursor();
+    TableScreen::Unload();
+}

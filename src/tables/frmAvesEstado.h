@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TableScreen.h"
+
+// The states a bird of the stock can be in, each saying whether a bird in it
+// is fertile and whether it is still present.
+class frmAvesEstado : public TableScreen {
+    Q_OBJECT
+
+public:
+    explicit frmAvesEstado(QWidget* parent = nullptr);
+
+    bool opensMaximized() const override { return false; }
+
+protected:
+    void Unload() override;
+
+private:
+    void Form_Load();
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TableScreen.h"
+
+// The outcome states an egg of the breeding register can be given. Each
+// carries at most one of five outcome flags, which the statistics count by.
+class frmEstadoCrias : public TableScreen {
+    Q_OBJECT
+
+public:
+    explicit frmEstadoCrias(QWidget* parent = nullptr);
+
+    bool opensMaximized() const override { return false; }
+
+private:
+    void Grid_Change();
+};

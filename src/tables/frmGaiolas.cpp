@@ -1,0 +1,55 @@
+#include "frmGaiolas.h"
+
+#include "DataGrid.h"
+#include "GridFunctions.h"
+#include "Steps.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+constexpr int FirstMeasure = 2;
+constexpr int LastMeasure = 4;
+constexpr int Derived = 5;
+}
+
+frmGaiolas::frmGaiolas(QWidget* parent)
+    : TableScreen(QStringLiteral("frmGaiolas"), QStringLiteral("Gaiolas"), QStringLiteral("Gaiolas"), parent)
+{
+    setGridOrigin({8, 8});
+    connect(grid(), &DataGrid::beforeColumnUpdate, this,
+            [this](int column, const QVariant&, bool&) { UpdateCageDerived(column); });
+    Steps::run([this] { bind(QStringLiteral("SELECT * FROM Gaiolas ORDER BY CodGaiola")); });
+    Steps::run([this] { GridFunctions::LoadColumnWidths(grid()); });
+}
+
+double frmGaiolas::measure(const QString& text)
+{
+    static const QRegularExpression leadingNumber(
+        QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
+    const QRegularExpressionMatch m = leadingNumber.match(text);
+    if (!m.hasMatch())
+        return 0;
+    const double value = m.captured(1).toDouble();
+    return std::isfinite(value) ? value : 0;
+}
+
+qint64 frmGaiolas::derivedValue(const QString& a, const QString& b, const QString& c)
+{
+    return qRound64(measure(a) * measure(b) * measure(c) / 27000.0);
+}
+
+// The derived column is written as a number: grouped digits ("1 350") would
+// not be a number the column can store.
+void frmGaiolas::UpdateCageDerived(int column)
+{
+    if (column < FirstMeasure || column > LastMeasure)
+        return;
+    Steps::run([this] {
+        QStringList texts;
+        for (int i = FirstMeasure; i <= LastMeasure; ++i)
+            texts << grid()->column(i).text();
+        grid()->column(Derived).setValue(double(derivedValue(texts[0], texts[1], texts[2])));
+    });
+}

@@ -1,0 +1,8 @@
+#include "frmGeneticaLigSexo.h"
+
+frmGeneticaLigSexo::frmGeneticaLigSexo(QWidget* parent)
+    : GeneticsEditor({QStringLiteral("frmGeneticaLigSexo"), QStringLiteral("Genes Ligados ao Sexo"),
+                      QStringLiteral("GEN_LIGSEXO"), false},
+                     parent)
+{
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "GeneticsEditor.h"
+
+// The sex-linked genes of each species.
+class frmGeneticaLigSexo : public GeneticsEditor {
+    Q_OBJECT
+
+public:
+    explicit frmGeneticaLigSexo(QWidget* parent = nullptr);
+};
