@@ -19,7 +19,10 @@ class GridDelegate;
 class GridModel;
 class GridRowEditor;
 class GridView;
+class QKeyEvent;
 class QLabel;
+class QModelIndex;
+class QMouseEvent;
 class QTableView;
 
 // The look of a named cell style (GridColumn::setCellStyleSet). An invalid
@@ -152,14 +155,23 @@ private:
     friend class GridDelegate;
     friend class GridModel;
     friend class GridRowEditor;
+    friend class GridSelectionModel;
     friend class GridView;
 
     void rebuildColumns();
     void applyColumn(const GridColumn& column);
+    void applyColumns();
     void watchWindow();
     void emitRowsLoaded(int first, int last);
     void clearRowStyles(db::Bookmark bookmark);
     QWidget* holder() const;
+    bool processKey(QKeyEvent* event, QObject* receiver);
+    void cellButton(const QModelIndex& index);
+    void openDropDown(const QModelIndex& index);
+    void userEdited(const QModelIndex& index);
+    void currentMoved(const QModelIndex& current, const QModelIndex& previous);
+    void followRecordSet(int position);
+    void emitMouseDown(QMouseEvent* event, QWidget* source);
 
     QLabel* m_caption;
     GridView* m_view;
@@ -172,6 +184,10 @@ private:
     QHash<QString, CellStyle> m_styles;
     QHash<QString, QString> m_cellStyles; // "column|bookmark" -> style name
     QPointer<QWidget> m_watchedWindow;
+    QPointer<QWidget> m_watchedTop;
+    QEvent* m_forwardedKey = nullptr; // a key the view hands on to the editor it opens
+    bool m_replaying = false;
+    int m_resets = 0;
     bool m_allowAddNew = false;
     bool m_allowUpdate = true;
     bool m_allowDelete = false;

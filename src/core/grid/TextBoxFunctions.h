@@ -1,5 +1,7 @@
 #pragma once
 
+class QKeyEvent;
+
 // Keyboard helpers for plain text boxes.
 namespace TextBoxFunctions {
 
@@ -9,7 +11,7 @@ void EnterToTab(int& keyAscii);
 
 // The key code of a key event in the grids' and text boxes' terms (Enter 13,
 // Escape 27, Tab 9, Backspace 8, a character its code), 0 for other keys.
-int KeyAscii(const class QKeyEvent* event);
+int KeyAscii(const QKeyEvent* event);
 // Sends a Tab keystroke to the widget that has the focus, after the current event.
 void SendTab();
 

@@ -1,0 +1,520 @@
+#include "DataGrid.h"
+
+#include "DbError.h"
+#include "Dialogs.h"
+#include "GridDelegate.h"
+#include "GridModel.h"
+#include "GridRowEditor.h"
+#include "GridView.h"
+#include "MdiChild.h"
+#include "TextBoxFunctions.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QString styleKey(int column, db::Bookmark bookmark)
+{
+    return QString::number(column) + QLatin1Char('|') + QString::number(bookmark);
+}
+
+} // namespace
+
+DataGrid::DataGrid(QWidget* parent)
+    : QWidget(parent),
+      m_caption(new QLabel(this)),
+      m_view(new GridView(this)),
+      m_model(new GridModel(this)),
+      m_delegate(new GridDelegate(this)),
+      m_editor(std::make_unique<GridRowEditor>(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_caption);
+    layout->addWidget(m_view, 1);
+
+    m_caption->setObjectName(QStringLiteral("GridCaption"));
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setAutoFillBackground(true);
+    m_caption->setContentsMargins(4, 3, 4, 3);
+    QPalette captionColours = m_caption->palette();
+    captionColours.setColor(QPalette::Window, QColor(70, 96, 120));
+    captionColours.setColor(QPalette::WindowText, Qt::white);
+    m_caption->setPalette(captionColours);
+    QFont bold = m_caption->font();
+    bold.setBold(true);
+    m_caption->setFont(bold);
+    m_caption->hide();
+
+    m_view->setObjectName(QStringLiteral("GridView"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(m_delegate);
+    setFocusProxy(m_view);
+
+    connect(m_model, &GridModel::rowsLoaded, this, &DataGrid::emitRowsLoaded);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { ++m_resets; });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::applyColumns);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (size > 0 && section >= 0 && section < columnCount())
+            m_columns[size_t(section)]->m_width = size;
+    });
+    for (QWidget* w : {m_view->viewport(), m_view->horizontalHeader()->viewport(), m_view->verticalHeader()->viewport()})
+        w->installEventFilter(this);
+}
+
+DataGrid::~DataGrid() = default;
+
+void DataGrid::setRecordSet(db::RecordSet* records)
+{
+    if (m_records)
+        m_editor->leaveRow();
+    if (m_records && m_records != records)
+        disconnect(m_records, nullptr, this, nullptr);
+    m_records = records;
+    if (records)
+        connect(records, &db::RecordSet::positionChanged, this, &DataGrid::followRecordSet, Qt::UniqueConnection);
+    m_model->setRecordSet(records);
+}
+
+db::RecordSet* DataGrid::recordSet() const
+{
+    return m_records;
+}
+
+void DataGrid::rebind()
+{
+    setRecordSet(m_records);
+}
+
+void DataGrid::rebuildColumns()
+{
+    std::vector<std::unique_ptr<GridColumn>> old = std::move(m_columns);
+    m_columns.clear();
+    m_cellStyles.clear();
+    if (!m_records || !m_records->isOpen())
+        return;
+    const auto& fields = m_records->fields();
+    for (int i = 0; i < int(fields.size()); ++i) {
+        std::unique_ptr<GridColumn> column;
+        for (auto& o : old) {
+            if (o && o->name().compare(fields[size_t(i)].name, Qt::CaseInsensitive) == 0) {
+                column = std::move(o);
+                column->rebind(i, fields[size_t(i)]);
+                break;
+            }
+        }
+        if (!column)
+            column = std::make_unique<GridColumn>(this, i, fields[size_t(i)]);
+        m_columns.push_back(std::move(column));
+    }
+}
+
+void DataGrid::applyColumn(const GridColumn& column)
+{
+    if (column.isNull() || column.index() >= m_model->columnCount())
+        return;
+    m_view->setColumnHidden(column.index(), !column.isVisible());
+    if (column.isVisible())
+        m_view->setColumnWidth(column.index(), column.m_width);
+}
+
+void DataGrid::applyColumns()
+{
+    for (const auto& c : m_columns)
+        applyColumn(*c);
+}
+
+QString DataGrid::caption() const
+{
+    return m_caption->text();
+}
+
+void DataGrid::setCaption(const QString& caption)
+{
+    m_caption->setText(caption);
+    m_caption->setVisible(!caption.isEmpty());
+}
+
+QWidget* DataGrid::holder() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<MdiChild*>(w))
+            return w;
+    return window();
+}
+
+QString DataGrid::windowCaption() const
+{
+    const QString title = holder()->windowTitle();
+    return title.isEmpty() ? Dialogs::AppTitle : title;
+}
+
+void DataGrid::setAllowAddNew(bool allow)
+{
+    m_allowAddNew = allow;
+    if (!allow && m_records && m_records->editMode() == db::RecordSet::EditMode::Add)
+        m_editor->cancelRow();
+    m_model->refreshAddLine();
+}
+
+void DataGrid::setAllowUpdate(bool allow)
+{
+    m_allowUpdate = allow;
+    m_view->viewport()->update();
+}
+
+void DataGrid::setAllowDelete(bool allow)
+{
+    m_allowDelete = allow;
+}
+
+int DataGrid::columnCount() const
+{
+    return int(m_columns.size());
+}
+
+GridColumn& DataGrid::column(int index)
+{
+    if (index < 0 || index >= columnCount())
+        return m_nullColumn;
+    return *m_columns[size_t(index)];
+}
+
+const GridColumn& DataGrid::column(int index) const
+{
+    return const_cast<DataGrid*>(this)->column(index);
+}
+
+GridColumn& DataGrid::column(const QString& name)
+{
+    for (auto& c : m_columns)
+        if (c->name().compare(name, Qt::CaseInsensitive) == 0)
+            return *c;
+    qWarning("DataGrid %s: no column \"%s\"", qPrintable(objectName()), qPrintable(name));
+    return m_nullColumn;
+}
+
+const GridColumn& DataGrid::column(const QString& name) const
+{
+    return const_cast<DataGrid*>(this)->column(name);
+}
+
+int DataGrid::currentColumn() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? current.column() : -1;
+}
+
+void DataGrid::setCurrentColumn(int column)
+{
+    setCurrentCell(currentRow(), column);
+}
+
+int DataGrid::currentRow() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (current.isValid())
+        return current.row();
+    const int position = m_records ? m_records->position() : -1;
+    return position >= 0 && position < m_model->rowCount() ? position : -1;
+}
+
+int DataGrid::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+bool DataGrid::setCurrentCell(int row, int column)
+{
+    if (column < 0) {
+        column = 0;
+        while (column < columnCount() && m_view->isColumnHidden(column))
+            ++column;
+    }
+    const QModelIndex target = m_model->index(row, column);
+    if (!target.isValid())
+        return false;
+    m_view->selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    const QModelIndex now = m_view->currentIndex();
+    return now.row() == row && now.column() == column;
+}
+
+bool DataGrid::isAddRow() const
+{
+    return m_model->isAddLine(currentRow());
+}
+
+db::Bookmark DataGrid::bookmark() const
+{
+    return m_records ? m_records->bookmark(currentRow()) : db::NoBookmark;
+}
+
+bool DataGrid::setBookmark(db::Bookmark bookmark)
+{
+    const int row = m_records ? m_records->rowOf(bookmark) : -1;
+    return row >= 0 && setCurrentCell(row, currentColumn());
+}
+
+bool DataGrid::isDirty() const
+{
+    return (m_records && m_records->isDirty()) || m_delegate->editorChanged();
+}
+
+void DataGrid::cancelUpdate()
+{
+    m_editor->cancelRow();
+}
+
+bool DataGrid::update()
+{
+    return m_editor->leaveRow();
+}
+
+bool DataGrid::deleteSelected()
+{
+    QList<db::Bookmark> rows = selectedBookmarks();
+    if (rows.isEmpty() && bookmark() != db::NoBookmark)
+        rows << bookmark();
+    return m_editor->deleteRows(rows);
+}
+
+GridHit DataGrid::hitTest(int x, int y) const
+{
+    const QPoint p(x, y);
+    if (m_caption->isVisible() && m_caption->geometry().contains(p))
+        return GridHit::Caption;
+    const auto inside = [&](const QWidget* w) { return w->isVisible() && QRect(w->mapTo(this, QPoint(0, 0)), w->size()).contains(p); };
+    if (inside(m_view->horizontalHeader()))
+        return GridHit::Heading;
+    if (inside(m_view->verticalHeader()))
+        return GridHit::RecordSelector;
+    if (inside(m_view->viewport())) {
+        const QPoint local = m_view->viewport()->mapFrom(this, p);
+        return m_view->rowAt(local.y()) >= 0 ? GridHit::Row : GridHit::None;
+    }
+    return GridHit::None;
+}
+
+QList<db::Bookmark> DataGrid::selectedBookmarks() const
+{
+    QList<db::Bookmark> out;
+    if (!m_records)
+        return out;
+    for (const QModelIndex& i : m_view->selectionModel()->selectedRows()) {
+        const db::Bookmark bm = m_records->bookmark(i.row());
+        if (bm != db::NoBookmark && !out.contains(bm))
+            out << bm;
+    }
+    return out;
+}
+
+void DataGrid::selectRows(const QList<db::Bookmark>& rows)
+{
+    QItemSelection selection;
+    for (db::Bookmark bm : rows) {
+        const int row = m_records ? m_records->rowOf(bm) : -1;
+        if (row >= 0)
+            selection.select(m_model->index(row, 0), m_model->index(row, std::max(0, columnCount() - 1)));
+    }
+    m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void DataGrid::addStyleSet(const QString& name, const CellStyle& style)
+{
+    m_styles.insert(name, style);
+    m_model->refreshAll();
+}
+
+CellStyle DataGrid::styleSet(const QString& name) const
+{
+    // A style the screen never described still marks its cells.
+    return m_styles.value(name, CellStyle{QColor(255, 224, 140), QColor(), true});
+}
+
+void DataGrid::setRowHeight(int pixels)
+{
+    m_view->verticalHeader()->setDefaultSectionSize(pixels);
+}
+
+QRect DataGrid::cellRect(int row, int column) const
+{
+    const QRect r = m_view->visualRect(m_model->index(row, column));
+    if (r.isEmpty())
+        return {};
+    return r.translated(m_view->viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+QTableView* DataGrid::view() const
+{
+    return m_view;
+}
+
+QWidget* DataGrid::editor() const
+{
+    return m_delegate->openEditor();
+}
+
+void DataGrid::emitRowsLoaded(int first, int last)
+{
+    if (!m_records)
+        return;
+    for (int r = first; r <= last; ++r)
+        clearRowStyles(m_records->bookmark(r));
+    if (!isSignalConnected(QMetaMethod::fromSignal(&DataGrid::rowLoaded)))
+        return;
+    for (int r = first; r <= last && m_records; ++r)
+        Q_EMIT rowLoaded(m_records->bookmark(r));
+}
+
+void DataGrid::clearRowStyles(db::Bookmark bookmark)
+{
+    if (m_cellStyles.isEmpty())
+        return;
+    for (int c = 0; c < columnCount(); ++c)
+        m_cellStyles.remove(styleKey(c, bookmark));
+}
+
+bool DataGrid::processKey(QKeyEvent* event, QObject* receiver)
+{
+    if (event == m_forwardedKey || m_replaying)
+        return false;
+    const int original = TextBoxFunctions::KeyAscii(event);
+    if (original == 0)
+        return false;
+    int code = original;
+    Q_EMIT keyPress(code);
+    if (code == original)
+        return false;
+    if (code == 0 || !receiver)
+        return true;
+    int key = Qt::Key_unknown;
+    QString text = QString(QChar(code));
+    switch (code) {
+    case 13: key = Qt::Key_Return; text = QStringLiteral("\r"); break;
+    case 27: key = Qt::Key_Escape; break;
+    case 9: key = Qt::Key_Tab; text = QStringLiteral("\t"); break;
+    case 8: key = Qt::Key_Backspace; break;
+    default:
+        if (QChar(code).isLetterOrNumber() && code < 128)
+            key = QChar(code).toUpper().unicode();
+        break;
+    }
+    QKeyEvent replacement(QEvent::KeyPress, key, event->modifiers(), text);
+    m_replaying = true;
+    QCoreApplication::sendEvent(receiver, &replacement);
+    m_replaying = false;
+    return true;
+}
+
+void DataGrid::cellButton(const QModelIndex& index)
+{
+    if (!index.isValid() || !setCurrentCell(index.row(), index.column()))
+        return;
+    Q_EMIT buttonClicked();
+}
+
+void DataGrid::openDropDown(const QModelIndex& index)
+{
+    if (!index.isValid() || !setCurrentCell(index.row(), index.column()))
+        return;
+    static_cast<QAbstractItemView*>(m_view)->edit(m_model->index(index.row(), index.column()));
+    if (m_delegate->openEditor())
+        m_delegate->dropDown();
+}
+
+void DataGrid::userEdited(const QModelIndex& index)
+{
+    if (m_records && m_model->isAddLine(index.row()) && m_records->editMode() != db::RecordSet::EditMode::Add
+        && !m_editor->beginAdd()) {
+        m_delegate->closeOpenEditor();
+        return;
+    }
+    Q_EMIT cellChanged();
+}
+
+void DataGrid::currentMoved(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (current.row() != previous.row())
+        m_view->viewport()->update(); // the buttons inside cells follow the current row
+    if (!m_records || !current.isValid() || m_records->position() == current.row()
+        || m_records->editMode() != db::RecordSet::EditMode::None)
+        return;
+    try {
+        m_records->move(current.row());
+    } catch (const db::Error&) {
+        // Nothing was pending, so there was nothing to write: the move cannot fail here.
+    }
+}
+
+void DataGrid::followRecordSet(int position)
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (m_view->isPlacing() || !current.isValid() || current.row() == position)
+        return;
+    if (position >= 0 && position < m_model->rowCount())
+        m_view->placeCurrent(m_model->index(position, current.column()));
+}
+
+void DataGrid::emitMouseDown(QMouseEvent* event, QWidget* source)
+{
+    int button = 0;
+    switch (event->button()) {
+    case Qt::LeftButton: button = 1; break;
+    case Qt::RightButton: button = 2; break;
+    case Qt::MiddleButton: button = 4; break;
+    default: return;
+    }
+    const Qt::KeyboardModifiers m = event->modifiers();
+    const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    const QPoint p = source->mapTo(this, event->position().toPoint());
+    Q_EMIT mouseDown(button, shift, p.x(), p.y());
+}
+
+void DataGrid::watchWindow()
+{
+    QWidget* holderWidget = holder();
+    QWidget* top = window();
+    if (m_watchedWindow != holderWidget) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = holderWidget;
+        holderWidget->installEventFilter(this);
+    }
+    if (m_watchedTop != top) {
+        if (m_watchedTop && m_watchedTop != m_watchedWindow)
+            m_watchedTop->removeEventFilter(this);
+        m_watchedTop = top;
+        if (top != holderWidget)
+            top->installEventFilter(this);
+    }
+}
+
+void DataGrid::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    watchWindow();
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (auto* source = qobject_cast<QWidget*>(watched))
+            emitMouseDown(static_cast<QMouseEvent*>(event), source);
+        return false;
+    }
+    if (event->type() == QEvent::Close && (watched == m_watchedWindow || watched == m_watchedTop)) {
+        // Closing the window leaves the row too: it is written, or the window stays.
+        if (m_records && isDirty() && !m_editor->leaveRow()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

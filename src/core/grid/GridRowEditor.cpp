@@ -1,0 +1,212 @@
+#include "GridRowEditor.h"
+
+#include "CellFormat.h"
+#include "DataGrid.h"
+#include "DbError.h"
+#include "Dialogs.h"
+#include "GridDelegate.h"
+#include "GridDropDown.h"
+#include "GridModel.h"
+
+#include <QScopedValueRollback>
+
+using EditMode = db::RecordSet::EditMode;
+
+GridRowEditor::GridRowEditor(DataGrid* grid)
+    : m_grid(grid)
+{
+}
+
+void GridRowEditor::report(const QString& text) const
+{
+    Dialogs::critical(m_grid, text, m_grid->windowCaption());
+}
+
+void GridRowEditor::refuse(const QString& text) const
+{
+    Dialogs::inform(m_grid, text, m_grid->windowCaption());
+}
+
+bool GridRowEditor::toValue(int column, const QVariant& input, QVariant& value, QString& text, QString& refusal) const
+{
+    const GridColumn& c = m_grid->column(column);
+    if (input.typeId() == QMetaType::Bool) {
+        value = input;
+        text = CellFormat::display(input, c.field().kind());
+        return true;
+    }
+    if (c.dropDown()) {
+        QVariant code = input;
+        if (input.typeId() == QMetaType::QString) {
+            const QVariant known = c.dropDown()->codeOf(input.toString());
+            if (!known.isNull())
+                code = known;
+        }
+        text = code.isNull() ? QString() : c.dropDown()->describe(code);
+        return CellFormat::convert(code, c.field(), value, refusal);
+    }
+    text = input.toString();
+    if (input.typeId() == QMetaType::QString)
+        return CellFormat::parse(text, c.field(), value, refusal);
+    return CellFormat::convert(input, c.field(), value, refusal);
+}
+
+bool GridRowEditor::commitCell(int row, int column, const QVariant& input, bool notifyChange)
+{
+    db::RecordSet* rs = m_grid->recordSet();
+    if (!rs || !m_grid->m_model->isEditable(row, column))
+        return false;
+    const QVariant old = m_grid->m_model->cellValue(row, column);
+    QVariant value;
+    QString text;
+    QString refusal;
+    const bool converted = toValue(column, input, value, text, refusal);
+    if (converted && value == old)
+        return true;
+
+    const bool addLine = m_grid->m_model->isAddLine(row);
+    if (addLine && rs->editMode() != EditMode::Add && !beginAdd())
+        return false;
+    if (!addLine && rs->position() != row) {
+        try {
+            rs->move(row);
+        } catch (const db::Error& e) {
+            report(e.description());
+            return false;
+        }
+    }
+
+    m_proposal = Proposal{row, column, text, converted ? value : QVariant(text)};
+    m_grid->m_model->refreshCell(row, column);
+    bool cancel = false;
+    Q_EMIT m_grid->beforeColumnUpdate(column, old, cancel);
+    m_proposal = Proposal{};
+    m_grid->m_model->refreshCell(row, column);
+    if (cancel)
+        return false;
+    if (!converted) {
+        refuse(refusal);
+        return false;
+    }
+    try {
+        rs->setValue(column, value);
+    } catch (const db::Error& e) {
+        refuse(e.description());
+        return false;
+    }
+    if (notifyChange)
+        Q_EMIT m_grid->cellChanged();
+    return true;
+}
+
+bool GridRowEditor::beginAdd()
+{
+    db::RecordSet* rs = m_grid->recordSet();
+    if (!rs)
+        return false;
+    bool cancel = false;
+    Q_EMIT m_grid->beforeInsert(cancel);
+    if (cancel)
+        return false;
+    try {
+        rs->addNew();
+    } catch (const db::Error& e) {
+        report(e.description());
+        return false;
+    }
+    return true;
+}
+
+bool GridRowEditor::leaveRow()
+{
+    if (m_writing)
+        return false;
+    if (!m_grid->m_delegate->commitOpenEditor())
+        return false;
+    db::RecordSet* rs = m_grid->recordSet();
+    if (!rs || rs->editMode() == EditMode::None)
+        return true;
+    if (!rs->isDirty()) {
+        rs->cancelUpdate(); // a new row left without a value is not written
+        return true;
+    }
+    return writeRow();
+}
+
+bool GridRowEditor::writeRow()
+{
+    db::RecordSet* rs = m_grid->recordSet();
+    if (!rs || rs->editMode() == EditMode::None || m_writing)
+        return !m_writing;
+    bool adding = false;
+    {
+        QScopedValueRollback<bool> busy(m_writing, true);
+        bool cancel = false;
+        Q_EMIT m_grid->beforeUpdate(cancel);
+        if (cancel)
+            return !rs->isDirty(); // the handler may have dropped the edits itself
+        if (rs->editMode() == EditMode::None)
+            return true;
+        adding = rs->editMode() == EditMode::Add;
+        try {
+            rs->update();
+        } catch (const db::Error& e) {
+            report(e.description());
+            return false;
+        }
+    }
+    GridAfterWrite after;
+    if (adding)
+        Q_EMIT m_grid->afterInsert(after);
+    else
+        Q_EMIT m_grid->afterUpdate(after);
+    if (after.showErrors && !after.error.isEmpty())
+        report(after.error);
+    return true;
+}
+
+void GridRowEditor::cancelRow()
+{
+    m_grid->m_delegate->closeOpenEditor();
+    if (db::RecordSet* rs = m_grid->recordSet())
+        rs->cancelUpdate();
+}
+
+bool GridRowEditor::deleteRows(const QList<db::Bookmark>& rows)
+{
+    db::RecordSet* rs = m_grid->recordSet();
+    if (!rs || rows.isEmpty())
+        return false;
+    bool cancel = false;
+    bool prompt = true;
+    Q_EMIT m_grid->beforeDelete(cancel, prompt);
+    if (cancel)
+        return false;
+    if (prompt) {
+        const QString question = rows.size() == 1
+            ? QStringLiteral("Deseja apagar o registo seleccionado?")
+            : QStringLiteral("Deseja apagar os %1 registos seleccionados?").arg(rows.size());
+        if (!Dialogs::ask(m_grid, question, m_grid->windowCaption()))
+            return false;
+    }
+    m_grid->m_delegate->closeOpenEditor();
+    try {
+        rs->remove(rows);
+    } catch (const db::Error& e) {
+        report(e.description());
+        return false;
+    }
+    return true;
+}
+
+QString GridRowEditor::shownText(int row, int column) const
+{
+    if (isProposing(row, column))
+        return m_proposal.text;
+    return m_grid->m_model->cellText(row, column);
+}
+
+bool GridRowEditor::isProposing(int row, int column) const
+{
+    return m_proposal.row == row && m_proposal.column == column;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "RecordSet.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class DataGrid;
+
+// The grid's editing rules: a changed cell goes through beforeColumnUpdate and
+// the field's type before it joins the row's pending edits; a row is written
+// as a whole when the user leaves it, with beforeUpdate and afterInsert or
+// afterUpdate around the write; a refused write keeps the row in edit and
+// shows the database's description with the window caption as title.
+class GridRowEditor {
+public:
+    explicit GridRowEditor(DataGrid* grid);
+
+    // A new cell value from the user: text typed, a code chosen from a list, or
+    // a check box ticked (bool). False when it was refused; the cell then keeps
+    // its old value. notifyChange sends cellChanged once the value is in.
+    bool commitCell(int row, int column, const QVariant& input, bool notifyChange);
+    // The first change on the new-row line: beforeInsert, then a new row.
+    bool beginAdd();
+    // Leaving the current row: the open editor's value, then the row written
+    // when it has pending edits. False when the user has to stay on the row.
+    bool leaveRow();
+    bool writeRow();
+    void cancelRow();
+    bool deleteRows(const QList<db::Bookmark>& rows);
+
+    // What a cell shows now: during beforeColumnUpdate the proposed text.
+    QString shownText(int row, int column) const;
+    bool isProposing(int row, int column) const;
+    const QString& proposedText() const { return m_proposal.text; }
+    const QVariant& proposedValue() const { return m_proposal.value; }
+
+private:
+    struct Proposal {
+        int row = -1;
+        int column = -1;
+        QString text;
+        QVariant value;
+    };
+
+    bool toValue(int column, const QVariant& input, QVariant& value, QString& text, QString& refusal) const;
+    void report(const QString& text) const;
+    void refuse(const QString& text) const;
+
+    DataGrid* m_grid;
+    Proposal m_proposal;
+    bool m_writing = false;
+};

@@ -1,0 +1,194 @@
+#include "GridView.h"
+
+#include "DataGrid.h"
+#include "GridModel.h"
+#include "GridRowEditor.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+GridView::GridView(DataGrid* grid)
+    : QTableView(grid), m_grid(grid)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(8);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    verticalHeader()->setMinimumWidth(24);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+}
+
+void GridView::setModel(QAbstractItemModel* model)
+{
+    QItemSelectionModel* old = selectionModel();
+    QTableView::setModel(model);
+    QItemSelectionModel* created = selectionModel();
+    setSelectionModel(new GridSelectionModel(model, m_grid, this));
+    if (created != old)
+        delete created;
+    delete old;
+}
+
+void GridView::placeCurrent(const QModelIndex& index)
+{
+    m_placing = true;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_placing = false;
+}
+
+bool GridView::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (!m_grid->editor() || QApplication::focusWidget() == this)) {
+        if (m_grid->processKey(static_cast<QKeyEvent*>(event), this))
+            return true;
+    }
+    return QTableView::event(event);
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!index.isValid())
+        return false;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && index.row() != current.row())
+        return false; // only the current row is edited
+    QEvent* forwarded = m_grid->m_forwardedKey;
+    m_grid->m_forwardedKey = event && event->type() == QEvent::KeyPress ? event : nullptr;
+    const bool opened = QTableView::edit(index, trigger, event);
+    m_grid->m_forwardedKey = forwarded;
+    return opened;
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept(); // the screens' menus answer right-clicks; the cursor stays
+        return;
+    }
+    const QModelIndex target = indexAt(event->position().toPoint());
+    const QModelIndex current = currentIndex();
+    if (target.isValid() && current.isValid() && target.row() != current.row() && !m_grid->m_editor->leaveRow()) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        Q_EMIT m_grid->clicked();
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    db::RecordSet* rs = m_grid->recordSet();
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        if (state() != QAbstractItemView::EditingState && m_grid->allowDelete()) {
+            m_grid->deleteSelected();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        if (state() != QAbstractItemView::EditingState) {
+            if (rs && rs->editMode() != db::RecordSet::EditMode::None)
+                m_grid->cancelUpdate();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_End:
+        if ((event->modifiers() & Qt::ControlModifier) && rs)
+            rs->fetchAll();
+        break;
+    case Qt::Key_Space: {
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && m_grid->column(current.column()).style() == ColumnStyle::Button) {
+            m_grid->cellButton(current);
+            event->accept();
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+int GridView::lastVisibleColumn() const
+{
+    for (int c = model()->columnCount() - 1; c >= 0; --c)
+        if (!isColumnHidden(c))
+            return c;
+    return -1;
+}
+
+int GridView::firstVisibleColumn() const
+{
+    for (int c = 0; c < model()->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            return c;
+    return 0;
+}
+
+// Tab (and Enter through GridKeyPress) at the last cell of a row goes on to
+// the first cell of the next row; at the new-row line it writes the new row
+// first, and the next line is a fresh new-row line.
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (action != MoveNext || !current.isValid() || !model() || current.column() < lastVisibleColumn())
+        return QTableView::moveCursor(action, modifiers);
+    const int row = current.row();
+    if (row + 1 >= model()->rowCount() && model()->canFetchMore({}))
+        model()->fetchMore({});
+    if (row + 1 < model()->rowCount())
+        return model()->index(row + 1, firstVisibleColumn());
+    db::RecordSet* rs = m_grid->recordSet();
+    if (m_grid->m_model->isAddLine(row) && rs && rs->isDirty()) {
+        if (!m_grid->m_editor->leaveRow())
+            return current;
+        if (row + 1 < model()->rowCount())
+            return model()->index(row + 1, firstVisibleColumn());
+    }
+    return current;
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    m_grid->currentMoved(current, previous);
+}
+
+GridSelectionModel::GridSelectionModel(QAbstractItemModel* model, DataGrid* grid, GridView* view)
+    : QItemSelectionModel(model, view), m_grid(grid), m_view(view)
+{
+}
+
+void GridSelectionModel::setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command)
+{
+    const QModelIndex current = currentIndex();
+    if (!m_view->isPlacing() && current.isValid() && index.isValid() && index.row() != current.row()) {
+        const int resets = m_grid->m_resets;
+        if (!m_grid->m_editor->leaveRow())
+            return;
+        if (resets != m_grid->m_resets)
+            return; // the handlers reloaded the grid: the cell asked for is no longer there
+    }
+    QItemSelectionModel::setCurrentIndex(index, command);
+}
