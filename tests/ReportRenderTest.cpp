@@ -248,15 +248,17 @@ void ReportRenderTest::dataSourceFailures_data()
 {
     QTest::addColumn<QString>("breakage");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("no entry") << "remove" << "não está registada";
-    QTest::newRow("missing file") << "file" << "o ficheiro não existe";
-    QTest::newRow("wrong password") << "password" << "is not a database";
+    QTest::addColumn<int>("code");
+    QTest::newRow("no entry") << "remove" << "não está registada" << int(NoDataSource);
+    QTest::newRow("missing file") << "file" << "o ficheiro não existe" << 14;
+    QTest::newRow("wrong password") << "password" << "is not a database" << 26;
 }
 
 void ReportRenderTest::dataSourceFailures()
 {
     QFETCH(QString, breakage);
     QFETCH(QString, cause);
+    QFETCH(int, code);
     World world;
     if (breakage == QLatin1String("remove"))
         DataSources::remove(DataSources::kName);
@@ -269,6 +271,7 @@ void ReportRenderTest::dataSourceFailures()
                                                        "base de dados da origem de dados \"Nidoteca\": ")),
              qPrintable(e.description()));
     QVERIFY2(e.description().contains(cause), qPrintable(e.description()));
+    QCOMPARE(e.code(), code);
     // The database given in its place is used instead of the entry.
     if (breakage != QLatin1String("password")) {
         RunOptions direct;

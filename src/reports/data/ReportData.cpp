@@ -51,7 +51,7 @@ db::ConnectionPtr openSource(const std::optional<db::ConnectionInfo>& source, co
         throw templateError(templateName,
                             QStringLiteral("não foi possível ligar à base de dados da origem de dados \"%1\": %2")
                                 .arg(DataSources::kName, e.description()),
-                            e.code());
+                            e.code() ? e.code() : NoDataSource);
     }
 }
 

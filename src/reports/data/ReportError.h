@@ -15,6 +15,7 @@ enum ErrorCode {
     FolderNotFound = 76,    // the Listagens folder is not there
     TemplateInvalid = 1001, // the text is not a valid template
     OutputFailed = 1002,    // the PDF file cannot be written
+    NoDataSource = 1003,    // the data source entry is missing or names another driver
 };
 
 // "Modelo de listagem "Plantel.rpt": <cause>"
