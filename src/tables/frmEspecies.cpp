@@ -1,0 +1,34 @@
+#include "frmEspecies.h"
+
+#include "DataGrid.h"
+#include "DbConnection.h"
+#include "GridFunctions.h"
+#include "Steps.h"
+
+namespace {
+// The species' name is the table's second column.
+constexpr int NameColumn = 1;
+}
+
+frmEspecies::frmEspecies(QWidget* parent)
+    : TableScreen(QStringLiteral("frmEspecies"), QStringLiteral("Espécies"), QStringLiteral("Espécies"), parent)
+{
+    connect(grid(), &DataGrid::afterInsert, this, &frmEspecies::Grid_AfterInsert);
+    Steps::run([this] { bind(QStringLiteral("SELECT * FROM Especies")); });
+    Steps::run([this] { GridFunctions::LoadColumnWidths(grid()); });
+}
+
+void frmEspecies::Grid_AfterInsert(GridAfterWrite&)
+{
+    AddCriaBreed();
+}
+
+void frmEspecies::AddCriaBreed()
+{
+    const QVariant name = grid()->column(NameColumn).value();
+    // A species left without its "Cria" breed can get it in the breeds screen;
+    // the copy of chicks to the stock says so when it is missing.
+    Steps::run([&] {
+        DbConnection::get()->execute(QStringLiteral("INSERT INTO Raca ([Espécie], [Raça]) VALUES (?, 'Cria')"), {name});
+    });
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TableScreen.h"
+
+struct GridAfterWrite;
+
+// The species: the clutch-number prefix and the incubation figures the
+// breeding register works with. Every species written as a new row gets the
+// breed "Cria" at once, the breed of the chicks bred here.
+class frmEspecies : public TableScreen {
+    Q_OBJECT
+
+public:
+    explicit frmEspecies(QWidget* parent = nullptr);
+
+private:
+    void Grid_AfterInsert(GridAfterWrite& event);
+    void AddCriaBreed();
+};
