@@ -1,0 +1,103 @@
+#pragma once
+
+// Driving a screen's grid the way a user does: typing into cells, ticking
+// check boxes with the space bar, leaving rows with the arrow keys.
+#include "DataGrid.h"
+#include "DbConnection.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+
+namespace ScreenDriver {
+
+inline void showActive(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+inline QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+// Types text key by key; accented letters too, which QTest::keyClicks cannot send.
+inline void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Opens the cell's editor (F2) and types over what it holds.
+inline void typeInto(DataGrid* grid, int row, int column, const QString& text)
+{
+    QVERIFY(grid->setCurrentCell(row, column));
+    grid->view()->setFocus();
+    QTest::keyClick(grid->view(), Qt::Key_F2);
+    auto* line = qobject_cast<QLineEdit*>(focused());
+    QVERIFY(line);
+    line->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(line, Qt::Key_Delete);
+    else
+        typeText(line, text);
+}
+
+// Types into a cell and accepts it with Tab, as when moving on along the row.
+inline void typeAndTab(DataGrid* grid, int row, int column, const QString& text)
+{
+    typeInto(grid, row, column, text);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+}
+
+// Ticks or clears a check-box cell with the space bar.
+inline void toggle(DataGrid* grid, int row, int column)
+{
+    QVERIFY(grid->setCurrentCell(row, column));
+    grid->view()->setFocus();
+    QTest::keyClick(grid->view(), Qt::Key_Space);
+}
+
+// Leaves the row with an arrow key.
+inline void leaveRow(Qt::Key key = Qt::Key_Down)
+{
+    QTest::keyClick(focused(), key);
+    QCoreApplication::processEvents();
+}
+
+inline QVariant dbValue(const QString& sql, const QVariantList& params = {})
+{
+    return DbConnection::get()->scalar(sql, params);
+}
+
+inline QStringList dbColumn(const QString& sql, const QVariantList& params = {})
+{
+    QStringList out;
+    for (const QVariantList& row : DbConnection::get()->rows(sql, params))
+        out << row.value(0).toString();
+    return out;
+}
+
+// The texts of one column over the grid's rows, the new-row line left out.
+inline QStringList columnTexts(DataGrid* grid, int column)
+{
+    QStringList out;
+    db::RecordSet* records = grid->recordSet();
+    for (int row = 0; records && row < records->loadedCount(); ++row)
+        out << grid->column(column).cellText(records->bookmark(row));
+    return out;
+}
+
+} // namespace ScreenDriver
