@@ -57,9 +57,10 @@ GeneticsEditor::GeneticsEditor(const Kind& kind, QWidget* parent)
     if (kind.dominanceFlags)
         connect(m_grid, &DataGrid::cellChanged, this, &GeneticsEditor::Grid_Change);
 
-    // The species in the table's own order, as they were entered.
+    // The species in the table's own order, as they were entered. Without the
+    // ORDER BY the engine reads the name index and hands them back sorted.
     Steps::run([this] {
-        m_adodc2.open(DbConnection::info(), QStringLiteral("SELECT Nome FROM Especies"));
+        m_adodc2.open(DbConnection::info(), QStringLiteral("SELECT Nome FROM Especies ORDER BY rowid"));
         m_cmbSpecies->fill(m_adodc2);
     });
     resize(720, 480);

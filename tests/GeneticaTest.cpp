@@ -1,0 +1,259 @@
+// The twin genetics editors: the species choice, the genes of the chosen
+// species with new genes filed under it, and the three exclusive dominance
+// flags that only the autosomal editor has.
+#include "ScreenDriver.h"
+#include "TestSupport.h"
+#include "frmGeneticaAutossomas.h"
+#include "frmGeneticaLigSexo.h"
+#include "frmMDI.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <memory>
+
+using namespace ScreenDriver;
+using TestSupport::AppFixture;
+
+namespace {
+
+struct Screen {
+    explicit Screen(const QString& table)
+        : window(table == QLatin1String("GEN_AUTOSSOMAS") ? static_cast<MdiChild*>(new frmGeneticaAutossomas)
+                                                          : static_cast<MdiChild*>(new frmGeneticaLigSexo))
+    {
+    }
+    std::unique_ptr<MdiChild> window;
+    QComboBox* species = window->findChild<QComboBox*>(QStringLiteral("CmbSpecies"));
+    QFrame* frame = window->findChild<QFrame*>(QStringLiteral("Frame1"));
+    DataGrid* grid = window->findChild<DataGrid*>(QStringLiteral("Grid"));
+
+    void choose(const QString& text)
+    {
+        species->lineEdit()->setFocus();
+        species->lineEdit()->selectAll();
+        QTest::keyClick(species->lineEdit(), Qt::Key_Delete);
+        typeText(species->lineEdit(), text);
+        QTest::keyClick(species->lineEdit(), Qt::Key_Return);
+    }
+};
+
+void addGene(const QString& table, const QString& species, const QString& code, const QString& gene)
+{
+    DbConnection::get()->execute(QStringLiteral("INSERT INTO %1 ([Espécie], CodGene, Gene) VALUES (?, ?, ?)").arg(table),
+                                 {species, code, gene});
+}
+
+QStringList storedGenes(const QString& table, const QString& species)
+{
+    return dbColumn(QStringLiteral("SELECT Gene FROM %1 WHERE [Espécie] = ? ORDER BY CodGene").arg(table), {species});
+}
+
+const QStringList Dominance{"Recessivo", "SemiDominante", "Dominante"};
+
+QString dominanceInGrid(DataGrid* grid)
+{
+    QString out;
+    for (const QString& f : Dominance)
+        out += grid->column(f).value().toBool() ? QLatin1Char('1') : QLatin1Char('0');
+    return out;
+}
+
+QString dominanceStored(const QString& code)
+{
+    QString out;
+    for (const QString& f : Dominance)
+        out += dbValue(QStringLiteral("SELECT [%1] FROM GEN_AUTOSSOMAS WHERE CodGene = ?").arg(f), {code}).toInt()
+            ? QLatin1Char('1')
+            : QLatin1Char('0');
+    return out;
+}
+
+} // namespace
+
+class GeneticaTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void twins_data();
+    void speciesChoice_data() { twins_data(); }
+    void speciesChoice();
+    void genesOfTheChosenSpecies_data() { twins_data(); }
+    void genesOfTheChosenSpecies();
+    void speciesWithoutGenes_data() { twins_data(); }
+    void speciesWithoutGenes();
+    void reachedFromTheHiddenMenu_data();
+    void reachedFromTheHiddenMenu();
+    void dominanceFlagsExclusive_data();
+    void dominanceFlagsExclusive();
+    void sexLinkedAppliesNoRule();
+};
+
+void GeneticaTest::twins_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("autosomal") << "GEN_AUTOSSOMAS" << "Genes Autossomais";
+    QTest::newRow("sex-linked") << "GEN_LIGSEXO" << "Genes Ligados ao Sexo";
+}
+
+void GeneticaTest::speciesChoice()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, caption);
+    AppFixture app;
+    addGene(table, QStringLiteral("Canário"), QStringLiteral("A1"), QStringLiteral("Agata"));
+    Screen s(table);
+    showActive(s.window.get());
+    QCOMPARE(s.window->windowTitle(), caption);
+    QCOMPARE(s.grid->caption(), caption);
+    QCOMPARE(s.window->findChild<QLabel*>(QStringLiteral("Label1_0"))->text(), QStringLiteral("Espécie"));
+    QStringList listed;
+    for (int i = 0; i < s.species->count(); ++i)
+        listed << s.species->itemText(i);
+    const QStringList inTableOrder = dbColumn(QStringLiteral("SELECT Nome FROM Especies ORDER BY CodEspecie"));
+    QCOMPARE(listed, inTableOrder);
+    QStringList sorted = inTableOrder;
+    sorted.sort();
+    QVERIFY(listed != sorted);
+
+    QVERIFY(!s.frame->isVisible());
+    s.choose(QStringLiteral("  "));
+    QVERIFY(!s.frame->isVisible());
+    s.choose(QStringLiteral("Canário"));
+    QVERIFY(s.frame->isVisible());
+    s.choose(QString());
+    QVERIFY(s.frame->isVisible());
+    QCOMPARE(columnTexts(s.grid, s.grid->column(QStringLiteral("Gene")).index()), QStringList{"Agata"});
+}
+
+void GeneticaTest::genesOfTheChosenSpecies()
+{
+    QFETCH(QString, table);
+    AppFixture app;
+    addGene(table, QStringLiteral("Canário"), QStringLiteral("B2"), QStringLiteral("Isabel"));
+    addGene(table, QStringLiteral("Canário"), QStringLiteral("A1"), QStringLiteral("Agata"));
+    addGene(table, QStringLiteral("Caturra"), QStringLiteral("L1"), QStringLiteral("Lutino"));
+    Screen s(table);
+    showActive(s.window.get());
+    s.choose(QStringLiteral("Canário"));
+    const int gene = s.grid->column(QStringLiteral("Gene")).index();
+    QCOMPARE(columnTexts(s.grid, gene), (QStringList{"Agata", "Isabel"}));
+    QVERIFY(!s.grid->column(QStringLiteral("Espécie")).isVisible());
+    QCOMPARE(s.grid->column(QStringLiteral("Gene")).fieldLen(), 50);
+    QCOMPARE(s.grid->column(QStringLiteral("CodGene")).fieldLen(), 10);
+
+    const int codeColumn = s.grid->column(QStringLiteral("CodGene")).index();
+    typeAndTab(s.grid, 2, codeColumn, QStringLiteral("C3"));
+    typeInto(s.grid, 2, gene, QStringLiteral("Opala"));
+    leaveRow(Qt::Key_Up);
+    QCOMPARE(storedGenes(table, QStringLiteral("Canário")), (QStringList{"Agata", "Isabel", "Opala"}));
+
+    s.choose(QStringLiteral("Caturra"));
+    QCOMPARE(columnTexts(s.grid, gene), QStringList{"Lutino"});
+}
+
+void GeneticaTest::speciesWithoutGenes()
+{
+    QFETCH(QString, table);
+    AppFixture app;
+    Screen s(table);
+    showActive(s.window.get());
+    s.choose(QStringLiteral("Mandarim"));
+    QVERIFY(s.frame->isVisible() && s.grid->isVisible());
+    QCOMPARE(s.grid->rowCount(), 1);
+    QCOMPARE(s.grid->column(QStringLiteral("Gene")).fieldLen(), 0);
+    const int gene = s.grid->column(QStringLiteral("Gene")).index();
+    typeInto(s.grid, 0, gene, QStringLiteral("Fulvo"));
+    // Moving on past the last column writes the row.
+    for (int c = gene; c < s.grid->columnCount() - 1; ++c)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(storedGenes(table, QStringLiteral("Mandarim")), QStringList{"Fulvo"});
+}
+
+void GeneticaTest::reachedFromTheHiddenMenu_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("autosomal") << "mnuGenAutossomas" << "frmGeneticaAutossomas";
+    QTest::newRow("sex-linked") << "mnuGenSexo" << "frmGeneticaLigSexo";
+}
+
+void GeneticaTest::reachedFromTheHiddenMenu()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    AppFixture app;
+    frmMDI main;
+    main.show();
+    auto* menu = main.findChild<QMenu*>(QStringLiteral("mnuTabGenetica"));
+    QVERIFY(menu && !menu->menuAction()->isVisible());
+    auto* action = main.findChild<QAction*>(item);
+    QVERIFY(action);
+    action->trigger();
+    MdiChild* opened = main.FindChild(window);
+    QVERIFY(opened);
+    QVERIFY(qobject_cast<QMdiSubWindow*>(opened->parentWidget())->isMaximized());
+}
+
+void GeneticaTest::dominanceFlagsExclusive_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Dominante over Recessivo") << "100" << "Dominante" << "001";
+    QTest::newRow("Recessivo over Dominante") << "001" << "Recessivo" << "100";
+    QTest::newRow("SemiDominante over both") << "101" << "SemiDominante" << "010";
+    QTest::newRow("clearing the only one") << "100" << "Recessivo" << "000";
+    QTest::newRow("clearing one of several") << "011" << "Dominante" << "000";
+}
+
+void GeneticaTest::dominanceFlagsExclusive()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, flag);
+    QFETCH(QString, after);
+    AppFixture app;
+    addGene(QStringLiteral("GEN_AUTOSSOMAS"), QStringLiteral("Canário"), QStringLiteral("A1"), QStringLiteral("Agata"));
+    addGene(QStringLiteral("GEN_AUTOSSOMAS"), QStringLiteral("Canário"), QStringLiteral("B2"), QStringLiteral("Isabel"));
+    for (int i = 0; i < 3; ++i)
+        DbConnection::get()->execute(QStringLiteral("UPDATE GEN_AUTOSSOMAS SET [%1] = ? WHERE CodGene = 'A1'").arg(Dominance[i]),
+                                     {before[i] == QLatin1Char('1') ? 1 : 0});
+    Screen s(QStringLiteral("GEN_AUTOSSOMAS"));
+    showActive(s.window.get());
+    s.choose(QStringLiteral("Canário"));
+    const QList<int> widths{87, 120, 87}; // 1300, 1800 and 1300 twips
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(s.grid->column(Dominance[i]).style(), ColumnStyle::CheckBox);
+        QCOMPARE(s.grid->column(Dominance[i]).width(), widths[i]);
+    }
+    toggle(s.grid, 0, s.grid->column(flag).index());
+    QCOMPARE(dominanceInGrid(s.grid), after);
+    leaveRow(Qt::Key_Down);
+    QCOMPARE(dominanceStored(QStringLiteral("A1")), after);
+}
+
+void GeneticaTest::sexLinkedAppliesNoRule()
+{
+    AppFixture app;
+    DbConnection::get()->execute(QStringLiteral("ALTER TABLE GEN_LIGSEXO ADD COLUMN [Recessivo] YESNO DEFAULT 0"));
+    DbConnection::get()->execute(QStringLiteral("ALTER TABLE GEN_LIGSEXO ADD COLUMN [Dominante] YESNO DEFAULT 0"));
+    addGene(QStringLiteral("GEN_LIGSEXO"), QStringLiteral("Canário"), QStringLiteral("S1"), QStringLiteral("Canela"));
+    addGene(QStringLiteral("GEN_LIGSEXO"), QStringLiteral("Canário"), QStringLiteral("S2"), QStringLiteral("Pastel"));
+    Screen s(QStringLiteral("GEN_LIGSEXO"));
+    showActive(s.window.get());
+    s.choose(QStringLiteral("Canário"));
+    toggle(s.grid, 0, s.grid->column(QStringLiteral("Recessivo")).index());
+    toggle(s.grid, 0, s.grid->column(QStringLiteral("Dominante")).index());
+    leaveRow(Qt::Key_Down);
+    QCOMPARE(dbValue(QStringLiteral("SELECT Recessivo + Dominante FROM GEN_LIGSEXO WHERE CodGene = 'S1'")).toInt(), 2);
+}
+
+QTEST_MAIN(GeneticaTest)
+#include "GeneticaTest.moc"
