@@ -120,7 +120,7 @@ frmInfPessoal::frmInfPessoal(QWidget* parent)
             TextBoxFunctions::SendTab();
     });
     Form_Load();
-    resize(760, 520);
+    resize(sizeHint());
 }
 
 void frmInfPessoal::buildToolBar()

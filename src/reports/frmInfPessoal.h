@@ -22,6 +22,7 @@ public:
 
     bool QueryUnload() override;
     bool opensMaximized() const override { return false; }
+    QSize sizeHint() const override { return {900, 560}; }
 
 protected:
     void Unload() override;

@@ -63,7 +63,7 @@ GeneticsEditor::GeneticsEditor(const Kind& kind, QWidget* parent)
         m_adodc2.open(DbConnection::info(), QStringLiteral("SELECT Nome FROM Especies ORDER BY rowid"));
         m_cmbSpecies->fill(m_adodc2);
     });
-    resize(720, 480);
+    resize(sizeHint());
 }
 
 void GeneticsEditor::LoadGenes()

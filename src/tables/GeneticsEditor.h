@@ -23,6 +23,8 @@ public:
         bool dominanceFlags = false;
     };
 
+    QSize sizeHint() const override { return {760, 480}; }
+
 protected:
     GeneticsEditor(const Kind& kind, QWidget* parent);
 

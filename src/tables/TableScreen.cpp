@@ -25,7 +25,7 @@ TableScreen::TableScreen(const QString& className, const QString& caption, const
     m_grid->setAllowAddNew(true);
     m_grid->setAllowDelete(true);
     connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
-    resize(720, 420);
+    resize(sizeHint());
 }
 
 void TableScreen::bind(const QString& sql)

@@ -21,6 +21,8 @@ protected:
     // Where the grid starts; it reaches to the right and bottom less a margin.
     void setGridOrigin(const QPoint& origin);
 
+    // The size the window opens with when it is not maximised.
+    QSize sizeHint() const override { return {760, 420}; }
     void Unload() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

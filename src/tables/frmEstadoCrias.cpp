@@ -19,6 +19,7 @@ frmEstadoCrias::frmEstadoCrias(QWidget* parent)
 {
     // The background picture shows to the left of the grid.
     setGridOrigin({GridFunctions::Twips(1200), 0});
+    resize(sizeHint());
     connect(grid(), &DataGrid::cellChanged, this, &frmEstadoCrias::Grid_Change);
     Steps::run([this] { bind(QStringLiteral("SELECT * FROM Ovo_Estado ORDER BY CodEstado")); });
     Steps::run([this] { GridFunctions::LoadColumnWidths(grid()); });

@@ -11,6 +11,7 @@ public:
     explicit frmEstadoCrias(QWidget* parent = nullptr);
 
     bool opensMaximized() const override { return false; }
+    QSize sizeHint() const override { return {1000, 420}; }
 
 private:
     void Grid_Change();

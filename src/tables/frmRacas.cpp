@@ -50,7 +50,7 @@ frmRacas::frmRacas(QWidget* parent)
         m_adodc2.open(DbConnection::info(), QStringLiteral("SELECT Nome FROM Especies Order By Nome"));
         m_cmbSpecies->fill(m_adodc2);
     });
-    resize(640, 480);
+    resize(sizeHint());
 }
 
 void frmRacas::LoadBreedGrid()

@@ -17,6 +17,8 @@ class frmRacas : public MdiChild {
 public:
     explicit frmRacas(QWidget* parent = nullptr);
 
+    QSize sizeHint() const override { return {640, 480}; }
+
 protected:
     void Unload() override;
     void paintEvent(QPaintEvent* event) override;
