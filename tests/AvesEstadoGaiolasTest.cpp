@@ -34,6 +34,7 @@ private Q_SLOTS:
     void derivedFromTheTypedMeasures_data();
     void derivedFromTheTypedMeasures();
     void otherColumnsLeaveTheDerivedValue();
+    void measureInWordsIsRefused();
     void leadingNumberOfAMeasure_data();
     void leadingNumberOfAMeasure();
 };
@@ -136,6 +137,23 @@ void AvesEstadoGaiolasTest::otherColumnsLeaveTheDerivedValue()
     typeAndTab(g, row, 0, QStringLiteral("G09"));
     leaveRow(Qt::Key_Down);
     QCOMPARE(dbValue(QStringLiteral("SELECT Volume FROM Gaiolas WHERE CodGaiola = 'G09'")).toDouble(), 99.0);
+}
+
+// The measure columns hold numbers, so the grid refuses words before the
+// derived value is touched: the row keeps measures and value that agree.
+void AvesEstadoGaiolasTest::measureInWordsIsRefused()
+{
+    AppFixture app;
+    MessageRecorder messages;
+    frmGaiolas w;
+    showActive(&w);
+    DataGrid* g = gridOf(&w);
+    const int row = rowOfCage(g, QStringLiteral("G01"));
+    typeAndTab(g, row, 3, QStringLiteral("trinta"));
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(g->column(3).value().toDouble(), 30.0);
+    QCOMPARE(g->column(5).value().toDouble(), 3.0);
+    QVERIFY(!g->isDirty());
 }
 
 void AvesEstadoGaiolasTest::leadingNumberOfAMeasure_data()

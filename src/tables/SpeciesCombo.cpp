@@ -25,6 +25,9 @@ void SpeciesCombo::fill(db::RecordSet& records)
     for (int row = 0; row < rows; ++row)
         addItem(records.storedValue(row, 0).toString());
     setCurrentIndex(-1);
+    // A typed name longer than a species name could not be filed with the rows.
+    if (records.fieldCount() > 0 && records.field(0).definedSize() > 0)
+        lineEdit()->setMaxLength(records.field(0).definedSize());
     setEditText(typed);
 }
 

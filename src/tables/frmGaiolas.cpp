@@ -1,5 +1,6 @@
 #include "frmGaiolas.h"
 
+#include "CellFormat.h"
 #include "DataGrid.h"
 #include "GridFunctions.h"
 #include "Steps.h"
@@ -41,10 +42,16 @@ qint64 frmGaiolas::derivedValue(const QString& a, const QString& b, const QStrin
 }
 
 // The derived column is written as a number: grouped digits ("1 350") would
-// not be a number the column can store.
+// not be a number the column can store. A measure the column cannot hold is
+// refused by the grid after this event, so the value is left alone then:
+// otherwise it would no longer agree with the measures that stay.
 void frmGaiolas::UpdateCageDerived(int column)
 {
     if (column < FirstMeasure || column > LastMeasure)
+        return;
+    QVariant proposed;
+    QString refusal;
+    if (!CellFormat::parse(grid()->column(column).text(), grid()->column(column).field(), proposed, refusal))
         return;
     Steps::run([this] {
         QStringList texts;
