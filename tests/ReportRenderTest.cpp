@@ -291,6 +291,12 @@ void ReportRenderTest::badQueries_data()
     QTest::newRow("placeholder not in query")
         << listTemplate(QStringLiteral("SELECT 1 AS A")) + QStringLiteral("[Grupo]\nCampo = A\nCabecalho = {B}\n")
         << "linha 7: o campo \"B\" não é uma coluna da consulta";
+    QTest::newRow("page number in a group")
+        << listTemplate(QStringLiteral("SELECT 1 AS A")) + QStringLiteral("[Grupo]\nCampo = A\nRodape = {Paginas}\n")
+        << "linha 7: {Paginas} só pode ser usado no Rodape de [Relatorio]";
+    QTest::newRow("field in the page footer")
+        << QStringLiteral("[Relatorio]\nTitulo = T\nRodape = {A}\n[Consulta]\nSELECT 1 AS A\n[Coluna]\nCampo = A\n")
+        << "no Rodape de [Relatorio] só servem {Pagina}, {Paginas}, {Titulo} e {DataImpressao}, não {A}";
     QTest::newRow("box outside the page")
         << QStringLiteral("[Relatorio]\nTitulo = T\nTipo = Formulario\n[Consulta]\nSELECT 1 AS A\n"
                           "[Caixa]\nPosicao = 150, 10\nTamanho = 80, 10\nTexto = {A}\n")

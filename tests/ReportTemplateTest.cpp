@@ -70,6 +70,7 @@ private Q_SLOTS:
     void shippedTemplatesParse_data();
     void shippedTemplatesParse();
     void missingFiles();
+    void latin1File();
     void formatting_data();
     void formatting();
     void sums();
@@ -220,6 +221,19 @@ void ReportTemplateTest::missingFiles()
     QDir(dir.path()).mkdir(QStringLiteral("Pasta.rpt"));
     const db::Error notAFile = failure(dir.filePath(QStringLiteral("Pasta.rpt")));
     QCOMPARE(notAFile.code(), int(TemplateUnreadable));
+}
+
+void ReportTemplateTest::latin1File()
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("Antigo.rpt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[Relatório]\nTítulo = Espécies\nOrientação = Paisagem\n[Consulta]\nSELECT 1 AS A\n"
+                           "[Coluna]\nCampo = A\n").toLatin1());
+    f.close();
+    const Template t = Engine::load(f.fileName());
+    QCOMPARE(t.title, QStringLiteral("Espécies"));
+    QCOMPARE(t.orientation, QPageLayout::Landscape);
 }
 
 void ReportTemplateTest::formatting_data()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace report {
 
@@ -25,6 +26,12 @@ void checkFields(const Template& tpl, const ResultSet& columns)
     for (const db::ColumnInfo& c : columns.columns)
         names << c.name;
     const auto check = [&](const QString& field, int line, bool countAllowed) {
+        const QString word = normalizedWord(field);
+        // Page numbers are only known once the whole report is laid out.
+        if (word == QLatin1String("pagina") || word == QLatin1String("paginas"))
+            throw templateError(tpl.name,
+                                QStringLiteral("linha %1: {%2} só pode ser usado no Rodape de [Relatorio]").arg(line).arg(field),
+                                TemplateInvalid);
         if (PageFrame::isSpecial(field) || columns.indexOf(field) >= 0)
             return;
         if (countAllowed && normalizedWord(field) == QLatin1String("contagem"))
@@ -39,6 +46,13 @@ void checkFields(const Template& tpl, const ResultSet& columns)
         for (const QString& f : TextPattern(text).fields())
             check(f, line, countAllowed);
     };
+    for (const QString& f : TextPattern(tpl.footer).fields())
+        if (!PageFrame::isSpecial(f))
+            throw templateError(tpl.name,
+                                QStringLiteral("no Rodape de [Relatorio] só servem {Pagina}, {Paginas}, {Titulo} e "
+                                               "{DataImpressao}, não {%1}")
+                                    .arg(f),
+                                TemplateInvalid);
     for (const Column& c : tpl.columns)
         check(c.field, c.line, false);
     for (const Group& g : tpl.groups) {
@@ -77,7 +91,13 @@ Template Engine::load(const QString& path)
                                 .arg(QDir::toNativeSeparators(info.absoluteFilePath()),
                                      info.isFile() ? file.errorString() : QStringLiteral("não é um ficheiro")),
                             TemplateUnreadable);
-    return parseTemplate(QString::fromUtf8(file.readAll()), name);
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    // Editors on Windows often save in their own code page rather than UTF-8.
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return parseTemplate(text, name);
 }
 
 std::shared_ptr<const Document> Engine::render(const Template& tpl) const
