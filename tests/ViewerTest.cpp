@@ -65,6 +65,7 @@ TestSupport::AppFixture::Options demoAviary()
 void keepPicture(QWidget* w, const QString& name)
 {
     const QString folder = qEnvironmentVariable("NIDOTECA_SCREENSHOTS");
+    QCoreApplication::processEvents();
     if (!folder.isEmpty())
         w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,6 +69,7 @@ ReportView::ReportView(QWidget* parent)
     layout->addWidget(m_toolbar);
     layout->addWidget(m_split, 1);
 
+    m_scroll->viewport()->installEventFilter(this);
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { showGroup(item); });
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { showGroup(item); });
     updateControls();
@@ -245,16 +247,18 @@ void ReportView::applyFit()
     const QSize unit = m_canvas->paperSize(1.0);
     if (unit.isEmpty())
         return;
-    const QSize room = m_scroll->viewport()->size() - QSize(2 * PageCanvas::Margin, 2 * PageCanvas::Margin);
+    // Measured as if there were no scroll bars, so that one appearing cannot change the fit again.
+    const QSize room = m_scroll->maximumViewportSize() - QSize(2 * PageCanvas::Margin, 2 * PageCanvas::Margin);
     const double byWidth = double(room.width() - m_scroll->verticalScrollBar()->sizeHint().width()) / unit.width();
     const double byHeight = double(room.height()) / unit.height();
     m_canvas->setZoom(std::max(0.1, m_fit == Fit::Width ? byWidth : std::min(byWidth, byHeight)));
 }
 
-void ReportView::resizeEvent(QResizeEvent* event)
+bool ReportView::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    applyFit();
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        applyFit();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportView::updateControls()

@@ -53,7 +53,8 @@ Q_SIGNALS:
     void pageChanged(int page);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The page follows the room it has: a hidden tree or toolbar gives it more.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildToolbar();
