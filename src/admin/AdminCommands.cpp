@@ -35,8 +35,8 @@ int usage()
              "      cria uma base de dados com um aviário de demonstração\n"
              "  nidoteca-admin check FICHEIRO\n"
              "      verifica a integridade de uma base de dados\n"
-             "  nidoteca-admin report MODELO --db FICHEIRO -o SAIDA.pdf\n"
-             "      imprime um modelo de listagem para PDF\n"
+             "  nidoteca-admin report MODELO [--db FICHEIRO] -o SAIDA.pdf\n"
+             "      imprime um modelo de listagem para PDF (sem --db, pela origem de dados \"Nidoteca\")\n"
              "A palavra-passe é a definição DatabasePassword (" << SettingsStore::configFile() << ").\n";
     err().flush();
     return 2;
