@@ -371,11 +371,25 @@ void RecordSetTest::writesWhileAnotherConnectionWrote()
     RecordSet rs;
     rs.open(DbConnection::info(), QStringLiteral("SELECT * FROM Passaros"), {}, {QString(), false, 50});
     QVERIFY(rs.canFetchMore()); // a read stays open on the record set's connection
-    app.db()->execute(QStringLiteral("INSERT INTO Raca VALUES ('Canário', 'Gloster')"));
+
+    // Nobody else wrote: the write goes through and the rest is still read on demand.
     rs.setValue(QStringLiteral("Anilha"), QStringLiteral("R-1"));
     rs.update();
+    QVERIFY(rs.canFetchMore());
+
+    // Another connection wrote meanwhile: the record set's view of the file is old.
+    app.db()->execute(QStringLiteral("INSERT INTO Raca VALUES ('Canário', 'Gloster')"));
+    rs.move(1);
+    rs.setValue(QStringLiteral("Anilha"), QStringLiteral("R-2"));
+    rs.update();
+    rs.move(2);
+    rs.remove();
     QCOMPARE(app.db()->scalar(QStringLiteral("SELECT Anilha FROM Passaros WHERE Identificação = 'X1'")).toString(),
              QStringLiteral("R-1"));
+    QCOMPARE(app.db()->scalar(QStringLiteral("SELECT Anilha FROM Passaros WHERE Identificação = 'X2'")).toString(),
+             QStringLiteral("R-2"));
+    QCOMPARE(app.db()->scalar(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toInt(), 499);
+    QCOMPARE(rs.recordCount(), 499);
 }
 
 void RecordSetTest::sharedConnectionReadsEverything()

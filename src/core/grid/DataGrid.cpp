@@ -69,7 +69,12 @@ DataGrid::DataGrid(QWidget* parent)
         w->installEventFilter(this);
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid()
+{
+    // The view goes first: closing a top-level grid repaints its headers, which
+    // must not ask for columns that are already gone.
+    delete m_view;
+}
 
 void DataGrid::setRecordSet(db::RecordSet* records)
 {
@@ -78,9 +83,18 @@ void DataGrid::setRecordSet(db::RecordSet* records)
     if (m_records && m_records != records)
         disconnect(m_records, nullptr, this, nullptr);
     m_records = records;
-    if (records)
+    if (records) {
         connect(records, &db::RecordSet::positionChanged, this, &DataGrid::followRecordSet, Qt::UniqueConnection);
+        connect(records, &QObject::destroyed, this, &DataGrid::recordSetGone, Qt::UniqueConnection);
+    }
     m_model->setRecordSet(records);
+}
+
+// A screen's record set may go before its grid: the grid is left empty.
+void DataGrid::recordSetGone()
+{
+    m_records = nullptr;
+    m_model->setRecordSet(nullptr);
 }
 
 db::RecordSet* DataGrid::recordSet() const

@@ -171,6 +171,7 @@ private:
     void userEdited(const QModelIndex& index);
     void currentMoved(const QModelIndex& current, const QModelIndex& previous);
     void followRecordSet(int position);
+    void recordSetGone();
     void emitMouseDown(QMouseEvent* event, QWidget* source);
 
     QLabel* m_caption;

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
 namespace db {
@@ -33,7 +34,9 @@ struct RecordSet::Private {
     QString baseTable;
     int offset = 0; // statement columns before the fields (the rowid)
 
-    std::vector<QVariant> values; // row after row
+    // Row after row. Blocks of a deque, not one array: a large result is
+    // written once, never moved to a bigger array as it grows.
+    std::deque<QVariant> values;
     std::vector<qint64> rowids;
     std::vector<Bookmark> bookmarks;
     Bookmark nextBookmark = 0;
@@ -69,6 +72,7 @@ struct RecordSet::Private {
     void clearRows();
     int fetch(int wanted);
     void finishReading();
+    std::unique_ptr<UnitOfWork> beginWriting();
     void requireOpen() const;
     void requireUpdatable() const;
     void setMode(EditMode m);
@@ -150,19 +154,27 @@ int RecordSet::Private::fetch(int wanted)
         return 0;
     sqlite3_stmt* h = reader->handle();
     const int n = width();
-    std::vector<QVariant> chunk;
+    const size_t base = values.size();
+    // Values go straight to the end of the store; they count as rows only once
+    // their keys are in, after the views have been told.
     std::vector<qint64> keys;
     int got = 0;
     bool done = false;
-    while (wanted <= 0 || got < wanted) {
-        if (!reader->next()) {
-            done = true;
-            break;
+    try {
+        while (wanted <= 0 || got < wanted) {
+            if (!reader->next()) {
+                done = true;
+                break;
+            }
+            keys.push_back(offset && sqlite3_column_type(h, 0) != SQLITE_NULL ? sqlite3_column_int64(h, 0) : NoRowid);
+            for (int c = 0; c < n; ++c)
+                values.push_back(columnValue(h, c + offset, kinds[c]));
+            ++got;
         }
-        keys.push_back(offset && sqlite3_column_type(h, 0) != SQLITE_NULL ? sqlite3_column_int64(h, 0) : NoRowid);
-        for (int c = 0; c < n; ++c)
-            chunk.push_back(columnValue(h, c + offset, kinds[c]));
-        ++got;
+    } catch (const Error&) {
+        values.resize(base);
+        reader.reset();
+        throw;
     }
     if (done)
         reader.reset(); // ends the read, so the connection holds no snapshot
@@ -170,7 +182,6 @@ int RecordSet::Private::fetch(int wanted)
         return 0;
     const int first = loaded();
     Q_EMIT q->rowsAboutToBeInserted(first, first + got - 1);
-    values.insert(values.end(), std::make_move_iterator(chunk.begin()), std::make_move_iterator(chunk.end()));
     rowids.insert(rowids.end(), keys.begin(), keys.end());
     for (int i = 0; i < got; ++i)
         bookmarks.push_back(nextBookmark++);
@@ -178,12 +189,34 @@ int RecordSet::Private::fetch(int wanted)
     return got;
 }
 
-// A write on a connection that still holds an old snapshot would be refused,
-// so the rest of the rows is read before anything is written.
 void RecordSet::Private::finishReading()
 {
     if (reader)
         fetch(0);
+}
+
+// While rows are still being read, the connection sees the database as it was
+// when the read began; if another connection has written since, the engine
+// refuses this one's writes. A write that takes nothing tells at once: then
+// the rest of the rows is read, which lets the old view go, and the unit of
+// work starts afresh. Otherwise the write lock is held from here on.
+std::unique_ptr<UnitOfWork> RecordSet::Private::beginWriting()
+{
+    auto unit = std::make_unique<UnitOfWork>(connection);
+    if (!reader)
+        return unit;
+    if (!baseTable.isEmpty()) {
+        try {
+            connection->execute(QStringLiteral("UPDATE %1 SET rowid = rowid WHERE 0").arg(QueryShape::quoted(baseTable)));
+            return unit;
+        } catch (const Error& e) {
+            if (e.code() != SQLITE_BUSY)
+                throw;
+        }
+    }
+    unit.reset();
+    finishReading();
+    return std::make_unique<UnitOfWork>(connection);
 }
 
 void RecordSet::Private::setMode(EditMode m)
@@ -493,12 +526,11 @@ void RecordSet::update()
         cancelUpdate();
         return;
     }
-    d->finishReading();
     const RowWriter writer(d->connection, d->baseTable, d->fields);
     RowWrite w;
     w.connection = d->connection;
     {
-        UnitOfWork unit(d->connection);
+        const auto unit = d->beginWriting();
         if (adding) {
             w.kind = RowWrite::Kind::Insert;
             w.rowid = writer.insert(d->pending, d->dirty);
@@ -512,7 +544,7 @@ void RecordSet::update()
         w.values = writer.reread(w.rowid, d->pending);
         if (d->hook)
             d->hook(w);
-        unit.commit();
+        unit->commit();
     }
     if (adding) {
         const int at = d->loaded();
@@ -567,7 +599,6 @@ void RecordSet::remove()
 void RecordSet::remove(const QList<Bookmark>& rows)
 {
     d->requireUpdatable();
-    d->finishReading();
     std::vector<int> indexes;
     for (Bookmark bm : rows) {
         const int r = rowOf(bm);
@@ -578,7 +609,7 @@ void RecordSet::remove(const QList<Bookmark>& rows)
         return;
     const RowWriter writer(d->connection, d->baseTable, d->fields);
     {
-        UnitOfWork unit(d->connection);
+        const auto unit = d->beginWriting();
         for (int r : indexes) {
             if (d->rowids[size_t(r)] == NoRowid)
                 throw Error(QStringLiteral("Este registo não tem linha na tabela \"%1\".").arg(d->baseTable));
@@ -593,7 +624,7 @@ void RecordSet::remove(const QList<Bookmark>& rows)
                 d->hook(w);
             writer.remove(w.rowid);
         }
-        unit.commit();
+        unit->commit();
     }
     if (d->mode == EditMode::Edit && std::find(indexes.begin(), indexes.end(), d->position) != indexes.end())
         cancelUpdate();
@@ -615,7 +646,6 @@ void RecordSet::setWriteHook(WriteHook hook) { d->hook = std::move(hook); }
 bool RecordSet::transact(const std::function<bool(const ConnectionPtr&)>& work)
 {
     d->requireOpen();
-    d->finishReading();
     const size_t mark = d->undo.size();
     const auto restore = [this, mark] {
         while (d->undo.size() > mark) {
@@ -627,9 +657,9 @@ bool RecordSet::transact(const std::function<bool(const ConnectionPtr&)>& work)
     ++d->transactions;
     bool committed = false;
     try {
-        UnitOfWork unit(d->connection);
+        const auto unit = d->beginWriting();
         if (work(d->connection)) {
-            unit.commit();
+            unit->commit();
             committed = true;
         }
     } catch (...) {

@@ -1,0 +1,167 @@
+// How fast the grid shows and reads a large stock list, beside the record
+// set's own read of the same query.
+//
+//   GridBench [DATABASE]
+//
+// The database defaults to $NIDOTECA_BENCH_DB or /tmp/nidoteca-gridbench.db;
+// when it does not exist, a demo aviary of 100 000 birds over 10 seasons is
+// written there first (as "nidoteca-admin demo --birds 100000 --seasons 10").
+// Targets: the first screenful within 1.5x the record set's read of the whole
+// query, and the read of every cell through the grid's model within 1.5x too.
+#include "DataGrid.h"
+#include "DemoData.h"
+#include "RecordSet.h"
+#include "RegionalFormats.h"
+#include "Schema.h"
+#include "SettingsStore.h"
+#include "Statement.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString kStockList = QStringLiteral(
+    "SELECT Passaros.Espécie, Passaros.Raça, Passaros.Identificação, Passaros.Anilha, Passaros.Estado AS Estado, "
+    "Passaros.Sexo, Concat(Int(DateDiff('y', Nascimento, Now()) / 365), ' Anos ', "
+    "Int((DateDiff('y', Nascimento, Now()) / 365 - Int(DateDiff('y', Nascimento, Now()) / 365)) * 12), ' Meses') AS IDADE, "
+    "Passaros.[Valor Estimado] "
+    "FROM Passaros INNER JOIN Passaros_Estado ON Passaros.Estado = Passaros_Estado.CodEstado "
+    "WHERE Passaros.Espécie LIKE ? AND Passaros.Raça LIKE ? ORDER BY Identificação");
+const QVariantList kAll{QStringLiteral("%"), QStringLiteral("%")};
+constexpr int kRuns = 5;
+
+double bestOf(const std::function<void()>& run)
+{
+    double best = 1e300;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+db::ConnectionInfo prepareDatabase(const QString& path)
+{
+    const db::ConnectionInfo info{path, SettingsStore::DatabasePassword(), false};
+    if (!QFileInfo::exists(path)) {
+        std::printf("writing a demo aviary of 100 000 birds to %s ...\n", qPrintable(path));
+        std::fflush(stdout);
+        auto c = Schema::createDatabase(path, info.password);
+        DemoData::populate(c, DemoData::Options{100000, 10, 1});
+    }
+    return info;
+}
+
+const char* verdict(double value, double limit)
+{
+    return value <= limit ? "ok" : "MISSED";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ControlPanel_Functions::SetRegionalFormats();
+    QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-gridbench.db"));
+    if (argc > 1)
+        path = QString::fromLocal8Bit(argv[1]);
+    const db::ConnectionInfo info = prepareDatabase(path);
+    auto connection = db::Connection::open(info);
+
+    int rows = 0;
+    const double statementRead = bestOf([&] {
+        db::Statement s = connection->prepare(kStockList);
+        s.bindAll(kAll);
+        rows = 0;
+        while (s.next()) {
+            s.row();
+            ++rows;
+        }
+    });
+
+    db::RecordSet warm; // the record set keeps its connection between opens, as a screen's does
+    warm.open(info, kStockList, kAll);
+    const double recordSetRead = bestOf([&] {
+        warm.open(info, kStockList, kAll);
+        warm.fetchAll();
+    });
+
+    const size_t before = heapInUse();
+    {
+        db::RecordSet measured;
+        measured.open(info, kStockList, kAll);
+        measured.fetchAll();
+        const size_t after = heapInUse();
+        std::printf("rows: %d, memory held: %.1f MB, %.0f bytes per row\n", measured.loadedCount(),
+                    (after - before) / 1048576.0, double(after - before) / std::max(1, measured.loadedCount()));
+        std::fflush(stdout);
+    }
+
+    DataGrid grid;
+    grid.resize(1200, 800);
+    grid.show();
+    db::RecordSet shown;
+    shown.open(info, kStockList, kAll);
+    const double firstScreen = bestOf([&] {
+        shown.open(info, kStockList, kAll);
+        grid.setRecordSet(&shown);
+        grid.view()->viewport()->repaint();
+    });
+
+    const double modelRead = bestOf([&] {
+        shown.open(info, kStockList, kAll);
+        grid.setRecordSet(&shown);
+        QAbstractItemModel* m = grid.view()->model();
+        while (m->canFetchMore({}))
+            m->fetchMore({});
+        const int n = m->rowCount();
+        const int columns = m->columnCount();
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < columns; ++c)
+                m->index(r, c).data(Qt::DisplayRole);
+    });
+
+    // Scrolling a fully read list: one screenful painted per step.
+    QScrollBar* bar = grid.view()->verticalScrollBar();
+    const int steps = 200;
+    QElapsedTimer scroll;
+    scroll.start();
+    for (int i = 0; i < steps; ++i) {
+        bar->setValue(int(qint64(bar->maximum()) * i / steps));
+        grid.view()->viewport()->repaint();
+    }
+    const double perScreen = scroll.nsecsElapsed() / 1e6 / steps;
+
+    std::printf("\n%-44s %10s\n", "best of 5 runs", "ms");
+    std::printf("%-44s %10.1f\n", "statement read of the whole query", statementRead);
+    std::printf("%-44s %10.1f\n", "record set read of the whole query (R)", recordSetRead);
+    std::printf("%-44s %10.1f   %.2fx R  %s\n", "grid: open and paint the first screenful", firstScreen,
+                firstScreen / recordSetRead, verdict(firstScreen, 1.5 * recordSetRead));
+    std::printf("%-44s %10.1f   %.2fx R  %s\n", "grid: read every cell through the model", modelRead,
+                modelRead / recordSetRead, verdict(modelRead, 1.5 * recordSetRead));
+    std::printf("%-44s %10.2f\n", "grid: paint one screenful while scrolling", perScreen);
+    std::printf("(%d rows of the stock list query)\n", rows);
+    std::fflush(stdout);
+    return 0;
+}
