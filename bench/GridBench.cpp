@@ -40,6 +40,15 @@ const QString kStockList = QStringLiteral(
     "FROM Passaros INNER JOIN Passaros_Estado ON Passaros.Estado = Passaros_Estado.CodEstado "
     "WHERE Passaros.Espécie LIKE ? AND Passaros.Raça LIKE ? ORDER BY Identificação");
 const QVariantList kAll{QStringLiteral("%"), QStringLiteral("%")};
+// The breeding register's egg lines with every selection box blank, cut at 100 000 rows.
+const QString kEggLines = QStringLiteral(
+    "SELECT Criações_Lin.Ninhada, Ovo, [Data de Postura], [Nascimento Previsto], Estado, [Data de Eclosão], "
+    "[Data de Separação], Identificação, Anilha, Sexo, Criações_Lin.Observações, Loc "
+    "FROM Criações_Lin INNER JOIN Criações ON Criações_Lin.Ninhada = Criações.Ninhada "
+    "WHERE Criações.Espécie LIKE ? AND Criações.Ano LIKE ? AND Criações.Macho LIKE ? AND Criações.Fêmea LIKE ? "
+    "AND Criações_Lin.Ninhada LIKE ? ORDER BY Criações_Lin.Ninhada, Ovo LIMIT 100000");
+const QVariantList kAnyEgg{QStringLiteral("%"), QStringLiteral("%"), QStringLiteral("%"), QStringLiteral("%"),
+                           QStringLiteral("%")};
 constexpr int kRuns = 5;
 
 double bestOf(const std::function<void()>& run)
@@ -76,23 +85,14 @@ const char* verdict(double value, double limit)
     return value <= limit ? "ok" : "MISSED";
 }
 
-} // namespace
 
-int main(int argc, char** argv)
+void measure(const char* title, const db::ConnectionInfo& info, const QString& sql, const QVariantList& params)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    ControlPanel_Functions::SetRegionalFormats();
-    QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-gridbench.db"));
-    if (argc > 1)
-        path = QString::fromLocal8Bit(argv[1]);
-    const db::ConnectionInfo info = prepareDatabase(path);
     auto connection = db::Connection::open(info);
-
     int rows = 0;
     const double statementRead = bestOf([&] {
-        db::Statement s = connection->prepare(kStockList);
-        s.bindAll(kAll);
+        db::Statement s = connection->prepare(sql);
+        s.bindAll(params);
         rows = 0;
         while (s.next()) {
             s.row();
@@ -101,36 +101,35 @@ int main(int argc, char** argv)
     });
 
     db::RecordSet warm; // the record set keeps its connection between opens, as a screen's does
-    warm.open(info, kStockList, kAll);
+    warm.open(info, sql, params);
     const double recordSetRead = bestOf([&] {
-        warm.open(info, kStockList, kAll);
+        warm.open(info, sql, params);
         warm.fetchAll();
     });
+    warm.close();
 
     const size_t before = heapInUse();
+    size_t held = 0;
     {
         db::RecordSet measured;
-        measured.open(info, kStockList, kAll);
+        measured.open(info, sql, params);
         measured.fetchAll();
-        const size_t after = heapInUse();
-        std::printf("rows: %d, memory held: %.1f MB, %.0f bytes per row\n", measured.loadedCount(),
-                    (after - before) / 1048576.0, double(after - before) / std::max(1, measured.loadedCount()));
-        std::fflush(stdout);
+        held = heapInUse() - before;
     }
 
     DataGrid grid;
     grid.resize(1200, 800);
     grid.show();
     db::RecordSet shown;
-    shown.open(info, kStockList, kAll);
+    shown.open(info, sql, params);
     const double firstScreen = bestOf([&] {
-        shown.open(info, kStockList, kAll);
+        shown.open(info, sql, params);
         grid.setRecordSet(&shown);
-        grid.view()->viewport()->repaint();
+        grid.view()->viewport()->grab(); // renders the visible rows, as a paint does
     });
 
     const double modelRead = bestOf([&] {
-        shown.open(info, kStockList, kAll);
+        shown.open(info, sql, params);
         grid.setRecordSet(&shown);
         QAbstractItemModel* m = grid.view()->model();
         while (m->canFetchMore({}))
@@ -142,26 +141,44 @@ int main(int argc, char** argv)
                 m->index(r, c).data(Qt::DisplayRole);
     });
 
-    // Scrolling a fully read list: one screenful painted per step.
+    // Scrolling the whole list: one screenful painted per step.
     QScrollBar* bar = grid.view()->verticalScrollBar();
     const int steps = 200;
     QElapsedTimer scroll;
     scroll.start();
     for (int i = 0; i < steps; ++i) {
         bar->setValue(int(qint64(bar->maximum()) * i / steps));
-        grid.view()->viewport()->repaint();
+        grid.view()->viewport()->grab();
     }
     const double perScreen = scroll.nsecsElapsed() / 1e6 / steps;
 
-    std::printf("\n%-44s %10s\n", "best of 5 runs", "ms");
-    std::printf("%-44s %10.1f\n", "statement read of the whole query", statementRead);
-    std::printf("%-44s %10.1f\n", "record set read of the whole query (R)", recordSetRead);
-    std::printf("%-44s %10.1f   %.2fx R  %s\n", "grid: open and paint the first screenful", firstScreen,
+    std::printf("\n%s: %d rows, %d columns, %d rows in one screenful\n", title, rows, grid.columnCount(),
+                grid.view()->rowAt(grid.view()->viewport()->height() - 1) - grid.view()->rowAt(0) + 1);
+    std::printf("  %-44s %10s\n", "best of 5 runs", "ms");
+    std::printf("  %-44s %10.1f\n", "statement read of the whole query", statementRead);
+    std::printf("  %-44s %10.1f\n", "record set read of the whole query (R)", recordSetRead);
+    std::printf("  %-44s %10.1f   %.3fx R  %s\n", "grid: open and paint the first screenful", firstScreen,
                 firstScreen / recordSetRead, verdict(firstScreen, 1.5 * recordSetRead));
-    std::printf("%-44s %10.1f   %.2fx R  %s\n", "grid: read every cell through the model", modelRead,
+    std::printf("  %-44s %10.1f   %.2fx R  %s\n", "grid: read every cell through the model", modelRead,
                 modelRead / recordSetRead, verdict(modelRead, 1.5 * recordSetRead));
-    std::printf("%-44s %10.2f\n", "grid: paint one screenful while scrolling", perScreen);
-    std::printf("(%d rows of the stock list query)\n", rows);
+    std::printf("  %-44s %10.2f\n", "grid: paint one screenful while scrolling", perScreen);
+    std::printf("  memory held by the record set: %.1f MB, %.0f bytes per row\n", held / 1048576.0,
+                double(held) / std::max(1, rows));
     std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ControlPanel_Functions::SetRegionalFormats();
+    QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-gridbench.db"));
+    if (argc > 1)
+        path = QString::fromLocal8Bit(argv[1]);
+    const db::ConnectionInfo info = prepareDatabase(path);
+    measure("Stock list (Plantel), every species and breed", info, kStockList, kAll);
+    measure("Egg lines of the breeding register", info, kEggLines, kAnyEgg);
     return 0;
 }

@@ -15,6 +15,19 @@ QString yesNo(bool value)
     return value ? QStringLiteral("Sim") : QStringLiteral("Não");
 }
 
+// Lists show thousands of dates; the application's one date format is written
+// by hand, without a format string to read for every cell.
+QString dateText(const QDate& d)
+{
+    if (ControlPanel_Functions::current().shortDate != QLatin1String("yyyy/MM/dd") || d.year() < 1000 || d.year() > 9999)
+        return Regional::date(d);
+    const int y = d.year(), m = d.month(), day = d.day();
+    const char16_t text[10] = {char16_t('0' + y / 1000), char16_t('0' + y / 100 % 10), char16_t('0' + y / 10 % 10),
+                               char16_t('0' + y % 10),   u'/', char16_t('0' + m / 10), char16_t('0' + m % 10),
+                               u'/', char16_t('0' + day / 10), char16_t('0' + day % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
+}
+
 QString number(double value)
 {
     return QLocale::c().toString(value, 'g', 15);
@@ -83,7 +96,7 @@ QString display(const QVariant& value, db::ValueKind kind)
         return value.value<Money>().toDisplayString();
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return Regional::date(value.toDate());
+        return dateText(value.toDate());
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
         return dt.time() == QTime(0, 0) ? Regional::date(dt.date()) : Regional::dateTime(dt);
