@@ -111,8 +111,16 @@ void GridColumn::setDropDown(GridDropDown* list)
     if (!m_grid)
         return;
     m_dropDown = list;
-    if (list)
+    if (list) {
         QObject::connect(list, &GridDropDown::listChanged, m_grid->m_model, &GridModel::refreshAll, Qt::UniqueConnection);
+        // The column shows descriptions, often longer than the codes it stores.
+        const QFontMetrics fm = m_grid->fontMetrics();
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            widest = std::max(widest, fm.horizontalAdvance(list->description(i)));
+        if (widest + 36 > m_width)
+            setWidth(widest + 36);
+    }
     m_grid->m_model->refreshAll();
 }
 
