@@ -120,6 +120,9 @@ private Q_SLOTS:
     void closingTheWindowWritesTheRow();
     void closingIsRefusedWhenTheRowCannotBeWritten();
     void largeQueryLoadsOnDemand();
+    void reloadAfterUpdate();
+    void moveRowsInOneUnitOfWork_data();
+    void moveRowsInOneUnitOfWork();
 };
 
 void DataGridTest::columnsFollowTheFields()
@@ -605,6 +608,65 @@ void DataGridTest::largeQueryLoadsOnDemand()
     QTest::keyClick(host.grid->view(), Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(host.grid->rowCount(), 3001); // every row, and the new-row line after them
     QCOMPARE(host.grid->currentRow(), 3000);
+}
+
+// The stock list reloads itself after every write, from inside afterUpdate.
+void DataGridTest::reloadAfterUpdate()
+{
+    AppFixture app;
+    Host host(kSpecies);
+    int reloads = 0;
+    QObject::connect(host.grid, &DataGrid::afterUpdate, host.grid, [&](GridAfterWrite&) {
+        ++reloads;
+        host.records.requery();
+    });
+    showActive(&host);
+    typeInto(host.grid, 1, 2, QStringLiteral("PRQ"));
+    QTableView* v = host.grid->view();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(4, 2)).center());
+    QCOMPARE(reloads, 1);
+    QCOMPARE(dbValue(QStringLiteral("SELECT Prefixo FROM Especies WHERE CodEspecie = 2")).toString(), QStringLiteral("PRQ"));
+    QCOMPARE(host.grid->rowCount(), 6);
+    QCOMPARE(host.grid->view()->model()->index(1, 2).data().toString(), QStringLiteral("PRQ"));
+    QVERIFY(!host.grid->isDirty());
+}
+
+// Copies into another table and the grid's deletion of the selected rows take
+// effect together, or not at all (the stock list's move to the archive).
+void DataGridTest::moveRowsInOneUnitOfWork_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("archived");
+    QTest::addColumn<int>("inStock");
+    QTest::newRow("yes") << QMessageBox::Yes << 2 << 1;
+    QTest::newRow("no") << QMessageBox::No << 0 << 3;
+}
+
+void DataGridTest::moveRowsInOneUnitOfWork()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, archived);
+    QFETCH(int, inStock);
+    AppFixture app;
+    for (const char* id : {"A1", "A2", "A3"})
+        addBird(QString::fromLatin1(id));
+    MessageRecorder messages;
+    messages.answerNext(answer);
+    Host host(QStringLiteral("SELECT Identificação, Anilha FROM Passaros ORDER BY Identificação"), QStringLiteral("Plantel"));
+    host.grid->setAllowDelete(true);
+    showActive(&host);
+    host.grid->selectRows({host.records.bookmark(0), host.records.bookmark(2)});
+    const bool moved = host.records.transact([&](const db::ConnectionPtr& c) {
+        for (db::Bookmark bm : host.grid->selectedBookmarks())
+            c->execute(QStringLiteral("INSERT INTO Arquivo_Passaros SELECT * FROM Passaros WHERE Identificação = ?"),
+                       {host.grid->column(0).cellValue(bm)});
+        return host.grid->deleteSelected();
+    });
+    QCOMPARE(moved, answer == QMessageBox::Yes);
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Arquivo_Passaros")).toInt(), archived);
+    QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toInt(), inStock);
+    QCOMPARE(host.grid->rowCount(), inStock);
 }
 
 QTEST_MAIN(DataGridTest)
