@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -141,20 +142,40 @@ void intFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
 }
 
-void resultText(sqlite3_context* ctx, const QString& s)
+// Now() is called once per row of an age column: asking the clock and the time
+// zone each time costs more than the rest of the row, so the text is reused
+// for a short while (and at once renewed when NIDOTECA_TODAY changes).
+QByteArray cachedNow(bool dateOnly)
 {
-    const QByteArray t = s.toUtf8();
-    sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    using namespace std::chrono;
+    struct Cache {
+        steady_clock::time_point taken;
+        QByteArray fixedToday;
+        QByteArray text[2];
+    };
+    static thread_local Cache cache;
+    const auto now = steady_clock::now();
+    const QByteArray fixed = qgetenv("NIDOTECA_TODAY");
+    if (cache.text[0].isEmpty() || now - cache.taken > milliseconds(250) || fixed != cache.fixedToday) {
+        const QDateTime clock = Clock::now();
+        cache.text[0] = clock.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        cache.text[1] = storedDate(clock.date()).toUtf8();
+        cache.taken = now;
+        cache.fixedToday = fixed;
+    }
+    return cache.text[dateOnly ? 1 : 0];
 }
 
 void nowFunction(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    resultText(ctx, Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    const QByteArray t = cachedNow(false);
+    sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
 }
 
 void dateFunction(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    resultText(ctx, storedDate(Clock::today()));
+    const QByteArray t = cachedNow(true);
+    sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
 }
 
 template <int Part>

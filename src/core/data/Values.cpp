@@ -79,7 +79,8 @@ QDateTime parseStoredDateTime(const char* p, int n)
         if (h >= 0 && mi >= 0 && s >= 0)
             t = QTime(h, mi, s);
     }
-    return QDateTime(d, t);
+    // Stored times are wall-clock times; a time zone would only cost a lookup per value.
+    return QDateTime(d, t, Qt::UTC);
 }
 
 QString storedDate(const QDate& d)
