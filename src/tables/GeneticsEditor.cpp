@@ -5,6 +5,7 @@
 #include "GridFunctions.h"
 #include "Pictures.h"
 #include "SpeciesCombo.h"
+#include "SpeciesRows.h"
 #include "Steps.h"
 
 #include <QFrame>
@@ -70,28 +71,9 @@ void GeneticsEditor::LoadGenes()
 {
     m_frame1->show();
     layoutControls();
-    Steps::run([this] {
-        if (m_grid->recordSet() && m_grid->isDirty())
-            m_grid->update();
-    });
-    Steps::run([this] {
-        const QVariantList species{m_cmbSpecies->currentText()};
-        if (m_adodc1.isOpen()) {
-            m_adodc1.requery(species);
-        } else {
-            m_adodc1.open(DbConnection::info(),
-                          QStringLiteral("SELECT * FROM %1 WHERE [Espécie] = ? ORDER BY CodGene").arg(m_kind.table),
-                          species);
-        }
-        m_grid->setRecordSet(&m_adodc1);
-    });
-    // Without a gene there is no row to take the field sizes from: nothing is limited.
-    Steps::run([this] {
-        const bool hasRows = !m_adodc1.bof() || !m_adodc1.eof();
-        for (int i = 0; i < m_grid->columnCount(); ++i)
-            m_grid->column(i).setFieldLen(hasRows ? m_adodc1.field(i).definedSize() : 0);
-    });
-    Steps::run([this] { m_grid->column(QStringLiteral("Espécie")).setVisible(false); });
+    SpeciesRows::Load(m_grid, m_adodc1,
+                      QStringLiteral("SELECT * FROM %1 WHERE [Espécie] = ? ORDER BY CodGene").arg(m_kind.table),
+                      m_cmbSpecies->currentText());
     if (!m_kind.dominanceFlags)
         return;
     const QList<QPair<QString, int>> widths = {{Recessivo, 1300}, {SemiDominante, 1800}, {Dominante, 1300}};

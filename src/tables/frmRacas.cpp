@@ -6,6 +6,7 @@
 #include "GridFunctions.h"
 #include "Pictures.h"
 #include "SpeciesCombo.h"
+#include "SpeciesRows.h"
 #include "Steps.h"
 
 #include <QFrame>
@@ -58,26 +59,7 @@ void frmRacas::LoadBreedGrid()
     m_frame1->show();
     layoutControls();
     // A breed being edited under the previous species is written before the list changes.
-    Steps::run([this] {
-        if (m_grid->recordSet() && m_grid->isDirty())
-            m_grid->update();
-    });
-    Steps::run([this] {
-        const QVariantList species{m_cmbSpecies->currentText()};
-        if (m_adodc1.isOpen())
-            m_adodc1.requery(species);
-        else
-            m_adodc1.open(DbConnection::info(), BreedsQuery, species);
-        m_grid->setRecordSet(&m_adodc1);
-    });
-    // The grid starts with the field sizes as limits; a species without breeds
-    // gives no row to judge them by, and then nothing is limited.
-    Steps::run([this] {
-        const bool hasRows = !m_adodc1.bof() || !m_adodc1.eof();
-        for (int i = 0; i < m_grid->columnCount(); ++i)
-            m_grid->column(i).setFieldLen(hasRows ? m_adodc1.field(i).definedSize() : 0);
-    });
-    Steps::run([this] { m_grid->column(QStringLiteral("Espécie")).setVisible(false); });
+    SpeciesRows::Load(m_grid, m_adodc1, BreedsQuery, m_cmbSpecies->currentText());
     Steps::run([this] { GridFunctions::LoadColumnWidths(m_grid); });
 }
 
