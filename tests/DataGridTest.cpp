@@ -8,6 +8,7 @@
 #include "MdiChild.h"
 #include "Money.h"
 #include "RecordSet.h"
+#include "GridHost.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -26,29 +27,8 @@ using TestSupport::MessageRecorder;
 namespace {
 
 // A screen holding one grid over one record set, as the table screens do.
-class Host : public MdiChild {
-public:
-    explicit Host(const QString& sql, const QString& caption = QStringLiteral("Teste"))
-    {
-        setWindowTitle(caption);
-        auto* layout = new QVBoxLayout(this);
-        grid = new DataGrid(this);
-        grid->setObjectName(QStringLiteral("Grid"));
-        layout->addWidget(grid);
-        records.open(DbConnection::info(), sql);
-        grid->setRecordSet(&records);
-        resize(900, 400);
-    }
-    DataGrid* grid;
-    db::RecordSet records;
-};
-
-void showActive(QWidget* w)
-{
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
+using Host = TestSupport::GridHost;
+using TestSupport::showActive;
 
 QWidget* focused()
 {

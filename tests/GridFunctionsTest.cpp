@@ -8,6 +8,7 @@
 #include "RecordSet.h"
 #include "RegistryFunctions.h"
 #include "SortMenu.h"
+#include "GridHost.h"
 #include "TestSupport.h"
 #include "TextBoxFunctions.h"
 
@@ -26,27 +27,10 @@ using TestSupport::AppFixture;
 
 namespace {
 
-class Host : public MdiChild {
-public:
-    Host(const QString& caption, const QString& sql)
-    {
-        setWindowTitle(caption);
-        grid = new DataGrid(this);
-        (new QVBoxLayout(this))->addWidget(grid);
-        records.open(DbConnection::info(), sql);
-        grid->setRecordSet(&records);
-        resize(800, 300);
-    }
-    DataGrid* grid;
-    db::RecordSet records;
+struct Host : TestSupport::GridHost {
+    Host(const QString& caption, const QString& sql) : GridHost(sql, caption, QSize(800, 300)) {}
 };
-
-void showActive(QWidget* w)
-{
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
+using TestSupport::showActive;
 
 QString keyOf(const QString& caption, const QString& column)
 {
