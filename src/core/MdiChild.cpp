@@ -1,6 +1,9 @@
 #include "MdiChild.h"
 
+#include "Pictures.h"
+
 #include <QCloseEvent>
+#include <QPainter>
 
 MdiChild::MdiChild(QWidget* parent)
     : QWidget(parent)
@@ -19,4 +22,11 @@ void MdiChild::closeEvent(QCloseEvent* event)
         Unload();
     }
     event->accept();
+}
+
+void MdiChild::paintEvent(QPaintEvent*)
+{
+    if (m_background.size() != size())
+        m_background = Pictures::background(size());
+    QPainter(this).drawPixmap(0, 0, m_background);
 }

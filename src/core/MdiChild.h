@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 // Base of every screen that lives inside the main window. The main window asks
@@ -22,8 +23,11 @@ public:
 protected:
     virtual void Unload() {}
     void closeEvent(QCloseEvent* event) override;
+    // Every screen shows the application's background picture behind its controls.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPixmap m_background;
     bool m_unloadAgreed = false;
     bool m_unloaded = false;
 };

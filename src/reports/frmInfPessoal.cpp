@@ -5,7 +5,6 @@
 #include "DbError.h"
 #include "Dialogs.h"
 #include "GridFunctions.h"
-#include "Pictures.h"
 #include "Steps.h"
 #include "TextBoxFunctions.h"
 
@@ -240,11 +239,6 @@ bool frmInfPessoal::QueryUnload()
 void frmInfPessoal::Unload()
 {
     Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
-}
-
-void frmInfPessoal::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawPixmap(0, 0, Pictures::background(size()));
 }
 
 void frmInfPessoal::resizeEvent(QResizeEvent* event)

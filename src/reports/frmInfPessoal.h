@@ -26,7 +26,6 @@ public:
 
 protected:
     void Unload() override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -3,14 +3,12 @@
 #include "DataGrid.h"
 #include "DbConnection.h"
 #include "GridFunctions.h"
-#include "Pictures.h"
 #include "SpeciesCombo.h"
 #include "SpeciesRows.h"
 #include "Steps.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 
@@ -105,11 +103,6 @@ void GeneticsEditor::Grid_Change()
             Steps::run([&] { m_grid->column(other).setValue(false); });
         return;
     }
-}
-
-void GeneticsEditor::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawPixmap(0, 0, Pictures::background(size()));
 }
 
 void GeneticsEditor::resizeEvent(QResizeEvent* event)

@@ -28,7 +28,6 @@ public:
 protected:
     GeneticsEditor(const Kind& kind, QWidget* parent);
 
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

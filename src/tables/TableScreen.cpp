@@ -3,10 +3,8 @@
 #include "DataGrid.h"
 #include "DbConnection.h"
 #include "GridFunctions.h"
-#include "Pictures.h"
 #include "Steps.h"
 
-#include <QPainter>
 
 namespace {
 constexpr int Margin = 8;
@@ -43,11 +41,6 @@ void TableScreen::setGridOrigin(const QPoint& origin)
 void TableScreen::Unload()
 {
     Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
-}
-
-void TableScreen::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawPixmap(0, 0, Pictures::background(size()));
 }
 
 void TableScreen::resizeEvent(QResizeEvent* event)

@@ -24,7 +24,6 @@ protected:
     // The size the window opens with when it is not maximised.
     QSize sizeHint() const override { return {760, 420}; }
     void Unload() override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

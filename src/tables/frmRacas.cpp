@@ -4,14 +4,12 @@
 #include "DbConnection.h"
 #include "Dialogs.h"
 #include "GridFunctions.h"
-#include "Pictures.h"
 #include "SpeciesCombo.h"
 #include "SpeciesRows.h"
 #include "Steps.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 const QString BreedsQuery = QStringLiteral("SELECT * FROM Raca WHERE [Espécie] = ? ORDER BY [Raça]");
@@ -88,11 +86,6 @@ void frmRacas::Unload()
 {
     Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
     unsetCursor();
-}
-
-void frmRacas::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawPixmap(0, 0, Pictures::background(size()));
 }
 
 void frmRacas::resizeEvent(QResizeEvent* event)
