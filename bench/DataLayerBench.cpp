@@ -4,10 +4,10 @@
 //   DataLayerBench [DATABASE]
 // Without DATABASE a 100,000-bird, ten-season demo aviary (about a million egg
 // lines) is made once in /tmp/nidoteca-bench/demo100k.db.
-#include "Connection.h"
-#include "DemoData.h"
-#include "Schema.h"
-#include "SettingsStore.h"
+#include "core/data/Connection.h"
+#include "core/data/DemoData.h"
+#include "core/data/Schema.h"
+#include "core/data/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

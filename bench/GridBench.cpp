@@ -8,13 +8,13 @@
 // written there first (as "nidoteca-admin demo --birds 100000 --seasons 10").
 // Targets: the first screenful within 1.5x the record set's read of the whole
 // query, and the read of every cell through the grid's model within 1.5x too.
-#include "DataGrid.h"
-#include "DemoData.h"
-#include "RecordSet.h"
-#include "RegionalFormats.h"
-#include "Schema.h"
-#include "SettingsStore.h"
-#include "Statement.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DemoData.h"
+#include "core/grid/data/RecordSet.h"
+#include "core/data/RegionalFormats.h"
+#include "core/data/Schema.h"
+#include "core/data/SettingsStore.h"
+#include "core/data/Statement.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

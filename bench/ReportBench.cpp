@@ -3,11 +3,11 @@
 //
 //   ReportBench [birds] [template]
 //   (default 12000 birds in stock and archive, about 10 000 in stock; the shipped Plantel.rpt)
-#include "Connection.h"
-#include "DemoData.h"
-#include "PagePainter.h"
-#include "ReportEngine.h"
-#include "Schema.h"
+#include "core/data/Connection.h"
+#include "core/data/DemoData.h"
+#include "reports/data/PagePainter.h"
+#include "reports/data/ReportEngine.h"
+#include "core/data/Schema.h"
 
 #include <QDir>
 #include <QElapsedTimer>

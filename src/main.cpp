@@ -1,4 +1,4 @@
-#include "Inicio.h"
+#include "core/Inicio.h"
 
 #include <QApplication>
 

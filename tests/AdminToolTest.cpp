@@ -1,7 +1,7 @@
 // nidoteca-admin: usage errors, create, a repeatable demo aviary, check.
-#include "Connection.h"
-#include "DbError.h"
-#include "SettingsStore.h"
+#include "core/data/Connection.h"
+#include "core/data/DbError.h"
+#include "core/data/SettingsStore.h"
 #include "TestSupport.h"
 
 #include <QCryptographicHash>

@@ -2,8 +2,8 @@
 // and the cages screen (the value derived from the three measures).
 #include "ScreenDriver.h"
 #include "TestSupport.h"
-#include "frmAvesEstado.h"
-#include "frmGaiolas.h"
+#include "tables/frmAvesEstado.h"
+#include "tables/frmGaiolas.h"
 
 using namespace ScreenDriver;
 using TestSupport::AppFixture;

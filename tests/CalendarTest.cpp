@@ -1,7 +1,7 @@
 // The pop-up calendar: what a click, a double-click and a right-click leave in
 // m_strData, today's month shown in Portuguese, and colours that stay set.
-#include "RegionalFormats.h"
-#include "frmCalendar.h"
+#include "core/data/RegionalFormats.h"
+#include "core/grid/frmCalendar.h"
 
 #include <QCalendarWidget>
 #include <QTableView>

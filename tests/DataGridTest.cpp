@@ -1,13 +1,13 @@
 // The data grid as a user meets it: cells typed into, rows left, written or
 // refused, Escape, the new-row line, deletion, the events that screens answer,
 // and values that are not what the field holds.
-#include "DataGrid.h"
-#include "DbConnection.h"
-#include "GridDropDown.h"
-#include "GridFunctions.h"
-#include "MdiChild.h"
-#include "Money.h"
-#include "RecordSet.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
+#include "core/grid/GridDropDown.h"
+#include "core/grid/GridFunctions.h"
+#include "core/MdiChild.h"
+#include "core/data/Money.h"
+#include "core/grid/data/RecordSet.h"
 #include "GridHost.h"
 #include "TestSupport.h"
 

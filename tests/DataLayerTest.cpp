@@ -1,14 +1,14 @@
 // The data layer: values travel in and out unchanged, units of work roll back
 // unless committed, the Access-style SQL functions and LIKE behave as the
 // queries expect, and a wrong password or a foreign file fails cleanly.
-#include "Clock.h"
-#include "Connection.h"
-#include "DbError.h"
-#include "JetFunctions.h"
-#include "Money.h"
-#include "SettingsStore.h"
+#include "core/data/Clock.h"
+#include "core/data/Connection.h"
+#include "core/data/DbError.h"
+#include "core/data/JetFunctions.h"
+#include "core/data/Money.h"
+#include "core/data/SettingsStore.h"
 #include "TestSupport.h"
-#include "UnitOfWork.h"
+#include "core/data/UnitOfWork.h"
 
 #include <QFile>
 #include <QtTest>

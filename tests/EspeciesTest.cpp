@@ -1,13 +1,13 @@
 // The species screen: opened from the menu, a plain editable grid over the
 // whole table, the breed "Cria" for every species added, nothing else touched
 // by edits and renames, and the column widths kept between openings.
-#include "DataGrid.h"
-#include "DbConnection.h"
-#include "RegistryFunctions.h"
-#include "Schema.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
+#include "core/data/RegistryFunctions.h"
+#include "core/data/Schema.h"
 #include "TestSupport.h"
-#include "frmEspecies.h"
-#include "frmMDI.h"
+#include "tables/frmEspecies.h"
+#include "core/frmMDI.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The egg and chick states screen: at most one of the five outcome flags per
 // state, whether the user ticks or clears one, and rows that came with several.
-#include "GridFunctions.h"
+#include "core/grid/GridFunctions.h"
 #include "ScreenDriver.h"
 #include "TestSupport.h"
-#include "frmEstadoCrias.h"
+#include "tables/frmEstadoCrias.h"
 
 using namespace ScreenDriver;
 using TestSupport::AppFixture;

@@ -3,9 +3,9 @@
 // flags that only the autosomal editor has.
 #include "ScreenDriver.h"
 #include "TestSupport.h"
-#include "frmGeneticaAutossomas.h"
-#include "frmGeneticaLigSexo.h"
-#include "frmMDI.h"
+#include "tables/frmGeneticaAutossomas.h"
+#include "tables/frmGeneticaLigSexo.h"
+#include "core/frmMDI.h"
 
 #include <QAction>
 #include <QComboBox>

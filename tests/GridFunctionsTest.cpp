@@ -1,16 +1,16 @@
 // The helpers every grid shares: the keyboard, the column widths remembered
 // per window caption and column name, Enter-to-Tab in text boxes, and the sort
 // menu with its column finder.
-#include "DataGrid.h"
-#include "DbConnection.h"
-#include "GridFunctions.h"
-#include "MdiChild.h"
-#include "RecordSet.h"
-#include "RegistryFunctions.h"
-#include "SortMenu.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
+#include "core/grid/GridFunctions.h"
+#include "core/MdiChild.h"
+#include "core/grid/data/RecordSet.h"
+#include "core/data/RegistryFunctions.h"
+#include "core/grid/SortMenu.h"
 #include "GridHost.h"
 #include "TestSupport.h"
-#include "TextBoxFunctions.h"
+#include "core/grid/TextBoxFunctions.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // a save the database refuses, the question on closing (also when the main
 // window closes), and the prizes grid.
 #include "ScreenDriver.h"
-#include "SettingsStore.h"
+#include "core/data/SettingsStore.h"
 #include "TestSupport.h"
-#include "frmInfPessoal.h"
-#include "frmMDI.h"
+#include "reports/frmInfPessoal.h"
+#include "core/frmMDI.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 // The main window: its menu in order with access keys and hidden menus, one
 // window per screen, the status bar clock, help, About and Options, and a
 // close that asks every screen first.
-#include "DbConnection.h"
-#include "MdiChild.h"
-#include "RegistryFunctions.h"
+#include "core/data/DbConnection.h"
+#include "core/MdiChild.h"
+#include "core/data/RegistryFunctions.h"
 #include "TestSupport.h"
-#include "frmAbout.h"
-#include "frmHelp.h"
-#include "frmMDI.h"
-#include "frmOptions.h"
+#include "core/frmAbout.h"
+#include "core/frmHelp.h"
+#include "core/frmMDI.h"
+#include "core/frmOptions.h"
 
 #include <QFile>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // The breeds screen: the species choice, the grid of that species' breeds, the
 // protected breed "Cria" and new breeds filed under the chosen species.
-#include "RegistryFunctions.h"
+#include "core/data/RegistryFunctions.h"
 #include "ScreenDriver.h"
 #include "TestSupport.h"
-#include "frmRacas.h"
+#include "tables/frmRacas.h"
 
 #include <QComboBox>
 #include <QFrame>

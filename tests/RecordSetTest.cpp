@@ -1,10 +1,10 @@
 // The record set behind every grid: what it knows of its fields, how it writes
 // a row back to the one table the query updates (by rowid, in a unit of work),
 // what it refuses, and how it reads large results on demand.
-#include "DbConnection.h"
-#include "DbError.h"
-#include "Money.h"
-#include "RecordSet.h"
+#include "core/data/DbConnection.h"
+#include "core/data/DbError.h"
+#include "core/data/Money.h"
+#include "core/grid/data/RecordSet.h"
 #include "TestSupport.h"
 
 #include <QSignalSpy>

@@ -3,9 +3,9 @@
 // A small aviary whose reports can be checked by eye and by text, shared by
 // the report tests. "Today" is 2024-06-15 (NIDOTECA_TODAY).
 
-#include "Connection.h"
-#include "DataSources.h"
-#include "Money.h"
+#include "core/data/Connection.h"
+#include "core/data/DataSources.h"
+#include "core/data/Money.h"
 
 #include <QDate>
 #include <QDir>

@@ -3,11 +3,11 @@
 // line, page numbers, and the group tree.
 #include "TestSupport.h"
 
-#include "Money.h"
-#include "ReportEngine.h"
-#include "SettingsStore.h"
-#include "TemplateParser.h"
-#include "Typesetter.h"
+#include "core/data/Money.h"
+#include "reports/data/ReportEngine.h"
+#include "core/data/SettingsStore.h"
+#include "reports/data/TemplateParser.h"
+#include "reports/data/Typesetter.h"
 
 #include <QtTest>
 

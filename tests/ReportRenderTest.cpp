@@ -3,11 +3,11 @@
 #include "ReportFixture.h"
 #include "TestSupport.h"
 
-#include "DbError.h"
-#include "PagePainter.h"
-#include "ReportEngine.h"
-#include "ReportError.h"
-#include "SettingsStore.h"
+#include "core/data/DbError.h"
+#include "reports/data/PagePainter.h"
+#include "reports/data/ReportEngine.h"
+#include "reports/data/ReportError.h"
+#include "core/data/SettingsStore.h"
 
 #include <QRegularExpression>
 #include <QtTest>

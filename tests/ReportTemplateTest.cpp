@@ -1,12 +1,12 @@
 // Reading report templates: what a good template gives, what a broken one
 // says, and how values and placeholders turn into printed text.
-#include "DbError.h"
-#include "FieldFormat.h"
-#include "Money.h"
-#include "ReportEngine.h"
-#include "ReportError.h"
-#include "TemplateParser.h"
-#include "TextPattern.h"
+#include "core/data/DbError.h"
+#include "reports/data/FieldFormat.h"
+#include "core/data/Money.h"
+#include "reports/data/ReportEngine.h"
+#include "reports/data/ReportError.h"
+#include "reports/data/TemplateParser.h"
+#include "reports/data/TextPattern.h"
 
 #include <QDir>
 #include <QtTest>

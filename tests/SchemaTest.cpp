@@ -1,10 +1,10 @@
 // The database a new aviary starts with: every table and column the screens
 // address by name or position, the codes the application writes itself, and
 // the rules the schema keeps.
-#include "Schema.h"
+#include "core/data/Schema.h"
 #include "TestSupport.h"
 
-#include "DbError.h"
+#include "core/data/DbError.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 
 // Driving a screen's grid the way a user does: typing into cells, ticking
 // check boxes with the space bar, leaving rows with the arrow keys.
-#include "DataGrid.h"
-#include "DbConnection.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,16 +1,16 @@
 // Start-up: the install path written once per executable name, the regional
 // formats, the database opened with the password setting, the data source
 // recorded once, and a start that never stops on a failing step.
-#include "AppPaths.h"
-#include "DataSources.h"
-#include "DbConnection.h"
-#include "DbError.h"
-#include "Inicio.h"
-#include "RegionalFormats.h"
-#include "RegistryFunctions.h"
-#include "SettingsStore.h"
+#include "core/data/AppPaths.h"
+#include "core/data/DataSources.h"
+#include "core/data/DbConnection.h"
+#include "core/data/DbError.h"
+#include "core/Inicio.h"
+#include "core/data/RegionalFormats.h"
+#include "core/data/RegistryFunctions.h"
+#include "core/data/SettingsStore.h"
 #include "TestSupport.h"
-#include "frmMDI.h"
+#include "core/frmMDI.h"
 
 #include <QApplication>
 #include <QDir>

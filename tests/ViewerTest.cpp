@@ -4,11 +4,11 @@
 #include "ReportFixture.h"
 #include "TestSupport.h"
 
-#include "DbError.h"
-#include "ReportView.h"
-#include "ViewerDialogs.h"
-#include "frmMDI.h"
-#include "frmViewer.h"
+#include "core/data/DbError.h"
+#include "reports/ReportView.h"
+#include "reports/ViewerDialogs.h"
+#include "core/frmMDI.h"
+#include "reports/frmViewer.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,11 +1,11 @@
-#include "AdminCommands.h"
+#include "admin/AdminCommands.h"
 
-#include "AdminReport.h"
-#include "Connection.h"
-#include "DbError.h"
-#include "DemoData.h"
-#include "Schema.h"
-#include "SettingsStore.h"
+#include "admin/AdminReport.h"
+#include "core/data/Connection.h"
+#include "core/data/DbError.h"
+#include "core/data/DemoData.h"
+#include "core/data/Schema.h"
+#include "core/data/SettingsStore.h"
 
 #include <QFileInfo>
 #include <QTextStream>

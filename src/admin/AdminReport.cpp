@@ -1,9 +1,9 @@
-#include "AdminReport.h"
+#include "admin/AdminReport.h"
 
-#include "DbError.h"
-#include "PagePainter.h"
-#include "ReportEngine.h"
-#include "SettingsStore.h"
+#include "core/data/DbError.h"
+#include "reports/data/PagePainter.h"
+#include "reports/data/ReportEngine.h"
+#include "core/data/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>

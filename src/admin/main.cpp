@@ -1,6 +1,6 @@
 // nidoteca-admin: creates, fills and checks Nidoteca databases, and prints
 // report templates, from the command line.
-#include "AdminCommands.h"
+#include "admin/AdminCommands.h"
 
 #include <QGuiApplication>
 

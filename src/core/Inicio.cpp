@@ -1,16 +1,17 @@
-#include "Inicio.h"
+#include "core/Inicio.h"
 
-#include "AppPaths.h"
-#include "Connection.h"
-#include "DataSources.h"
-#include "DbConnection.h"
-#include "DbError.h"
-#include "ODBC.h"
-#include "RegionalFormats.h"
-#include "RegistryFunctions.h"
-#include "SettingsStore.h"
-#include "frmMDI.h"
-#include "frmSplash.h"
+#include "core/data/AppPaths.h"
+#include "core/data/Connection.h"
+#include "core/data/DataSources.h"
+#include "core/data/DbConnection.h"
+#include "core/data/DbError.h"
+#include "core/ODBC.h"
+#include "core/data/RegionalFormats.h"
+#include "core/data/RegistryFunctions.h"
+#include "core/data/SettingsStore.h"
+#include "core/data/Steps.h"
+#include "core/frmMDI.h"
+#include "core/frmSplash.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -23,15 +24,11 @@ namespace {
 QPointer<frmMDI> g_main;
 QPointer<frmSplash> g_splash;
 
-// Each start step runs on its own: a failure is skipped and the start goes on.
+// Each start step runs on its own: a failure is logged and the start goes on.
 template <typename F>
-void step(F&& f)
+void step(F&& f, std::source_location where = std::source_location::current())
 {
-    try {
-        f();
-    } catch (const db::Error&) {
-    } catch (const std::exception&) {
-    }
+    Steps::run(std::forward<F>(f), where);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "MdiChild.h"
+#include "core/MdiChild.h"
 
-#include "Pictures.h"
+#include "core/Pictures.h"
 
 #include <QCloseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "ODBC.h"
+#include "core/ODBC.h"
 
-#include "AppPaths.h"
-#include "DataSources.h"
-#include "Dialogs.h"
+#include "core/data/AppPaths.h"
+#include "core/data/DataSources.h"
+#include "core/Dialogs.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "core/Pictures.h"
 
 #include <QIcon>
 #include <QLinearGradient>

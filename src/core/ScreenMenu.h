@@ -1,18 +1,24 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
+class MdiChild;
 class frmMDI;
 
-// The screens the main menu opens.
+// The screens the main menu opens: one table of menu item and window.
 namespace ScreenMenu {
 
-enum class Screen {
-    InfPessoal, Gaiolas, GenAutossomas, GenLigSexo, Especies, Racas, AvesEstado, Plantel,
-    Criacoes, OvosPostos, Crias, EstadoCrias, Arquivo,
+struct Entry {
+    const char* menuItem;   // objectName of the menu item
+    const char* className;  // the window's class, the key of its single instance
+    std::function<MdiChild*()> create;
 };
 
-// Shows the screen's one window; a screen not in this build does nothing.
-void open(frmMDI* mdi, Screen screen);
-// Whether the screen is part of this build.
-bool available(Screen screen);
+// The entry of a menu item, or null when the item opens no screen.
+const Entry* find(const QString& menuItem);
+// Shows the screen's one window (creating it the first time).
+void open(frmMDI* mdi, const QString& menuItem);
 
 }

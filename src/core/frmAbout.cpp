@@ -1,8 +1,8 @@
-#include "frmAbout.h"
+#include "core/frmAbout.h"
 
-#include "Dialogs.h"
-#include "Pictures.h"
-#include "RegistryFunctions.h"
+#include "core/Dialogs.h"
+#include "core/Pictures.h"
+#include "core/data/RegistryFunctions.h"
 
 #include <QApplication>
 #include <QDir>

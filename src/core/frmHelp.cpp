@@ -1,7 +1,7 @@
-#include "frmHelp.h"
+#include "core/frmHelp.h"
 
-#include "AppPaths.h"
-#include "Pictures.h"
+#include "core/data/AppPaths.h"
+#include "core/Pictures.h"
 
 #include <QDir>
 #include <QFileInfo>

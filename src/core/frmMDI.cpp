@@ -1,13 +1,13 @@
-#include "frmMDI.h"
+#include "core/frmMDI.h"
 
-#include "DbConnection.h"
-#include "MdiChild.h"
-#include "Pictures.h"
-#include "RegionalFormats.h"
-#include "ScreenMenu.h"
-#include "frmAbout.h"
-#include "frmHelp.h"
-#include "frmOptions.h"
+#include "core/data/DbConnection.h"
+#include "core/MdiChild.h"
+#include "core/Pictures.h"
+#include "core/data/RegionalFormats.h"
+#include "core/ScreenMenu.h"
+#include "core/frmAbout.h"
+#include "core/frmHelp.h"
+#include "core/frmOptions.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -68,7 +68,14 @@ QAction* frmMDI::addItem(QWidget* menu, const QString& name, const QString& text
     auto* action = new QAction(text, menu);
     action->setObjectName(name);
     menu->addAction(action);
-    connect(action, &QAction::triggered, this, [handler] { handler(); });
+    if (handler) {
+        connect(action, &QAction::triggered, this, [handler] { handler(); });
+    } else {
+        // A screen item: its window comes from the screen table. An item whose
+        // screen is not built yet is shown disabled rather than doing nothing.
+        action->setEnabled(ScreenMenu::find(name) != nullptr);
+        connect(action, &QAction::triggered, this, [this, name] { ScreenMenu::open(this, name); });
+    }
     return action;
 }
 
@@ -76,39 +83,37 @@ void frmMDI::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
-    using namespace ScreenMenu;
-
-    addItem(bar, QStringLiteral("mnuInfPessoal"), QStringLiteral("&Informação Pessoal"), [this] { open(this, Screen::InfPessoal); });
+    addItem(bar, QStringLiteral("mnuInfPessoal"), QStringLiteral("&Informação Pessoal"), nullptr);
 
     QMenu* tabelas = bar->addMenu(QStringLiteral("&Tabelas"));
     tabelas->setObjectName(QStringLiteral("mnuTabelas"));
-    addItem(tabelas, QStringLiteral("mnuTabGaiolas"), QStringLiteral("&Gaiolas"), [this] { open(this, Screen::Gaiolas); });
+    addItem(tabelas, QStringLiteral("mnuTabGaiolas"), QStringLiteral("&Gaiolas"), nullptr);
 
     QMenu* genetica = bar->addMenu(QStringLiteral("&Genética"));
     genetica->setObjectName(QStringLiteral("mnuTabGenetica"));
-    addItem(genetica, QStringLiteral("mnuGenAutossomas"), QStringLiteral("&Autossomais"), [this] { open(this, Screen::GenAutossomas); });
-    addItem(genetica, QStringLiteral("mnuGenSexo"), QStringLiteral("&Ligados ao Sexo"), [this] { open(this, Screen::GenLigSexo); });
+    addItem(genetica, QStringLiteral("mnuGenAutossomas"), QStringLiteral("&Autossomais"), nullptr);
+    addItem(genetica, QStringLiteral("mnuGenSexo"), QStringLiteral("&Ligados ao Sexo"), nullptr);
     genetica->menuAction()->setVisible(false);
 
     QMenu* aves = bar->addMenu(QStringLiteral("&Aves"));
     aves->setObjectName(QStringLiteral("mnuAves"));
-    addItem(aves, QStringLiteral("mnuTabEspecies"), QStringLiteral("&Espécies"), [this] { open(this, Screen::Especies); });
-    addItem(aves, QStringLiteral("mnuRaças"), QStringLiteral("&Raças"), [this] { open(this, Screen::Racas); });
-    addItem(aves, QStringLiteral("mnuTabAvEstado"), QStringLiteral("&Estado"), [this] { open(this, Screen::AvesEstado); });
+    addItem(aves, QStringLiteral("mnuTabEspecies"), QStringLiteral("&Espécies"), nullptr);
+    addItem(aves, QStringLiteral("mnuRaças"), QStringLiteral("&Raças"), nullptr);
+    addItem(aves, QStringLiteral("mnuTabAvEstado"), QStringLiteral("&Estado"), nullptr);
     aves->addSeparator();
-    addItem(aves, QStringLiteral("mnuAvPlantel"), QStringLiteral("&Plantel"), [this] { open(this, Screen::Plantel); });
+    addItem(aves, QStringLiteral("mnuAvPlantel"), QStringLiteral("&Plantel"), nullptr);
     aves->addSeparator();
     QMenu* criacoes = aves->addMenu(QStringLiteral("&Criações"));
     criacoes->setObjectName(QStringLiteral("mnuAvCria"));
-    addItem(criacoes, QStringLiteral("mnuAvCri"), QStringLiteral("Registo de Criações"), [this] { open(this, Screen::Criacoes); });
-    addItem(criacoes, QStringLiteral("mnuAvCriOvPostos"), QStringLiteral("Ovos Postos"), [this] { open(this, Screen::OvosPostos); });
-    addItem(criacoes, QStringLiteral("mnuAvCriCrias"), QStringLiteral("&Crias"), [this] { open(this, Screen::Crias); });
+    addItem(criacoes, QStringLiteral("mnuAvCri"), QStringLiteral("Registo de Criações"), nullptr);
+    addItem(criacoes, QStringLiteral("mnuAvCriOvPostos"), QStringLiteral("Ovos Postos"), nullptr);
+    addItem(criacoes, QStringLiteral("mnuAvCriCrias"), QStringLiteral("&Crias"), nullptr);
     criacoes->addSeparator();
-    addItem(criacoes, QStringLiteral("mnuAvCriECri"), QStringLiteral("Estado Das Crias"), [this] { open(this, Screen::EstadoCrias); });
+    addItem(criacoes, QStringLiteral("mnuAvCriECri"), QStringLiteral("Estado Das Crias"), nullptr);
 
     QMenu* arquivo = bar->addMenu(QStringLiteral("Ar&quivo"));
     arquivo->setObjectName(QStringLiteral("mnuArquivo"));
-    addItem(arquivo, QStringLiteral("mnuAvArq"), QStringLiteral("&Aves"), [this] { open(this, Screen::Arquivo); });
+    addItem(arquivo, QStringLiteral("mnuAvArq"), QStringLiteral("&Aves"), nullptr);
 
     QMenu* ferramentas = bar->addMenu(QStringLiteral("&Ferramentas"));
     ferramentas->setObjectName(QStringLiteral("mnuFerramentas"));

@@ -1,6 +1,6 @@
-#include "frmOptions.h"
+#include "core/frmOptions.h"
 
-#include "Dialogs.h"
+#include "core/Dialogs.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

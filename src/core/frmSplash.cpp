@@ -1,7 +1,7 @@
-#include "frmSplash.h"
+#include "core/frmSplash.h"
 
-#include "Dialogs.h"
-#include "Pictures.h"
+#include "core/Dialogs.h"
+#include "core/Pictures.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "PageCanvas.h"
+#include "reports/PageCanvas.h"
 
-#include "PagePainter.h"
+#include "reports/data/PagePainter.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportDocument.h"
+#include "reports/data/ReportDocument.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "ReportView.h"
+#include "reports/ReportView.h"
 
-#include "DbError.h"
-#include "Dialogs.h"
-#include "PageCanvas.h"
-#include "PagePainter.h"
-#include "ViewerDialogs.h"
+#include "core/data/DbError.h"
+#include "core/Dialogs.h"
+#include "reports/PageCanvas.h"
+#include "reports/data/PagePainter.h"
+#include "reports/ViewerDialogs.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ViewerDialogs.h"
+#include "reports/ViewerDialogs.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>

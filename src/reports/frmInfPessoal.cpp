@@ -1,12 +1,12 @@
-#include "frmInfPessoal.h"
+#include "reports/frmInfPessoal.h"
 
-#include "DataGrid.h"
-#include "DbConnection.h"
-#include "DbError.h"
-#include "Dialogs.h"
-#include "GridFunctions.h"
-#include "Steps.h"
-#include "TextBoxFunctions.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
+#include "core/data/DbError.h"
+#include "core/Dialogs.h"
+#include "core/grid/GridFunctions.h"
+#include "core/data/Steps.h"
+#include "core/grid/TextBoxFunctions.h"
 
 #include <QLabel>
 #include <QLineEdit>

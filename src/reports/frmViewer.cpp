@@ -1,10 +1,10 @@
-#include "frmViewer.h"
+#include "reports/frmViewer.h"
 
-#include "DbError.h"
-#include "Dialogs.h"
-#include "ReportEngine.h"
-#include "ReportView.h"
-#include "frmMDI.h"
+#include "core/data/DbError.h"
+#include "core/Dialogs.h"
+#include "reports/data/ReportEngine.h"
+#include "reports/ReportView.h"
+#include "core/frmMDI.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MdiChild.h"
+#include "core/MdiChild.h"
 
 #include <memory>
 

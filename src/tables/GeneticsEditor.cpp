@@ -1,11 +1,11 @@
-#include "GeneticsEditor.h"
+#include "tables/GeneticsEditor.h"
 
-#include "DataGrid.h"
-#include "DbConnection.h"
-#include "GridFunctions.h"
-#include "SpeciesCombo.h"
-#include "SpeciesRows.h"
-#include "Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
+#include "core/grid/GridFunctions.h"
+#include "tables/SpeciesCombo.h"
+#include "tables/SpeciesRows.h"
+#include "core/data/Steps.h"
 
 #include <QFrame>
 #include <QLabel>

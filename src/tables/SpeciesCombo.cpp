@@ -1,6 +1,6 @@
-#include "SpeciesCombo.h"
+#include "tables/SpeciesCombo.h"
 
-#include "RecordSet.h"
+#include "core/grid/data/RecordSet.h"
 
 #include <QLineEdit>
 

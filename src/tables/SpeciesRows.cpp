@@ -1,9 +1,9 @@
-#include "SpeciesRows.h"
+#include "tables/SpeciesRows.h"
 
-#include "DataGrid.h"
-#include "DbConnection.h"
-#include "RecordSet.h"
-#include "Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
+#include "core/grid/data/RecordSet.h"
+#include "core/data/Steps.h"
 
 namespace SpeciesRows {
 

@@ -1,9 +1,9 @@
-#include "TableScreen.h"
+#include "tables/TableScreen.h"
 
-#include "DataGrid.h"
-#include "DbConnection.h"
-#include "GridFunctions.h"
-#include "Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
+#include "core/grid/GridFunctions.h"
+#include "core/data/Steps.h"
 
 
 namespace {

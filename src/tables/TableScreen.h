@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MdiChild.h"
-#include "RecordSet.h"
+#include "core/MdiChild.h"
+#include "core/grid/data/RecordSet.h"
 
 class DataGrid;
 

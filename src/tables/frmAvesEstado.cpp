@@ -1,9 +1,9 @@
-#include "frmAvesEstado.h"
+#include "tables/frmAvesEstado.h"
 
-#include "DataGrid.h"
-#include "DbError.h"
-#include "Dialogs.h"
-#include "GridFunctions.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbError.h"
+#include "core/Dialogs.h"
+#include "core/grid/GridFunctions.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TableScreen.h"
+#include "tables/TableScreen.h"
 
 // The states a bird of the stock can be in, each saying whether a bird in it
 // is fertile and whether it is still present.

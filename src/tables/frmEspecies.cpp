@@ -1,9 +1,9 @@
-#include "frmEspecies.h"
+#include "tables/frmEspecies.h"
 
-#include "DataGrid.h"
-#include "DbConnection.h"
-#include "GridFunctions.h"
-#include "Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
+#include "core/grid/GridFunctions.h"
+#include "core/data/Steps.h"
 
 namespace {
 // The species' name is the table's second column.

@@ -1,8 +1,8 @@
-#include "frmEstadoCrias.h"
+#include "tables/frmEstadoCrias.h"
 
-#include "DataGrid.h"
-#include "GridFunctions.h"
-#include "Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridFunctions.h"
+#include "core/data/Steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TableScreen.h"
+#include "tables/TableScreen.h"
 
 // The outcome states an egg of the breeding register can be given. Each
 // carries at most one of five outcome flags, which the statistics count by.

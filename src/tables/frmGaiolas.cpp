@@ -1,9 +1,9 @@
-#include "frmGaiolas.h"
+#include "tables/frmGaiolas.h"
 
-#include "CellFormat.h"
-#include "DataGrid.h"
-#include "GridFunctions.h"
-#include "Steps.h"
+#include "core/grid/data/CellFormat.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridFunctions.h"
+#include "core/data/Steps.h"
 
 #include <QRegularExpression>
 

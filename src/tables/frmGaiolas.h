@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TableScreen.h"
+#include "tables/TableScreen.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "frmGeneticaAutossomas.h"
+#include "tables/frmGeneticaAutossomas.h"
 
 frmGeneticaAutossomas::frmGeneticaAutossomas(QWidget* parent)
     : GeneticsEditor({QStringLiteral("frmGeneticaAutossomas"), QStringLiteral("Genes Autossomais"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GeneticsEditor.h"
+#include "tables/GeneticsEditor.h"
 
 // The autosomal genes of each species, each marked recessive, semi-dominant or dominant.
 class frmGeneticaAutossomas : public GeneticsEditor {

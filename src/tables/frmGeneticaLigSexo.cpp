@@ -1,4 +1,4 @@
-#include "frmGeneticaLigSexo.h"
+#include "tables/frmGeneticaLigSexo.h"
 
 frmGeneticaLigSexo::frmGeneticaLigSexo(QWidget* parent)
     : GeneticsEditor({QStringLiteral("frmGeneticaLigSexo"), QStringLiteral("Genes Ligados ao Sexo"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GeneticsEditor.h"
+#include "tables/GeneticsEditor.h"
 
 // The sex-linked genes of each species.
 class frmGeneticaLigSexo : public GeneticsEditor {

@@ -1,12 +1,12 @@
-#include "frmRacas.h"
+#include "tables/frmRacas.h"
 
-#include "DataGrid.h"
-#include "DbConnection.h"
-#include "Dialogs.h"
-#include "GridFunctions.h"
-#include "SpeciesCombo.h"
-#include "SpeciesRows.h"
-#include "Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
+#include "core/Dialogs.h"
+#include "core/grid/GridFunctions.h"
+#include "tables/SpeciesCombo.h"
+#include "tables/SpeciesRows.h"
+#include "core/data/Steps.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DataGrid.h"
-#include "DbConnection.h"
-#include "MdiChild.h"
-#include "RecordSet.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbConnection.h"
+#include "core/MdiChild.h"
+#include "core/grid/data/RecordSet.h"
 
 #include <QSize>
 #include <QTest>

@@ -1,11 +1,11 @@
 #include "TestSupport.h"
 
-#include "AppPaths.h"
-#include "DbConnection.h"
-#include "RegionalFormats.h"
-#include "RegistryFunctions.h"
-#include "Schema.h"
-#include "SettingsStore.h"
+#include "core/data/AppPaths.h"
+#include "core/data/DbConnection.h"
+#include "core/data/RegionalFormats.h"
+#include "core/data/RegistryFunctions.h"
+#include "core/data/Schema.h"
+#include "core/data/SettingsStore.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Connection.h"
-#include "DemoData.h"
-#include "Dialogs.h"
+#include "core/data/Connection.h"
+#include "core/data/DemoData.h"
+#include "core/Dialogs.h"
 
 #include <QList>
 #include <QMessageBox>

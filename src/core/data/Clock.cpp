@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "core/data/Clock.h"
 
 #include <QtGlobal>
 

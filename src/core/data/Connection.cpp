@@ -1,7 +1,7 @@
-#include "Connection.h"
+#include "core/data/Connection.h"
 
-#include "DbError.h"
-#include "JetFunctions.h"
+#include "core/data/DbError.h"
+#include "core/data/JetFunctions.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>

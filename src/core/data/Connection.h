@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConnectionInfo.h"
-#include "Statement.h"
+#include "core/data/ConnectionInfo.h"
+#include "core/data/Statement.h"
 
 #include <QVariantList>
 #include <memory>

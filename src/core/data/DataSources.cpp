@@ -1,7 +1,7 @@
-#include "DataSources.h"
+#include "core/data/DataSources.h"
 
-#include "DbError.h"
-#include "SettingsStore.h"
+#include "core/data/DbError.h"
+#include "core/data/SettingsStore.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConnectionInfo.h"
+#include "core/data/ConnectionInfo.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "DbConnection.h"
+#include "core/data/DbConnection.h"
 
-#include "DbError.h"
+#include "core/data/DbError.h"
 
 namespace DbConnection {
 

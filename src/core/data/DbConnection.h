@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Connection.h"
+#include "core/data/Connection.h"
 
 // The application's one shared connection. It is opened at start, lives until
 // the main window ends, and is never reopened after a failed open. Screens run

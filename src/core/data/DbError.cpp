@@ -1,4 +1,4 @@
-#include "DbError.h"
+#include "core/data/DbError.h"
 
 namespace db {
 

@@ -1,8 +1,8 @@
-#include "DemoData.h"
+#include "core/data/DemoData.h"
 
-#include "Clock.h"
-#include "Money.h"
-#include "UnitOfWork.h"
+#include "core/data/Clock.h"
+#include "core/data/Money.h"
+#include "core/data/UnitOfWork.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Connection.h"
+#include "core/data/Connection.h"
 
 // A realistic, repeatable demonstration aviary: founders bought from contacts,
 // several seasons of couples, clutches and eggs with every outcome, chicks

@@ -1,7 +1,7 @@
-#include "JetFunctions.h"
+#include "core/data/JetFunctions.h"
 
-#include "Clock.h"
-#include "Values.h"
+#include "core/data/Clock.h"
+#include "core/data/Values.h"
 
 #include <QDateTime>
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
-#include "RegionalFormats.h"
+#include "core/data/RegionalFormats.h"
 
-#include "SettingsStore.h"
+#include "core/data/SettingsStore.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
-#include "RegistryFunctions.h"
+#include "core/data/RegistryFunctions.h"
 
-#include "SettingsStore.h"
+#include "core/data/SettingsStore.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

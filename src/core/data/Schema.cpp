@@ -1,7 +1,7 @@
-#include "Schema.h"
+#include "core/data/Schema.h"
 
-#include "DbError.h"
-#include "UnitOfWork.h"
+#include "core/data/DbError.h"
+#include "core/data/UnitOfWork.h"
 
 #include <QFile>
 #include <QFileInfo>

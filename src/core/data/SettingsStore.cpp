@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "core/data/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

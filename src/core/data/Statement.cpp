@@ -1,7 +1,7 @@
-#include "Statement.h"
+#include "core/data/Statement.h"
 
-#include "Connection.h"
-#include "DbError.h"
+#include "core/data/Connection.h"
+#include "core/data/DbError.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Values.h"
+#include "core/data/Values.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "UnitOfWork.h"
+#include "core/data/UnitOfWork.h"
 
-#include "DbError.h"
+#include "core/data/DbError.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
-#include "Values.h"
+#include "core/data/Values.h"
 
-#include "Money.h"
+#include "core/data/Money.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "CellEditors.h"
+#include "core/grid/CellEditors.h"
 
-#include "GridDropDown.h"
+#include "core/grid/GridDropDown.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

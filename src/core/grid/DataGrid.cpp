@@ -1,13 +1,13 @@
-#include "DataGrid.h"
+#include "core/grid/DataGrid.h"
 
-#include "DbError.h"
-#include "Dialogs.h"
-#include "GridDelegate.h"
-#include "GridModel.h"
-#include "GridRowEditor.h"
-#include "GridView.h"
-#include "MdiChild.h"
-#include "TextBoxFunctions.h"
+#include "core/data/DbError.h"
+#include "core/Dialogs.h"
+#include "core/grid/GridDelegate.h"
+#include "core/grid/GridModel.h"
+#include "core/grid/GridRowEditor.h"
+#include "core/grid/GridView.h"
+#include "core/MdiChild.h"
+#include "core/grid/TextBoxFunctions.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

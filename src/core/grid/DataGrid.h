@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridColumn.h"
-#include "RecordSet.h"
+#include "core/grid/GridColumn.h"
+#include "core/grid/data/RecordSet.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,13 +1,13 @@
-#include "GridColumn.h"
+#include "core/grid/GridColumn.h"
 
-#include "CellFormat.h"
-#include "DataGrid.h"
-#include "DbError.h"
-#include "GridDelegate.h"
-#include "GridDropDown.h"
-#include "GridModel.h"
-#include "GridRowEditor.h"
-#include "GridView.h"
+#include "core/grid/data/CellFormat.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbError.h"
+#include "core/grid/GridDelegate.h"
+#include "core/grid/GridDropDown.h"
+#include "core/grid/GridModel.h"
+#include "core/grid/GridRowEditor.h"
+#include "core/grid/GridView.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
-#include "GridDelegate.h"
+#include "core/grid/GridDelegate.h"
 
-#include "CellEditors.h"
-#include "CellFormat.h"
-#include "DataGrid.h"
-#include "GridDropDown.h"
-#include "GridRowEditor.h"
+#include "core/grid/CellEditors.h"
+#include "core/grid/data/CellFormat.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridDropDown.h"
+#include "core/grid/GridRowEditor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

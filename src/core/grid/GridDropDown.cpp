@@ -1,6 +1,6 @@
-#include "GridDropDown.h"
+#include "core/grid/GridDropDown.h"
 
-#include "CellFormat.h"
+#include "core/grid/data/CellFormat.h"
 
 GridDropDown::GridDropDown(QObject* parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordSet.h"
+#include "core/grid/data/RecordSet.h"
 
 #include <QHash>
 #include <QObject>

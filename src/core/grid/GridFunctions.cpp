@@ -1,8 +1,8 @@
-#include "GridFunctions.h"
+#include "core/grid/GridFunctions.h"
 
-#include "DataGrid.h"
-#include "RegistryFunctions.h"
-#include "TextBoxFunctions.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/RegistryFunctions.h"
+#include "core/grid/TextBoxFunctions.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "GridModel.h"
+#include "core/grid/GridModel.h"
 
-#include "CellFormat.h"
-#include "DataGrid.h"
-#include "GridDropDown.h"
-#include "GridRowEditor.h"
+#include "core/grid/data/CellFormat.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridDropDown.h"
+#include "core/grid/GridRowEditor.h"
 
 #include <QFont>
 

@@ -1,12 +1,12 @@
-#include "GridRowEditor.h"
+#include "core/grid/GridRowEditor.h"
 
-#include "CellFormat.h"
-#include "DataGrid.h"
-#include "DbError.h"
-#include "Dialogs.h"
-#include "GridDelegate.h"
-#include "GridDropDown.h"
-#include "GridModel.h"
+#include "core/grid/data/CellFormat.h"
+#include "core/grid/DataGrid.h"
+#include "core/data/DbError.h"
+#include "core/Dialogs.h"
+#include "core/grid/GridDelegate.h"
+#include "core/grid/GridDropDown.h"
+#include "core/grid/GridModel.h"
 
 #include <QScopedValueRollback>
 

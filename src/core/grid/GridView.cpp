@@ -1,8 +1,8 @@
-#include "GridView.h"
+#include "core/grid/GridView.h"
 
-#include "DataGrid.h"
-#include "GridModel.h"
-#include "GridRowEditor.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridModel.h"
+#include "core/grid/GridRowEditor.h"
 
 #include <QApplication>
 #include <QHeaderView>

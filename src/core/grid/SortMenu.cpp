@@ -1,7 +1,7 @@
-#include "SortMenu.h"
+#include "core/grid/SortMenu.h"
 
-#include "DataGrid.h"
-#include "GridFunctions.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridFunctions.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "TextBoxFunctions.h"
+#include "core/grid/TextBoxFunctions.h"
 
 #include <QApplication>
 #include <QKeyEvent>

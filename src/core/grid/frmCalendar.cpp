@@ -1,8 +1,8 @@
-#include "frmCalendar.h"
+#include "core/grid/frmCalendar.h"
 
-#include "Clock.h"
-#include "RegionalFormats.h"
-#include "frmMDI.h"
+#include "core/data/Clock.h"
+#include "core/data/RegionalFormats.h"
+#include "core/frmMDI.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

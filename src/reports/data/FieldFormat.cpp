@@ -1,7 +1,7 @@
-#include "FieldFormat.h"
+#include "reports/data/FieldFormat.h"
 
-#include "Money.h"
-#include "RegionalFormats.h"
+#include "core/data/Money.h"
+#include "core/data/RegionalFormats.h"
 
 #include <QDate>
 #include <QDateTime>

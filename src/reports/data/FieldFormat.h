@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportTemplate.h"
+#include "reports/data/ReportTemplate.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,9 +1,9 @@
-#include "FormLayout.h"
+#include "reports/data/FormLayout.h"
 
-#include "FieldFormat.h"
-#include "ReportError.h"
-#include "ReportStyle.h"
-#include "TextPattern.h"
+#include "reports/data/FieldFormat.h"
+#include "reports/data/ReportError.h"
+#include "reports/data/ReportStyle.h"
+#include "reports/data/TextPattern.h"
 
 namespace report {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageFrame.h"
-#include "ReportData.h"
+#include "reports/data/PageFrame.h"
+#include "reports/data/ReportData.h"
 
 namespace report {
 

@@ -1,8 +1,8 @@
-#include "ListLayout.h"
+#include "reports/data/ListLayout.h"
 
-#include "Money.h"
-#include "ReportStyle.h"
-#include "TemplateParser.h"
+#include "core/data/Money.h"
+#include "reports/data/ReportStyle.h"
+#include "reports/data/TemplateParser.h"
 
 namespace report {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FieldFormat.h"
-#include "PageFrame.h"
-#include "ReportData.h"
-#include "TextPattern.h"
+#include "reports/data/FieldFormat.h"
+#include "reports/data/PageFrame.h"
+#include "reports/data/ReportData.h"
+#include "reports/data/TextPattern.h"
 
 namespace report {
 

@@ -1,8 +1,8 @@
-#include "PageFrame.h"
+#include "reports/data/PageFrame.h"
 
-#include "RegionalFormats.h"
-#include "ReportStyle.h"
-#include "TemplateParser.h"
+#include "core/data/RegionalFormats.h"
+#include "reports/data/ReportStyle.h"
+#include "reports/data/TemplateParser.h"
 
 namespace report {
 

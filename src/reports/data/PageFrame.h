@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ReportData.h"
-#include "ReportTemplate.h"
-#include "TextPattern.h"
-#include "Typesetter.h"
+#include "reports/data/ReportData.h"
+#include "reports/data/ReportTemplate.h"
+#include "reports/data/TextPattern.h"
+#include "reports/data/Typesetter.h"
 
 #include <QDate>
 

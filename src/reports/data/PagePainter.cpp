@@ -1,7 +1,7 @@
-#include "PagePainter.h"
+#include "reports/data/PagePainter.h"
 
-#include "ReportError.h"
-#include "Typesetter.h"
+#include "reports/data/ReportError.h"
+#include "reports/data/Typesetter.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "ReportData.h"
+#include "reports/data/ReportData.h"
 
-#include "DataSources.h"
-#include "DbError.h"
-#include "ReportError.h"
-#include "TemplateValues.h"
+#include "core/data/DataSources.h"
+#include "core/data/DbError.h"
+#include "reports/data/ReportError.h"
+#include "reports/data/TemplateValues.h"
 
 #include <sqlite3.h>
 

@@ -1,13 +1,13 @@
-#include "ReportEngine.h"
+#include "reports/data/ReportEngine.h"
 
-#include "AppPaths.h"
-#include "Clock.h"
-#include "FormLayout.h"
-#include "ListLayout.h"
-#include "PageFrame.h"
-#include "ReportData.h"
-#include "ReportError.h"
-#include "TemplateParser.h"
+#include "core/data/AppPaths.h"
+#include "core/data/Clock.h"
+#include "reports/data/FormLayout.h"
+#include "reports/data/ListLayout.h"
+#include "reports/data/PageFrame.h"
+#include "reports/data/ReportData.h"
+#include "reports/data/ReportError.h"
+#include "reports/data/TemplateParser.h"
 
 #include <QDir>
 #include <QFile>

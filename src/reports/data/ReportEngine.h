@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConnectionInfo.h"
-#include "ReportDocument.h"
-#include "ReportTemplate.h"
+#include "core/data/ConnectionInfo.h"
+#include "reports/data/ReportDocument.h"
+#include "reports/data/ReportTemplate.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ReportError.h"
+#include "reports/data/ReportError.h"
 
 namespace report {
 

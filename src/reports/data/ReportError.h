@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbError.h"
+#include "core/data/DbError.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportDocument.h"
+#include "reports/data/ReportDocument.h"
 
 // The house style of every report: quiet colours and measures that print well
 // in black and white as well as in colour.

@@ -1,7 +1,7 @@
-#include "TemplateParser.h"
+#include "reports/data/TemplateParser.h"
 
-#include "ReportError.h"
-#include "TemplateValues.h"
+#include "reports/data/ReportError.h"
+#include "reports/data/TemplateValues.h"
 
 #include <QRegularExpression>
 #include <QSet>

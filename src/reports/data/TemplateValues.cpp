@@ -1,6 +1,6 @@
-#include "TemplateValues.h"
+#include "reports/data/TemplateValues.h"
 
-#include "TemplateParser.h"
+#include "reports/data/TemplateParser.h"
 
 #include <QRegularExpression>
 

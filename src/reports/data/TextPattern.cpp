@@ -1,4 +1,4 @@
-#include "TextPattern.h"
+#include "reports/data/TextPattern.h"
 
 namespace report {
 

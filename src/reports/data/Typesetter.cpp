@@ -1,4 +1,4 @@
-#include "Typesetter.h"
+#include "reports/data/Typesetter.h"
 
 namespace report {
 

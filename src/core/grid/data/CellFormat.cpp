@@ -1,7 +1,7 @@
-#include "CellFormat.h"
+#include "core/grid/data/CellFormat.h"
 
-#include "Money.h"
-#include "RegionalFormats.h"
+#include "core/data/Money.h"
+#include "core/data/RegionalFormats.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "QueryShape.h"
+#include "core/grid/data/QueryShape.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Statement.h"
+#include "core/data/Statement.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "RecordSet.h"
+#include "core/grid/data/RecordSet.h"
 
-#include "CellFormat.h"
-#include "DbError.h"
-#include "QueryShape.h"
-#include "RowWriter.h"
-#include "UnitOfWork.h"
+#include "core/grid/data/CellFormat.h"
+#include "core/data/DbError.h"
+#include "core/grid/data/QueryShape.h"
+#include "core/grid/data/RowWriter.h"
+#include "core/data/UnitOfWork.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Connection.h"
-#include "ConnectionInfo.h"
-#include "Values.h"
+#include "core/data/Connection.h"
+#include "core/data/ConnectionInfo.h"
+#include "core/data/Values.h"
 
 #include <QObject>
 #include <QString>

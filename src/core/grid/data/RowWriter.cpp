@@ -1,7 +1,7 @@
-#include "RowWriter.h"
+#include "core/grid/data/RowWriter.h"
 
-#include "DbError.h"
-#include "QueryShape.h"
+#include "core/data/DbError.h"
+#include "core/grid/data/QueryShape.h"
 
 #include <QStringList>
 

@@ -1,0 +1,3 @@
+#include "core/data/Log.h"
+
+Q_LOGGING_CATEGORY(lcNidoteca, "nidoteca")
