@@ -1,24 +1,28 @@
 #include "reports/frmInfPessoal.h"
 
-#include "core/grid/DataGrid.h"
-#include "core/data/DbConnection.h"
-#include "core/data/DbError.h"
 #include "core/Dialogs.h"
-#include "core/grid/GridFunctions.h"
+#include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridFunctions.h"
 #include "core/grid/TextBoxFunctions.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString Caption = QStringLiteral("Informação Pessoal");
 constexpr int Margin = 8;
+// The longest of the five (a name of 100 characters) need not stretch across a wide window.
+constexpr int FieldMaxWidth = 420;
 
 struct BoundField {
     QString label;
@@ -97,6 +101,7 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& tex
 
 frmInfPessoal::frmInfPessoal(QWidget* parent)
     : MdiChild(parent)
+    , m_binder(this)
     , m_toolBar(new QToolBar(this))
     , m_cmdSave(toolButton(m_toolBar, QStringLiteral("CmdSave"), QStringLiteral("Gravar"), Picture::Save))
     , m_cmdCancel(toolButton(m_toolBar, QStringLiteral("cmdCancel"), QStringLiteral("Cancelar"), Picture::Cancel))
@@ -107,8 +112,10 @@ frmInfPessoal::frmInfPessoal(QWidget* parent)
     setWindowTitle(Caption);
     m_ado.setObjectName(QStringLiteral("Ado"));
     m_adoPremios.setObjectName(QStringLiteral("Ado_Premios"));
+    m_binder.setRecordSet(&m_ado);
+    m_binder.setMessageTitle(Caption);
+    connect(&m_binder, &FormBinder::edited, this, [this] { SetEditButtons(true); });
     buildToolBar();
-    buildFields();
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setCaption(QStringLiteral("Prémios"));
     m_grid->setAllowAddNew(true);
@@ -118,6 +125,7 @@ frmInfPessoal::frmInfPessoal(QWidget* parent)
         if (key == 13)
             TextBoxFunctions::SendTab();
     });
+    buildLayout();
     Form_Load();
     resize(sizeHint());
 }
@@ -134,34 +142,43 @@ void frmInfPessoal::buildToolBar()
     connect(m_cmdPremios, &QToolButton::clicked, this, &frmInfPessoal::cmdPremios_Click);
 }
 
-void frmInfPessoal::buildFields()
+// The tool bar along the left edge; the fields, and below them the prizes grid
+// taking the rest of the window.
+void frmInfPessoal::buildLayout()
 {
+    auto* fields = new QFormLayout;
+    fields->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    fields->setVerticalSpacing(Margin / 2);
     for (int i = 0; i < Fields.size(); ++i) {
         auto* label = new QLabel(Fields[i].label, this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         auto* text = new QLineEdit(this);
         text->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        text->setMinimumWidth(120);
+        text->setMaximumWidth(FieldMaxWidth);
         label->setBuddy(text);
-        connect(text, &QLineEdit::textChanged, this, [this] {
-            if (!m_filling)
-                SetEditButtons(true);
-        });
-        m_labels << label;
-        m_text1 << text;
+        fields->addRow(label, text);
+        m_binder.bind(text, Fields[i].column);
     }
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, Margin, Margin, Margin);
+    right->setSpacing(Margin);
+    right->addLayout(fields);
+    right->addWidget(m_grid, 1);
+    right->addStretch(0); // keeps the fields at the top while the grid is hidden
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(Margin);
+    outer->addWidget(m_toolBar);
+    outer->addLayout(right, 1);
 }
 
 void frmInfPessoal::Form_Load()
 {
     Steps::run([this] { m_ado.open(DbConnection::info(), QStringLiteral("SELECT * FROM InfPessoal")); });
-    Steps::run([this] {
-        for (int i = 0; i < Fields.size(); ++i) {
-            const int field = m_ado.fieldIndex(Fields[i].column);
-            if (field >= 0 && m_ado.field(field).definedSize() > 0)
-                m_text1[i]->setMaxLength(m_ado.field(field).definedSize());
-        }
-    });
-    showStoredData();
+    m_binder.load();
     Steps::run([this] {
         m_adoPremios.open(DbConnection::info(),
                           QStringLiteral("SELECT Exposição,Ave,Classificação,Pontuação FROM Premios ORDER BY ID"));
@@ -172,21 +189,6 @@ void frmInfPessoal::Form_Load()
     Steps::run([this] { GridFunctions::LoadColumnWidths(m_grid); });
 }
 
-// The fields show the stored row; with no row yet they stay empty.
-void frmInfPessoal::showStoredData()
-{
-    m_filling = true;
-    for (int i = 0; i < Fields.size(); ++i) {
-        QString text;
-        Steps::run([&] {
-            if (m_ado.isOpen() && !m_ado.isEmpty())
-                text = m_ado.value(Fields[i].column).toString();
-        });
-        m_text1[i]->setText(text);
-    }
-    m_filling = false;
-}
-
 void frmInfPessoal::SetEditButtons(bool on)
 {
     m_cmdSave->setEnabled(on);
@@ -195,38 +197,23 @@ void frmInfPessoal::SetEditButtons(bool on)
 
 // A save the database refuses is reported, and the changes stay in the
 // fields with both buttons enabled, so that nothing typed is lost unnoticed.
+// With no row yet, the first save adds it.
 void frmInfPessoal::CmdSave_Click()
 {
-    try {
-        if (m_ado.isEmpty())
-            m_ado.addNew();
-        else if (m_ado.editMode() == db::RecordSet::EditMode::None)
-            m_ado.moveFirst();
-        for (int i = 0; i < Fields.size(); ++i) {
-            const QString text = m_text1[i]->text();
-            m_ado.setValue(Fields[i].column, text.isEmpty() ? QVariant() : QVariant(text));
-        }
-        m_ado.update();
-    } catch (const db::Error& e) {
-        Steps::run([this] { m_ado.cancelUpdate(); });
-        Dialogs::critical(this, e.description(), Caption);
-        return;
-    }
-    SetEditButtons(false);
+    if (m_binder.write())
+        SetEditButtons(false);
 }
 
 void frmInfPessoal::cmdCancel_Click()
 {
-    Steps::run([this] { m_ado.cancelUpdate(); });
     Steps::run([this] { m_ado.requery(); });
-    showStoredData();
+    m_binder.cancel();
     SetEditButtons(false);
 }
 
 void frmInfPessoal::cmdPremios_Click()
 {
     m_grid->setVisible(!m_grid->isVisible());
-    layoutControls();
 }
 
 bool frmInfPessoal::QueryUnload()
@@ -239,32 +226,4 @@ bool frmInfPessoal::QueryUnload()
 void frmInfPessoal::Unload()
 {
     Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
-}
-
-void frmInfPessoal::resizeEvent(QResizeEvent* event)
-{
-    MdiChild::resizeEvent(event);
-    layoutControls();
-}
-
-void frmInfPessoal::layoutControls()
-{
-    if (isMinimized())
-        return;
-    m_toolBar->setGeometry(0, 0, m_toolBar->sizeHint().width(), height());
-    const int left = m_toolBar->width() + Margin;
-    int labelWidth = 0;
-    for (QLabel* label : m_labels)
-        labelWidth = qMax(labelWidth, label->sizeHint().width());
-    const int fieldLeft = left + labelWidth + Margin;
-    const int fieldWidth = qBound(120, width() - fieldLeft - Margin, 420);
-    int top = Margin;
-    for (int i = 0; i < m_text1.size(); ++i) {
-        const int h = m_text1[i]->sizeHint().height();
-        m_labels[i]->setGeometry(left, top, labelWidth, h);
-        m_text1[i]->setGeometry(fieldLeft, top, fieldWidth, h);
-        top += h + Margin / 2;
-    }
-    top += Margin;
-    m_grid->setGeometry(left, top, qMax(0, width() - left - Margin), qMax(0, height() - top - Margin));
 }

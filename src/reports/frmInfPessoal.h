@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/MdiChild.h"
+#include "core/grid/FormBinder.h"
 #include "core/grid/data/RecordSet.h"
 
-#include <QList>
-
 class DataGrid;
-class QLabel;
-class QLineEdit;
 class QToolBar;
 class QToolButton;
 
@@ -26,27 +23,22 @@ public:
 
 protected:
     void Unload() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildToolBar();
-    void buildFields();
+    void buildLayout();
     void Form_Load();
-    void showStoredData();
     void SetEditButtons(bool on);
     void CmdSave_Click();
     void cmdCancel_Click();
     void cmdPremios_Click();
-    void layoutControls();
 
     db::RecordSet m_ado;
     db::RecordSet m_adoPremios;
+    FormBinder m_binder;
     QToolBar* m_toolBar;
     QToolButton* m_cmdSave;
     QToolButton* m_cmdCancel;
     QToolButton* m_cmdPremios;
-    QList<QLabel*> m_labels;
-    QList<QLineEdit*> m_text1;
     DataGrid* m_grid;
-    bool m_filling = false;
 };

@@ -1,0 +1,152 @@
+// Every window at a small and a large size: no control lies outside the area
+// its parent gives it and no two controls side by side overlap. With
+// NIDOTECA_SCREENSHOTS=folder the windows are also saved there as PNG files,
+// for a person to look at.
+#include "TestSupport.h"
+#include "core/ScreenMenu.h"
+#include "core/frmAbout.h"
+#include "core/frmMDI.h"
+#include "core/frmOptions.h"
+#include "core/frmSplash.h"
+#include "core/grid/frmCalendar.h"
+#include "reports/frmViewer.h"
+
+#include <QAbstractScrollArea>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QtTest>
+
+#include <functional>
+
+using TestSupport::AppFixture;
+
+namespace {
+
+// Composite Qt widgets place their own parts; only what the screens place is checked.
+bool placesItsOwnParts(const QWidget* w)
+{
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QCalendarWidget*>(w)
+        || qobject_cast<const QComboBox*>(w) || w->inherits("QDateTimeEdit") || w->inherits("QAbstractSpinBox")
+        || w->inherits("QTabBar") || w->inherits("QMenuBar") || w->inherits("QStatusBar") || w->inherits("QToolBar")
+        || w->inherits("QMdiSubWindow") || w->inherits("QLineEdit") || w->inherits("QDialogButtonBox");
+}
+
+QString where(const QWidget* w)
+{
+    QStringList path;
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        path.prepend(QStringLiteral("%1(%2)").arg(QString::fromLatin1(p->metaObject()->className()), p->objectName()));
+        if (p->isWindow())
+            break;
+    }
+    return path.join(QLatin1Char('/'));
+}
+
+// The faults of one widget's children: outside its area, or overlapping a sibling.
+void collectFaults(const QWidget* parent, QStringList& faults)
+{
+    QList<const QWidget*> shown;
+    for (const QObject* o : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisible())
+            continue;
+        shown << w;
+        const QRect area = parent->rect();
+        if (!area.contains(w->geometry()))
+            faults << QStringLiteral("%1 %2 lies outside %3").arg(where(w)).arg(QVariant(w->geometry()).toString(),
+                                                                            QVariant(area).toString());
+        if (!placesItsOwnParts(w))
+            collectFaults(w, faults);
+    }
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                faults << QStringLiteral("%1 overlaps %2").arg(where(shown[i]), where(shown[j]));
+}
+
+void save(QWidget* w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("NIDOTECA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+const QList<QSize> Sizes{QSize(800, 560), QSize(1400, 900)};
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void screensOfTheMenu();
+    void otherWindows();
+};
+
+// Each screen the menu opens, in a main window of each size.
+void LayoutTest::screensOfTheMenu()
+{
+    AppFixture app(AppFixture::Options{.demo = DemoData::Options{}});
+    QStringList faults;
+    int screens = 0;
+    for (const QSize& size : Sizes) {
+        frmMDI main;
+        main.resize(size);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        save(&main, QStringLiteral("frmMDI-%1").arg(size.width()));
+        for (QAction* action : main.menuBar()->findChildren<QAction*>()) {
+            const ScreenMenu::Entry* entry = ScreenMenu::find(action->objectName());
+            if (!entry || !action->isEnabled())
+                continue;
+            action->trigger();
+            QMdiSubWindow* sub = main.mdiArea()->activeSubWindow();
+            QVERIFY2(sub, entry->className);
+            // A screen that does not open maximised is tried at the main window's size too.
+            sub->showMaximized();
+            QTest::qWait(50);
+            QWidget* screen = sub->widget();
+            save(screen, QStringLiteral("%1-%2").arg(QString::fromLatin1(entry->className)).arg(size.width()));
+            collectFaults(screen, faults);
+            ++screens;
+            sub->close();
+        }
+    }
+    QVERIFY(screens >= 2);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void LayoutTest::otherWindows()
+{
+    AppFixture app;
+    QStringList faults;
+    const std::vector<std::pair<QString, std::function<QWidget*()>>> windows{
+        {QStringLiteral("frmAbout"), [] { return new frmAbout; }},
+        {QStringLiteral("frmOptions"), [] { return new frmOptions; }},
+        {QStringLiteral("frmSplash"), [] { return new frmSplash; }},
+        {QStringLiteral("frmCalendar"), [] { return new frmCalendar; }},
+        {QStringLiteral("frmViewer"), [] { return new frmViewer; }},
+    };
+    for (const auto& [name, create] : windows) {
+        for (const QSize& size : Sizes) {
+            std::unique_ptr<QWidget> w(create());
+            // Fixed-size windows keep their size; the others take the one tried.
+            if (w->minimumSize() != w->maximumSize())
+                w->resize(size.expandedTo(w->minimumSizeHint()).boundedTo(w->maximumSize()));
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            save(w.get(), QStringLiteral("%1-%2").arg(name).arg(size.width()));
+            collectFaults(w.get(), faults);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"
