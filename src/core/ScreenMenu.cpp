@@ -1,5 +1,7 @@
 #include "core/ScreenMenu.h"
 
+#include "breeding/frmCrias.h"
+#include "breeding/frmOvosPostos.h"
 #include "core/frmMDI.h"
 #include "reports/frmInfPessoal.h"
 #include "tables/frmAvesEstado.h"
@@ -33,6 +35,8 @@ const auto& table()
         screen<frmRacas>("mnuRaças"),
         screen<frmAvesEstado>("mnuTabAvEstado"),
         screen<frmEstadoCrias>("mnuAvCriECri"),
+        screen<frmOvosPostos>("mnuAvCriOvPostos"),
+        screen<frmCrias>("mnuAvCriCrias"),
     };
     return entries;
 }

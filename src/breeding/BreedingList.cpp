@@ -1,0 +1,127 @@
+#include "breeding/BreedingList.h"
+
+#include "core/data/DbConnection.h"
+#include "core/data/Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridFunctions.h"
+#include "core/grid/SortMenu.h"
+#include "reports/frmViewer.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int BottomMargin = 8;
+
+// A printer: the lists print, they do not add records, whatever the tool-tip says.
+QIcon printerIcon()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 70), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 3, 14, 10));
+    p.setBrush(QColor(120, 130, 150));
+    p.drawRoundedRect(QRectF(3, 12, 26, 12), 3, 3);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 19, 14, 10));
+    p.setPen(QPen(QColor(110, 110, 120), 1));
+    p.drawLine(QPointF(11.5, 23), QPointF(20.5, 23));
+    p.drawLine(QPointF(11.5, 26), QPointF(18.5, 26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 190, 90));
+    p.drawEllipse(QPointF(25, 16), 1.5, 1.5);
+    return QIcon(pm);
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+const QString BreedingList::InitialOrder = QStringLiteral("ORDER BY Criações_Lin.Ninhada, Criações_Lin.Ovo");
+
+BreedingList::BreedingList(BreedingListKind kind, QWidget* parent)
+    : MdiChild(parent)
+    , m_kind(std::move(kind))
+    , m_grid(new DataGrid(this))
+    , m_cb(new QToolBar(this))
+    , m_cmdNovo(new QToolButton(m_cb))
+    , m_sortMenu(new SortMenu(m_grid, this, QStringLiteral("mnuOrder"), QStringLiteral("mnuOrd")))
+    , m_order(InitialOrder)
+{
+    setObjectName(QString::fromLatin1(m_kind.className));
+    setWindowTitle(m_kind.caption);
+    m_records.setObjectName(QStringLiteral("ado_NinhadaLin"));
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    // The lists only show the register; eggs are changed in the register itself.
+    m_grid->setAllowUpdate(false);
+
+    m_cb->setObjectName(QStringLiteral("CB"));
+    m_cb->setOrientation(Qt::Vertical);
+    m_cb->setMovable(false);
+    m_cmdNovo->setObjectName(QStringLiteral("cmdNovo"));
+    m_cmdNovo->setToolTip(QStringLiteral("Novo Registo"));
+    m_cmdNovo->setIcon(printerIcon());
+    m_cmdNovo->setIconSize(QSize(32, 32));
+    m_cb->addWidget(m_cmdNovo);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, BottomMargin);
+    layout->setSpacing(0);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_cb, 0, Qt::AlignTop);
+
+    connect(m_cmdNovo, &QToolButton::clicked, this, &BreedingList::cmdNovo_Click);
+    connect(m_sortMenu, &SortMenu::sortRequested, this, &BreedingList::SortBy);
+
+    WaitCursor wait;
+    LoadList();
+    resize(sizeHint());
+}
+
+void BreedingList::LoadList()
+{
+    const QString sql = m_kind.queryBody + QLatin1Char(' ') + m_order;
+    db::RecordSet::Options options;
+    options.readOnly = true;
+    Steps::run([&] { m_records.open(DbConnection::info(), sql, m_kind.parameters, options); });
+    Steps::run([&] { m_grid->setRecordSet(&m_records); });
+    Steps::run([&] { GridFunctions::LoadColumnWidths(m_grid); });
+}
+
+QString BreedingList::sortExpression(const QString& column) const
+{
+    for (const auto& [name, expression] : m_kind.sortExpressions) {
+        if (name == column)
+            return expression;
+    }
+    return column;
+}
+
+void BreedingList::SortBy(const QString& column)
+{
+    m_order = QStringLiteral(" ORDER BY ") + sortExpression(column);
+    LoadList();
+}
+
+void BreedingList::cmdNovo_Click()
+{
+    Steps::run([&] { frmViewer::ShowReport(m_kind.report); });
+}
+
+void BreedingList::Unload()
+{
+    Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
+}
