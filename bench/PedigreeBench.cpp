@@ -1,0 +1,170 @@
+// How long the pedigree takes on a large register, beside the bare cost of the
+// fourteen parent lookups it makes, measured in the same run.
+//
+//   PedigreeBench [DATABASE]
+//
+// The database defaults to $NIDOTECA_BENCH_DB or /tmp/nidoteca-gridbench.db;
+// when it does not exist, a demo aviary of 100 000 birds over 10 seasons (about
+// 1 000 000 egg lines) is written there first, as GridBench does. The birds
+// measured are the youngest chicks of the stock, whose four generations are all
+// in the register.
+// Targets: the walk within 1.5x the bare lookups, and a whole pedigree (walk and
+// the pedigree table rewritten) well under a tenth of a second.
+#include "core/data/DemoData.h"
+#include "core/data/RegionalFormats.h"
+#include "core/data/Schema.h"
+#include "core/data/SettingsStore.h"
+#include "core/data/Statement.h"
+#include "stock/data/ParentLookup.h"
+#include "stock/data/Pedigree.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kBirds = 200;
+
+double bestOf(const std::function<void()>& run)
+{
+    double best = 1e300;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+db::ConnectionInfo prepareDatabase(const QString& path)
+{
+    const db::ConnectionInfo info{path, SettingsStore::DatabasePassword(), false};
+    if (!QFileInfo::exists(path)) {
+        std::printf("writing a demo aviary of 100 000 birds to %s ...\n", qPrintable(path));
+        std::fflush(stdout);
+        auto c = Schema::createDatabase(path, info.password);
+        DemoData::populate(c, DemoData::Options{100000, 10, 1});
+    }
+    return info;
+}
+
+// The same lookups straight on the engine: prepared once, bound, stepped, the
+// four texts read; nothing of the data layer in between.
+class BareLookup {
+public:
+    explicit BareLookup(sqlite3* db)
+    {
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray sql = (i == 0 ? ParentLookup::FatherQuery() : ParentLookup::MotherQuery()).toUtf8();
+            sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt[i], nullptr);
+        }
+    }
+    ~BareLookup()
+    {
+        sqlite3_finalize(m_stmt[0]);
+        sqlite3_finalize(m_stmt[1]);
+    }
+    // Identification of the parent (0 father, 1 mother), empty when missing.
+    QByteArray find(int parent, const QByteArray& id)
+    {
+        if (id.trimmed().isEmpty())
+            return {};
+        sqlite3_stmt* s = m_stmt[parent];
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, id.constData(), int(id.size()), SQLITE_STATIC);
+        QByteArray out;
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            const int pick = sqlite3_column_type(s, 0) != SQLITE_NULL ? 0 : 1;
+            out = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, pick)), sqlite3_column_bytes(s, pick));
+            const int ring = sqlite3_column_type(s, 2) != SQLITE_NULL ? 2 : 3;
+            m_ringBytes += sqlite3_column_bytes(s, ring);
+        }
+        sqlite3_reset(s);
+        return out;
+    }
+    qint64 ringBytes() const { return m_ringBytes; }
+
+private:
+    sqlite3_stmt* m_stmt[2] = {nullptr, nullptr};
+    qint64 m_ringBytes = 0;
+};
+
+const char* verdict(bool ok)
+{
+    return ok ? "ok" : "MISSED";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ControlPanel_Functions::SetRegionalFormats();
+    QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-gridbench.db"));
+    if (argc > 1)
+        path = QString::fromLocal8Bit(argv[1]);
+    const db::ConnectionInfo info = prepareDatabase(path);
+    auto c = db::Connection::open(info);
+
+    std::vector<std::pair<QString, QString>> birds;
+    for (const QVariantList& r :
+         c->rows(QStringLiteral("SELECT Identificação, Anilha FROM Passaros WHERE Ninhada IS NOT NULL "
+                                "ORDER BY Nascimento DESC LIMIT ?"),
+                 {kBirds}))
+        birds.emplace_back(r.value(0).toString(), r.value(1).toString());
+    const qint64 eggLines = c->scalar(QStringLiteral("SELECT COUNT(*) FROM Criações_Lin")).toLongLong();
+
+    ParentLookup lookup(c);
+    int found = 0;
+    const double walk = bestOf([&] {
+        found = 0;
+        for (const auto& [id, ring] : birds) {
+            const Pedigree p = Pedigree::Walk(lookup, id, ring);
+            for (int i = 1; i < Pedigree::Birds; ++i)
+                found += p.bird(i).isMissing() ? 0 : 1;
+        }
+    });
+
+    BareLookup bare(c->handle());
+    int bareFound = 0;
+    const double raw = bestOf([&] {
+        bareFound = 0;
+        for (const auto& [id, ring] : birds) {
+            QByteArray tree[Pedigree::Birds];
+            tree[0] = id.toUtf8();
+            for (int i = 0; 2 * i + 2 < Pedigree::Birds; ++i) {
+                tree[2 * i + 1] = bare.find(0, tree[i]);
+                tree[2 * i + 2] = bare.find(1, tree[i]);
+            }
+            for (int i = 1; i < Pedigree::Birds; ++i)
+                bareFound += tree[i].isEmpty() ? 0 : 1;
+        }
+    });
+
+    const double whole = bestOf([&] {
+        for (const auto& [id, ring] : birds)
+            Pedigree::Walk(lookup, id, ring).Store(c);
+    });
+
+    const int n = int(birds.size());
+    std::printf("\nPedigree of %d chicks, %lld egg lines in the register, %d of %d ancestors found (bare: %d)\n", n,
+                eggLines, found, n * (Pedigree::Birds - 1), bareFound);
+    std::printf("  %-48s %10s %12s\n", "best of 5 runs", "ms total", "ms/pedigree");
+    std::printf("  %-48s %10.2f %12.4f\n", "bare lookups on the engine (B)", raw, raw / n);
+    std::printf("  %-48s %10.2f %12.4f   %.2fx B  %s\n", "walk: ParentLookup + Pedigree::Walk", walk, walk / n,
+                walk / raw, verdict(walk <= 1.5 * raw));
+    std::printf("  %-48s %10.2f %12.4f   %s (< 100 ms)\n", "walk and the pedigree table rewritten", whole, whole / n,
+                verdict(whole / n < 100.0));
+    std::fflush(stdout);
+    return 0;
+}
