@@ -165,6 +165,9 @@ int main(int argc, char** argv)
                 walk / raw, verdict(walk <= 1.5 * raw));
     std::printf("  %-48s %10.2f %12.4f   %s (< 100 ms)\n", "walk and the pedigree table rewritten", whole, whole / n,
                 verdict(whole / n < 100.0));
+    std::printf("  plan of the father's lookup:\n");
+    for (const QVariantList& r : c->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + ParentLookup::FatherQuery(), {QString()}))
+        std::printf("    %s\n", qPrintable(r.value(3).toString()));
     std::fflush(stdout);
     return 0;
 }

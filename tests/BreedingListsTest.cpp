@@ -110,6 +110,7 @@ private Q_SLOTS:
     void menuOpensAndPrintButtonPrints();
     void widthsRemembered_data();
     void widthsRemembered();
+    void firstOpeningShowsWholeTexts();
 };
 
 void BreedingListsTest::eggsWithoutAnOutcome()
@@ -279,6 +280,27 @@ void BreedingListsTest::widthsRemembered()
     auto again = openList(window);
     showActive(again.get());
     QCOMPARE(again->grid()->view()->horizontalHeader()->sectionSize(2), widened);
+}
+
+void BreedingListsTest::firstOpeningShowsWholeTexts()
+{
+    AppFixture app;
+    fill();
+    frmCrias w;
+    showActive(&w);
+    const QFontMetrics cells(w.grid()->view()->font());
+    const QFontMetrics heading(w.grid()->view()->horizontalHeader()->font());
+    int total = 0;
+    for (int c = 0; c < w.grid()->columnCount(); ++c) {
+        const GridColumn& column = w.grid()->column(c);
+        QVERIFY2(column.width() > heading.horizontalAdvance(column.name()), qPrintable(column.name()));
+        for (int row = 0; row < w.records().loadedCount(); ++row)
+            QVERIFY2(column.width() > cells.horizontalAdvance(column.cellText(w.records().bookmark(row))),
+                     qPrintable(column.name()));
+        total += column.width();
+    }
+    // Narrow enough that the whole line, the age included, fits a modest window.
+    QVERIFY2(total < 900, qPrintable(QString::number(total)));
 }
 
 QTEST_MAIN(BreedingListsTest)

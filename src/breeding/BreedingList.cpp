@@ -9,9 +9,13 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,7 +102,28 @@ void BreedingList::LoadList()
     options.readOnly = true;
     Steps::run([&] { m_records.open(DbConnection::info(), sql, m_kind.parameters, options); });
     Steps::run([&] { m_grid->setRecordSet(&m_records); });
+    if (!m_widthsFitted)
+        m_widthsFitted = Steps::run([this] { fitColumnWidths(); });
     Steps::run([&] { GridFunctions::LoadColumnWidths(m_grid); });
+}
+
+// Until the user has widths of his own, each column is as wide as its heading
+// and the first rows need, so that the whole line, the age included, fits. An
+// empty list keeps the grid's wider widths: the first opening's widths stay.
+void BreedingList::fitColumnWidths()
+{
+    if (m_records.loadedCount() == 0)
+        return;
+    const QFontMetrics heading(m_grid->view()->horizontalHeader()->font());
+    const QFontMetrics cells(m_grid->view()->font());
+    const int sample = std::min(m_records.loadedCount(), 50);
+    for (int c = 0; c < m_grid->columnCount(); ++c) {
+        GridColumn& column = m_grid->column(c);
+        int width = heading.horizontalAdvance(column.name());
+        for (int row = 0; row < sample; ++row)
+            width = std::max(width, cells.horizontalAdvance(column.cellText(m_records.bookmark(row))));
+        column.setWidth(width + 24);
+    }
 }
 
 QString BreedingList::sortExpression(const QString& column) const

@@ -53,6 +53,7 @@ protected:
 private:
     void cmdNovo_Click();
     QString sortExpression(const QString& column) const;
+    void fitColumnWidths();
 
     BreedingListKind m_kind;
     db::RecordSet m_records;
@@ -61,4 +62,5 @@ private:
     QToolButton* m_cmdNovo;
     SortMenu* m_sortMenu;
     QString m_order;
+    bool m_widthsFitted = false;
 };
