@@ -9,6 +9,7 @@
 #include "core/frmHelp.h"
 #include "core/frmOptions.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -221,8 +222,32 @@ void frmMDI::ShowOptions()
     m_options->raise();
 }
 
+// Windows of their own (the record card, the photo viewer) close with the
+// main window; one that refuses (a card whose record was not written) keeps
+// the application open. Closing the viewer shows the card again, hence passes.
+bool frmMDI::closeOwnWindows()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        bool closedAny = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == this || w == m_help || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                continue;
+            if (!w->close())
+                return false;
+            closedAny = true;
+        }
+        if (!closedAny)
+            break;
+    }
+    return true;
+}
+
 void frmMDI::closeEvent(QCloseEvent* event)
 {
+    if (!closeOwnWindows()) {
+        event->ignore();
+        return;
+    }
     const QList<MdiChild*> open = children();
     for (MdiChild* child : open) {
         if (!child->QueryUnload()) {

@@ -47,6 +47,7 @@ private:
     void buildMenu();
     void buildStatusBar();
     void updateClock();
+    bool closeOwnWindows();
     QAction* addItem(QWidget* menu, const QString& name, const QString& text, std::function<void()> handler);
 
     QMdiArea* m_mdi;

@@ -1,0 +1,131 @@
+#include "stock/BirdPhoto.h"
+
+#include "core/Dialogs.h"
+#include "core/frmMDI.h"
+#include "stock/data/PhotoStore.h"
+#include "stock/frmImg.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+
+QPixmap readPicture(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
+BirdPhoto::BirdPhoto(QWidget* card, QLabel* box)
+    : QObject(card), m_card(card), m_box(box), m_menu(new QMenu(card))
+{
+    m_box->setFrameShape(QFrame::Box);
+    m_box->setAlignment(Qt::AlignCenter);
+    m_box->installEventFilter(this);
+    m_menu->setObjectName(QStringLiteral("mnuImg"));
+    m_mnuDeleteImg = m_menu->addAction(QStringLiteral("Apagar Imagem"));
+    m_mnuDeleteImg->setObjectName(QStringLiteral("mnuDeleteImg"));
+    connect(m_mnuDeleteImg, &QAction::triggered, this, &BirdPhoto::mnuDeleteImg_Click);
+}
+
+// A missing or unreadable file shows no picture.
+void BirdPhoto::ShowPhoto(const QVariant& stored)
+{
+    m_stored = stored;
+    m_pending.clear();
+    m_removed = false;
+    showPicture(readPicture(stored.toString()));
+}
+
+void BirdPhoto::showPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    if (picture.isNull()) {
+        m_box->clear();
+        return;
+    }
+    // Fitted to the box without distorting the bird.
+    m_box->setPixmap(picture.scaled(m_box->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void BirdPhoto::btImg_Click()
+{
+    const QString caption = m_card->windowTitle();
+    QString folder;
+    QString error;
+    if (!PhotoStore::ensureFolder(folder, error)) {
+        Dialogs::critical(m_card, error, caption);
+        return;
+    }
+    const QString chosen = Dialogs::openFileName(m_card, QStringLiteral("Carregar Imagem"), folder, QString());
+    if (chosen.trimmed().isEmpty())
+        return;
+    QString stored;
+    if (!PhotoStore::take(chosen, stored, error)) {
+        Dialogs::critical(m_card, error, caption);
+        return;
+    }
+    m_pending = stored;
+    m_removed = false;
+    showPicture(readPicture(stored));
+}
+
+void BirdPhoto::mnuDeleteImg_Click()
+{
+    showPicture({});
+    m_pending.clear();
+    m_removed = true;
+}
+
+bool BirdPhoto::fotoToWrite(QVariant& value) const
+{
+    if (!m_pending.trimmed().isEmpty()) {
+        value = m_pending;
+        return true;
+    }
+    if (m_removed) {
+        value = QVariant();
+        return true;
+    }
+    return false;
+}
+
+// The viewer shows the photograph the record holds, not one chosen since.
+void BirdPhoto::openViewer(const QString& caption)
+{
+    if (m_stored.isNull() || m_removed || m_viewer)
+        return;
+    auto* viewer = new frmImg(frmMDI::instance());
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->SetImage(m_stored.toString());
+    viewer->SetCaption(caption);
+    m_viewer = viewer;
+    m_card->hide();
+    viewer->show();
+}
+
+bool BirdPhoto::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_box) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::RightButton && hasPicture()) {
+                m_menu->popup(mouse->globalPosition().toPoint());
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            Q_EMIT viewRequested();
+            return true;
+        } else if (event->type() == QEvent::Resize && hasPicture()) {
+            showPicture(m_picture);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

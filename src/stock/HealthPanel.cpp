@@ -1,0 +1,90 @@
+#include "stock/HealthPanel.h"
+
+#include "core/grid/FormBinder.h"
+#include "core/grid/MemoEdit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Field {
+    const char* control;
+    const char* label;
+    const char* column;
+};
+
+const Field Notes[] = {
+    {"Text11", "Problemas no Nascimento:", "Saude_Nascimento"},
+    {"Text12", "Problemas de Crescimento:", "Saude_Crescimento"},
+    {"Text10", "Tratamentos:", "Saude_Tratamentos"},
+    {"Text13", "Criação:", "Saude_Criacao"},
+    {"Text8", "Comentários:", "Saude_Obs"},
+    {"Text9", "Causa de Morte:", "Saude_CauseDeMorte"},
+};
+
+const Field Weights[] = {
+    {"Text14", "1ª Semana", "Peso_1Semana"}, {"Text15", "2ª Semana", "Peso_2Semanas"},
+    {"Text16", "3ª Semana", "Peso_3Semanas"}, {"Text17", "1º Mês", "Peso_1Mes"},
+    {"Text18", "6º Mês", "Peso_6Meses"},     {"Text19", "1º Ano", "Peso_1Ano"},
+};
+
+// The screen has always let the breeder type this much about the birth.
+constexpr int BirthNotesLength = 250;
+
+QLabel* labelFor(QWidget* editor, const char* text)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), editor->parentWidget());
+    label->setObjectName(QStringLiteral("lbl") + editor->objectName());
+    label->setBuddy(editor);
+    return label;
+}
+
+} // namespace
+
+HealthPanel::HealthPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("Saúde"), parent)
+{
+    setObjectName(QStringLiteral("fraSaude"));
+    auto* layout = new QVBoxLayout(this);
+    auto* notes = new QGridLayout;
+    notes->setVerticalSpacing(2);
+    for (int i = 0; i < 6; ++i) {
+        auto* memo = new MemoEdit(this);
+        memo->setObjectName(QLatin1String(Notes[i].control));
+        memo->setTabChangesFocus(true);
+        // Four lines show; longer notes scroll, so the card stays its size.
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 4 + 2 * memo->frameWidth() + 8);
+        memo->setMinimumWidth(200);
+        const int row = (i / 3) * 2, column = i % 3;
+        notes->addWidget(labelFor(memo, Notes[i].label), row, column);
+        notes->addWidget(memo, row + 1, column);
+    }
+    layout->addLayout(notes, 1);
+
+    auto* weights = new QGroupBox(QStringLiteral("Peso:"), this);
+    weights->setObjectName(QStringLiteral("fraPeso"));
+    auto* grid = new QGridLayout(weights);
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < 6; ++i) {
+        auto* box = new QLineEdit(weights);
+        box->setObjectName(QLatin1String(Weights[i].control));
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(labelFor(box, Weights[i].label), 0, i);
+        grid->addWidget(box, 1, i);
+    }
+    layout->addWidget(weights);
+}
+
+void HealthPanel::bindTo(FormBinder* binder)
+{
+    for (const Field& f : Notes) {
+        auto* memo = findChild<MemoEdit*>(QLatin1String(f.control));
+        binder->bind(memo, QString::fromUtf8(f.column));
+    }
+    for (const Field& f : Weights)
+        binder->bind(findChild<QLineEdit*>(QLatin1String(f.control)), QString::fromUtf8(f.column));
+    binder->setMaxLength(QStringLiteral("Saude_Nascimento"), BirthNotesLength);
+}

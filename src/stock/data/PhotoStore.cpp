@@ -1,0 +1,99 @@
+#include "stock/data/PhotoStore.h"
+
+#include "core/data/AppPaths.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace PhotoStore {
+
+namespace {
+
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&f);
+    return hash.result();
+}
+
+bool sameContents(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a), ib(b);
+    if (ia.size() != ib.size())
+        return false;
+    const QByteArray da = digest(a);
+    return !da.isEmpty() && da == digest(b);
+}
+
+// "IMG_0001.jpg", then "IMG_0001_2.jpg", "IMG_0001_3.jpg"...
+QString candidate(const QDir& folder, const QFileInfo& chosen, int n)
+{
+    if (n == 1)
+        return folder.filePath(chosen.fileName());
+    const QString suffix = chosen.completeSuffix();
+    const QString name = chosen.completeBaseName() + QStringLiteral("_%1").arg(n);
+    return folder.filePath(suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix);
+}
+
+} // namespace
+
+bool ensureFolder(QString& folder, QString& error)
+{
+    folder = AppPaths::imagesFolder();
+    if (QDir(folder).exists() || QDir().mkpath(folder))
+        return true;
+    error = QStringLiteral("Não foi possível criar a pasta das imagens \"%1\".").arg(QDir::toNativeSeparators(folder));
+    return false;
+}
+
+bool isPicture(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.canRead();
+}
+
+bool take(const QString& chosen, QString& stored, QString& error)
+{
+    const QFileInfo source(chosen);
+    if (!source.isFile()) {
+        error = QStringLiteral("O ficheiro \"%1\" não existe.").arg(QDir::toNativeSeparators(chosen));
+        return false;
+    }
+    if (!isPicture(chosen)) {
+        error = QStringLiteral("O ficheiro \"%1\" não é uma imagem que o programa consiga mostrar.")
+                    .arg(QDir::toNativeSeparators(chosen));
+        return false;
+    }
+    QString folderPath;
+    if (!ensureFolder(folderPath, error))
+        return false;
+    const QDir folder(folderPath);
+    const QString sourcePath = source.canonicalFilePath();
+    for (int n = 1;; ++n) {
+        const QString target = candidate(folder, source, n);
+        const QFileInfo existing(target);
+        if (existing.exists()) {
+            if (existing.canonicalFilePath() == sourcePath || sameContents(sourcePath, target)) {
+                stored = QDir::cleanPath(target);
+                return true;
+            }
+            continue;
+        }
+        QFile file(sourcePath);
+        if (!file.copy(target)) {
+            error = QStringLiteral("Não foi possível copiar \"%1\" para \"%2\": %3")
+                        .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(target), file.errorString());
+            return false;
+        }
+        stored = QDir::cleanPath(target);
+        return true;
+    }
+}
+
+}

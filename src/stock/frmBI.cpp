@@ -1,0 +1,458 @@
+#include "stock/frmBI.h"
+
+#include "core/Dialogs.h"
+#include "core/data/DbConnection.h"
+#include "core/data/DbError.h"
+#include "core/data/Steps.h"
+#include "core/grid/CodeCombo.h"
+#include "core/grid/DateBox.h"
+#include "core/grid/FormBinder.h"
+#include "core/grid/GridDropDown.h"
+#include "core/grid/TextBoxFunctions.h"
+#include "stock/BirdPhoto.h"
+#include "stock/HealthPanel.h"
+#include "stock/PurchaseSalePanel.h"
+#include "stock/data/BirdRecord.h"
+#include "stock/frmImg.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Caption = QStringLiteral("Vivizoza DE");
+const QString ErrorTitle = QStringLiteral("Erro!");
+const QString IdColumn = QStringLiteral("Identificação");
+
+QPointer<frmBI> g_card;
+
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+QIcon toolIcon(const QWidget* w, const char* themeName, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(themeName), w->style()->standardIcon(fallback));
+}
+
+} // namespace
+
+frmBI* frmBI::instance()
+{
+    if (!g_card)
+        g_card = new frmBI;
+    return g_card;
+}
+
+frmBI* frmBI::existing()
+{
+    return g_card;
+}
+
+frmBI::frmBI()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_binder(new FormBinder(this))
+{
+    setObjectName(QStringLiteral("frmBI"));
+    setWindowTitle(Caption);
+    // The card does not keep the program running once the main window has gone.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_datPrimaryRS.setObjectName(QStringLiteral("datPrimaryRS"));
+    m_datPrimaryRS.setWriteHook([this](const db::RowWrite& w) { checkStillTheSameBird(w); });
+    m_binder->setRecordSet(&m_datPrimaryRS);
+    m_binder->setMessageTitle(Caption);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    auto* content = new QVBoxLayout;
+    m_fields = new QWidget(this);
+    m_fields->setObjectName(QStringLiteral("fraFields"));
+    buildFields(m_fields);
+    content->addWidget(m_fields);
+
+    m_panelArea = new QStackedWidget(this);
+    m_panelArea->setObjectName(QStringLiteral("fraPanels"));
+    m_fraCompVenda = new PurchaseSalePanel(m_panelArea);
+    m_fraSaude = new HealthPanel(m_panelArea);
+    m_panelArea->addWidget(m_fraCompVenda);
+    m_panelArea->addWidget(m_fraSaude);
+    content->addWidget(m_panelArea, 1);
+    outer->addLayout(content, 1);
+    buildToolBar();
+    outer->addWidget(m_toolBar);
+
+    bindFields();
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+}
+
+frmBI::~frmBI()
+{
+    if (m_photo && m_photo->viewer())
+        delete m_photo->viewer();
+}
+
+void frmBI::buildFields(QWidget* area)
+{
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(4);
+    grid->setHorizontalSpacing(6);
+    for (int i = 0; i < 8; ++i) {
+        m_txtFields[i] = new QLineEdit(area);
+        m_txtFields[i]->setObjectName(QStringLiteral("txtFields_%1").arg(i));
+    }
+    m_txtFields[1]->setReadOnly(true);
+    m_txtFields[5]->setToolTip(QStringLiteral("Nrº de Identificação CITES"));
+    m_cmbRaca = new QComboBox(area);
+    m_cmbRaca->setObjectName(QStringLiteral("cmbRaca"));
+    m_cmbRaca->setEditable(true);
+    m_cmbRaca->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbEstado = new CodeCombo(area);
+    m_cmbEstado->setObjectName(QStringLiteral("cmbEstado"));
+    m_cmbGaiola = new CodeCombo(area);
+    m_cmbGaiola->setObjectName(QStringLiteral("cmbGaiola"));
+    m_cmbCriacao = new CodeCombo(area);
+    m_cmbCriacao->setObjectName(QStringLiteral("cmbCriacao"));
+    m_DTDataNascimento = new DateBox(area);
+    m_DTDataNascimento->setObjectName(QStringLiteral("DTDataNascimento"));
+    m_DTDataMorte = new DateBox(area);
+    m_DTDataMorte->setObjectName(QStringLiteral("DTDataMorte"));
+    m_DTDataMorte->setCheckable(true);
+    auto* foto = new QLabel(area);
+    foto->setObjectName(QStringLiteral("Foto"));
+    foto->setFixedSize(200, 150);
+    m_photo = new BirdPhoto(this, foto);
+    connect(m_photo, &BirdPhoto::viewRequested, this, [this] { m_photo->openViewer(m_txtFields[6]->text()); });
+
+    struct Row {
+        QWidget* editor;
+        const char* label;
+    };
+    // Two columns of fields, visited down the first and then down the second.
+    const Row first[] = {{m_txtFields[6], "Identificação:"},   {m_cmbRaca, "Raça:"},
+                         {m_txtFields[1], "Sexo:"},            {m_cmbEstado, "Estado:"},
+                         {m_cmbGaiola, "Gaiola:"},             {m_DTDataNascimento, "Data de Nascimento:"},
+                         {m_DTDataMorte, "Data da Morte:"}};
+    const Row second[] = {{m_txtFields[0], "Anilha:"}, {m_txtFields[7], "Valor Estimado:"},
+                          {m_txtFields[4], "Ninhada:"}, {m_cmbCriacao, "Criação:"},
+                          {m_txtFields[2], "Pai:"},     {m_txtFields[3], "Mãe"},
+                          {m_txtFields[5], "CITES"}};
+    const auto place = [&](const Row& r, int row, int column) {
+        auto* label = new QLabel(QString::fromUtf8(r.label), area);
+        label->setObjectName(QStringLiteral("lbl") + r.editor->objectName());
+        label->setBuddy(r.editor);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, row, column);
+        grid->addWidget(r.editor, row, column + 1);
+        r.editor->setMinimumWidth(170);
+    };
+    for (int i = 0; i < 7; ++i)
+        place(first[i], i, 0);
+    for (int i = 0; i < 7; ++i)
+        place(second[i], i, 2);
+    grid->setColumnMinimumWidth(2, 90);
+    QWidget* previous = nullptr;
+    for (const Row& r : first) {
+        if (previous)
+            setTabOrder(previous, r.editor);
+        previous = r.editor;
+    }
+    for (const Row& r : second) {
+        setTabOrder(previous, r.editor);
+        previous = r.editor;
+    }
+    auto* fotoLabel = new QLabel(QStringLiteral("Foto:"), area);
+    fotoLabel->setObjectName(QStringLiteral("lblFoto"));
+    fotoLabel->setBuddy(foto);
+    grid->addWidget(fotoLabel, 0, 4);
+    grid->addWidget(foto, 1, 4, 6, 1, Qt::AlignTop);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+}
+
+void frmBI::buildToolBar()
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setOrientation(Qt::Vertical);
+    bar->setMovable(false);
+    bar->setIconSize(QSize(32, 32));
+    struct Tool {
+        const char* name;
+        const char* tip;
+        const char* icon;
+        QStyle::StandardPixmap fallback;
+    };
+    const Tool tools[] = {
+        {"btImg", "Carregar Imagem", "insert-image", QStyle::SP_DialogOpenButton},
+        {"btRecVenda", "Recepção Venda", "document-properties", QStyle::SP_FileDialogDetailedView},
+        {"cmdSaude", "Saúde", "face-sick", QStyle::SP_MessageBoxInformation},
+        {"cmd_Fornecedor", "Importar Fornecedor de Contactos", "x-office-address-book", QStyle::SP_ArrowLeft},
+        {"Cmd_Cliente", "Importar Cliente de Contactos", "contact-new", QStyle::SP_ArrowRight},
+        {"cmdTree", "Àrvore Genealógica", "document-print", QStyle::SP_FileDialogListView},
+    };
+    for (const Tool& t : tools) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(QLatin1String(t.name));
+        button->setToolTip(QString::fromUtf8(t.tip));
+        button->setText(QString::fromUtf8(t.tip));
+        button->setIcon(toolIcon(this, t.icon, t.fallback));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        bar->addWidget(button);
+    }
+    const auto on = [bar](const char* name) { return bar->findChild<QToolButton*>(QLatin1String(name)); };
+    connect(on("btImg"), &QToolButton::clicked, m_photo, &BirdPhoto::btImg_Click);
+    connect(on("btRecVenda"), &QToolButton::clicked, this, [this] { showPanel(m_fraCompVenda); });
+    connect(on("cmdSaude"), &QToolButton::clicked, this, [this] { showPanel(m_fraSaude); });
+    connect(on("cmd_Fornecedor"), &QToolButton::clicked, m_fraCompVenda, &PurchaseSalePanel::importSupplier);
+    connect(on("Cmd_Cliente"), &QToolButton::clicked, m_fraCompVenda, &PurchaseSalePanel::importClient);
+    connect(on("cmdTree"), &QToolButton::clicked, this, &frmBI::cmdTree_Click);
+    m_toolBar = bar;
+}
+
+void frmBI::bindFields()
+{
+    m_binder->bind(m_txtFields[6], IdColumn);
+    m_binder->setReadOnly(IdColumn);
+    m_binder->bind(m_cmbRaca, QStringLiteral("Raça"));
+    m_binder->bind(m_cmbEstado, QStringLiteral("Estado"));
+    m_binder->bind(m_cmbGaiola, QStringLiteral("Gaiola"));
+    m_binder->bind(m_DTDataNascimento, QStringLiteral("Nascimento"));
+    m_binder->bind(m_DTDataMorte, QStringLiteral("Morte"));
+    m_binder->bind(m_txtFields[0], QStringLiteral("Anilha"));
+    m_binder->bind(m_txtFields[7], QStringLiteral("Valor Estimado"));
+    m_binder->bind(m_txtFields[4], BirdRecord::ClutchColumn);
+    m_binder->bind(m_cmbCriacao, QStringLiteral("Criação"));
+    m_binder->bind(m_txtFields[2], BirdRecord::FatherColumn);
+    m_binder->bind(m_txtFields[3], BirdRecord::MotherColumn);
+    m_binder->bind(m_txtFields[5], QStringLiteral("CITES"));
+    m_fraCompVenda->bindTo(m_binder);
+    m_fraSaude->bindTo(m_binder);
+
+    CodeCombo* combos[] = {m_cmbEstado, m_cmbCriacao, m_cmbGaiola, m_fraCompVenda->cmbAquisicao(),
+                           m_fraCompVenda->cmbSaida()};
+    for (CodeCombo* combo : combos) {
+        m_lookupRows.push_back(std::make_unique<db::RecordSet>());
+        auto* list = new GridDropDown(this);
+        m_lookupLists.push_back(list);
+        combo->setList(list);
+    }
+}
+
+void frmBI::SetNome(const QString& identificacao)
+{
+    m_nome = identificacao;
+}
+
+void frmBI::IsArchive(bool archive)
+{
+    m_archive = archive;
+}
+
+QString frmBI::PendingPhotoPath() const
+{
+    return m_photo->PendingPhotoPath();
+}
+
+void frmBI::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    placeAtRightEdge();
+}
+
+void frmBI::ShowForm()
+{
+    if (!m_loaded)
+        return;
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmBI::ReLoad()
+{
+    if (m_loaded && !SaveRecord())
+        return;
+    m_loaded = true;
+    Form_Load();
+}
+
+// Stops at the first step that fails and says why. The fields always show
+// the record as far as it was read, never a mix with the bird shown before.
+void frmBI::Form_Load()
+{
+    BusyPointer busy;
+    m_photo->ShowPhoto(QVariant());
+    placeAtRightEdge();
+    try {
+        openLookups();
+        db::RecordSet::Options options;
+        options.baseTable = BirdRecord::tableName(m_archive);
+        m_datPrimaryRS.open(DbConnection::info(), BirdRecord::recordSql(m_archive), {m_nome}, options);
+        m_loadedTable = options.baseTable;
+        m_loadedId = m_nome;
+        const bool found = !m_datPrimaryRS.isEmpty();
+        if (found)
+            m_datPrimaryRS.moveFirst();
+        m_fields->setEnabled(found);
+        m_panelArea->setEnabled(found);
+        m_toolBar->setEnabled(found);
+        m_fraCompVenda->showContacts(m_datPrimaryRS.value(QStringLiteral("Cod Comprado")).toString(),
+                                     m_datPrimaryRS.value(QStringLiteral("Cod Vendido")).toString());
+        m_cmbRaca->clear();
+        m_cmbRaca->addItems(BirdRecord::breeds(DbConnection::get(), m_datPrimaryRS.value(0).toString()));
+        ShowSexName();
+        ShowLookups();
+        m_photo->ShowPhoto(m_datPrimaryRS.value(QStringLiteral("Foto")));
+        showPanel(m_fraCompVenda);
+    } catch (const db::Error& e) {
+        Steps::ignoreFailure([this] { ShowLookups(); });
+        Dialogs::critical(this, e.description(), ErrorTitle);
+    }
+}
+
+void frmBI::openLookups()
+{
+    const auto& lookups = BirdRecord::lookups();
+    for (size_t i = 0; i < m_lookupLists.size(); ++i) {
+        db::RecordSet::Options readOnly;
+        readOnly.readOnly = true;
+        m_lookupRows[i]->open(DbConnection::get(), QString::fromUtf8(lookups[int(i)].sql), {}, readOnly);
+        m_lookupLists[i]->setRecordSet(m_lookupRows[i].get());
+        m_lookupLists[i]->setColumnVisible(m_lookupRows[i]->field(0).name, false);
+    }
+}
+
+void frmBI::ShowSexName()
+{
+    QString name;
+    if (!m_datPrimaryRS.isEmpty())
+        name = BirdRecord::sexName(DbConnection::get(), m_datPrimaryRS.value(QStringLiteral("Sexo")));
+    m_txtFields[1]->setText(name);
+}
+
+// Every bound field shows the record; a code its list does not hold leaves
+// the combo empty, with no entry chosen, and the column as it is.
+void frmBI::ShowLookups()
+{
+    m_binder->load();
+}
+
+void frmBI::showPanel(QWidget* panel)
+{
+    m_panelArea->setCurrentWidget(panel);
+}
+
+bool frmBI::SaveRecord()
+{
+    if (!m_datPrimaryRS.isOpen() || m_datPrimaryRS.position() < 0 || m_datPrimaryRS.position() >= m_datPrimaryRS.loadedCount())
+        return true;
+    bool written = false;
+    QVariant foto;
+    try {
+        if (m_photo->fotoToWrite(foto))
+            m_datPrimaryRS.setValue(QStringLiteral("Foto"), foto);
+        written = m_binder->write();
+    } catch (const db::Error& e) {
+        Dialogs::critical(this, e.description(), Caption);
+    }
+    if (written)
+        return true;
+    const QString question = QStringLiteral("As alterações da ave \"%1\" não foram gravadas.\n"
+                                            "Deseja perder as alterações?")
+                                 .arg(m_loadedId);
+    if (!Dialogs::ask(this, question, Caption, QMessageBox::Warning))
+        return false;
+    m_binder->cancel();
+    return true;
+}
+
+// The row is written by the key it had when the card read it. Should that key
+// now belong to another bird (the bird was moved out and another came in), the
+// write is refused rather than land on the wrong bird.
+void frmBI::checkStillTheSameBird(const db::RowWrite& write) const
+{
+    if (write.kind != db::RowWrite::Kind::Update)
+        return;
+    const int id = m_datPrimaryRS.fieldIndex(IdColumn);
+    if (id < 0)
+        return;
+    const QString now = write.values.value(id).toString();
+    if (now.compare(write.original.value(id).toString(), Qt::CaseInsensitive) != 0)
+        throw db::Error(QStringLiteral("A ave \"%1\" já não está na tabela \"%2\"; nada foi gravado.")
+                            .arg(write.original.value(id).toString(), m_loadedTable));
+}
+
+void frmBI::closeEvent(QCloseEvent* event)
+{
+    if (m_loaded && !SaveRecord()) {
+        event->ignore();
+        return;
+    }
+    m_loaded = false;
+    if (frmImg* viewer = m_photo->viewer())
+        viewer->close();
+    QWidget::closeEvent(event);
+}
+
+void frmBI::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!m_placing && isVisible())
+        QTimer::singleShot(0, this, &frmBI::placeAtRightEdge);
+}
+
+// Against the right edge of the screen the card is on.
+void frmBI::placeAtRightEdge()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    // On a screen narrower than the card, its left part stays in view.
+    const int left = qMax(room.left(), room.right() + 1 - frame.width());
+    const int top = qBound(room.top(), frame.top(), qMax(room.top(), room.bottom() + 1 - frame.height()));
+    if (frame.topLeft() == QPoint(left, top))
+        return;
+    m_placing = true;
+    move(left, top);
+    m_placing = false;
+}
+
+bool frmBI::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+        int key = TextBoxFunctions::KeyAscii(static_cast<QKeyEvent*>(event));
+        if (key == 13) {
+            TextBoxFunctions::EnterToTab(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmBI::cmdTree_Click()
+{
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/grid/data/RecordSet.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class BirdPhoto;
+class CodeCombo;
+class DateBox;
+class FormBinder;
+class GridDropDown;
+class HealthPanel;
+class PurchaseSalePanel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QToolButton;
+
+// The record card of one bird, from the stock or from the archive: a window of
+// its own against the right edge of the screen, on top of the others. Every
+// field is bound to the bird's row; closing the card (or loading another bird
+// with ReLoad) writes the columns changed on it, and only those, to the row it
+// was read from. A write the database refuses keeps the card open with the
+// edits unless the user chooses to drop them.
+class frmBI : public QWidget {
+    Q_OBJECT
+
+public:
+    // The one card, created on first use; it lives as long as the application.
+    static frmBI* instance();
+    // The card if it was created, else null.
+    static frmBI* existing();
+    ~frmBI() override;
+
+    // The bird shown at the next load.
+    void SetNome(const QString& identificacao);
+    // Whether that bird is in the archive (Arquivo_Passaros) or the stock.
+    void IsArchive(bool archive);
+    // Writes the bird shown and loads the one now named.
+    void ReLoad();
+    // Shows the card again (the photo viewer calls it when it closes).
+    void ShowForm();
+
+    // The photograph chosen since the load and not yet written, or empty.
+    QString PendingPhotoPath() const;
+    // The bird's record (one row) and the binder of its fields.
+    db::RecordSet* record() { return &m_datPrimaryRS; }
+    FormBinder* binder() const { return m_binder; }
+    bool isLoaded() const { return m_loaded; }
+    // The table the shown bird was read from, and its identification then.
+    QString loadedTable() const { return m_loadedTable; }
+    QString loadedIdentification() const { return m_loadedId; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmBI();
+
+    void buildFields(QWidget* area);
+    void buildToolBar();
+    void bindFields();
+    void Form_Load();
+    void openLookups();
+    void ShowSexName();
+    void ShowLookups();
+    void showPanel(QWidget* panel);
+    // False when the write was refused and the user kept the card open.
+    bool SaveRecord();
+    void placeAtRightEdge();
+    void checkStillTheSameBird(const db::RowWrite& write) const;
+    void cmdTree_Click();
+
+    db::RecordSet m_datPrimaryRS;
+    FormBinder* m_binder;
+    std::vector<std::unique_ptr<db::RecordSet>> m_lookupRows;
+    std::vector<GridDropDown*> m_lookupLists;
+
+    QLineEdit* m_txtFields[8] = {};
+    QComboBox* m_cmbRaca = nullptr;
+    CodeCombo* m_cmbEstado = nullptr;
+    CodeCombo* m_cmbGaiola = nullptr;
+    CodeCombo* m_cmbCriacao = nullptr;
+    DateBox* m_DTDataNascimento = nullptr;
+    DateBox* m_DTDataMorte = nullptr;
+    QWidget* m_fields = nullptr;
+    QStackedWidget* m_panelArea = nullptr;
+    PurchaseSalePanel* m_fraCompVenda = nullptr;
+    HealthPanel* m_fraSaude = nullptr;
+    BirdPhoto* m_photo = nullptr;
+    QWidget* m_toolBar = nullptr;
+
+    QString m_nome;
+    bool m_archive = false;
+    bool m_loaded = false;
+    QString m_loadedTable;
+    QString m_loadedId;
+    bool m_placing = false;
+};

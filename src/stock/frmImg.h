@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+
+// The photo viewer: one bird's photograph at its natural size, zoomed from the
+// pop-up menu of the picture, closed with a double-click on it. Whichever way
+// it closes, the record card comes back.
+class frmImg : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmImg(QWidget* parent = nullptr);
+
+    // Both are read when the viewer is shown.
+    void SetCaption(const QString& caption);
+    void SetImage(const QString& path);
+
+    // The picture's size at 100 %; empty when it could not be read.
+    QSize naturalSize() const { return {m_naturalWidth, m_naturalHeight}; }
+    // Shows the picture at factor times its natural size (never its current one).
+    void Zoom(double factor);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void FitWindowToPicture();
+    QAction* zoomItem(const char* name, const QString& text, double factor);
+
+    QScrollArea* m_scroll;
+    QLabel* m_foto;
+    QMenu* m_menu;
+    QString m_caption;
+    QString m_path;
+    int m_naturalWidth = 0;
+    int m_naturalHeight = 0;
+    bool m_loaded = false;
+};
