@@ -109,7 +109,11 @@ void BirdCardTest::windowFieldsAndToolBar()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(c.w->minimumSize(), c.w->maximumSize());
     const QRect room = c.w->screen()->availableGeometry();
-    QTRY_COMPARE(c.w->frameGeometry().right(), room.right());
+    // Against the right edge; on a screen narrower than the card, its left part stays in view.
+    if (c.w->frameGeometry().width() <= room.width())
+        QTRY_COMPARE(c.w->frameGeometry().right(), room.right());
+    else
+        QTRY_COMPARE(c.w->frameGeometry().left(), room.left());
 
     const QList<QPair<QString, QString>> labels{
         {"txtFields_6", "Identificação:"}, {"cmbRaca", "Raça:"},          {"txtFields_1", "Sexo:"},

@@ -146,6 +146,7 @@ private Q_SLOTS:
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void textLongerThanTheField();
+    void screenLimitAndAlignment();
     void refusedWriteKeepsTheEdits();
     void rowGoneIsReported();
     void cancelBringsBackTheStoredValues();
@@ -423,6 +424,33 @@ void FormBinderTest::textLongerThanTheField()
     QVERIFY(!f.binder.write());
     QVERIFY2(messages.lastText().contains(QStringLiteral("só aceita 10")), qPrintable(messages.lastText()));
     QCOMPARE(stored(QStringLiteral("Nome || Notas")).toString(), QStringLiteral("RubiBico torto"));
+}
+
+// A screen may allow less than the field holds, and align a text column to
+// the right; both outlast later loads.
+void FormBinderTest::screenLimitAndAlignment()
+{
+    AppFixture app;
+    createTables();
+    storeRow();
+    Form f;
+    f.binder.setMaxLength(QStringLiteral("Notas"), 5);
+    f.binder.setMaxLength(QStringLiteral("Nome"), 50); // more than the field: the field's size stands
+    f.binder.setAlignment(QStringLiteral("Nome"), Qt::AlignRight | Qt::AlignVCenter);
+    f.binder.load();
+    showActive(&f.window);
+    QCOMPARE(f.notas->maxLength(), 5);
+    QCOMPARE(f.nome->maxLength(), 10);
+    QCOMPARE(f.nome->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(f.ovos->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    f.notas->selectAll();
+    f.notas->setFocus();
+    typeText(f.notas, QStringLiteral("Penas soltas"));
+    QCOMPARE(f.notas->toPlainText(), QStringLiteral("Penas"));
+    QVERIFY(f.binder.write());
+    QCOMPARE(stored(QStringLiteral("Notas")).toString(), QStringLiteral("Penas"));
+    QCOMPARE(f.nome->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(f.notas->maxLength(), 5);
 }
 
 void FormBinderTest::refusedWriteKeepsTheEdits()

@@ -10,6 +10,9 @@
 #include "core/frmSplash.h"
 #include "core/grid/frmCalendar.h"
 #include "reports/frmViewer.h"
+#include "stock/frmBI.h"
+#include "stock/frmContactos.h"
+#include "stock/frmImg.h"
 
 #include <QAbstractScrollArea>
 #include <QCalendarWidget>
@@ -132,6 +135,9 @@ void LayoutTest::otherWindows()
         {QStringLiteral("frmSplash"), [] { return new frmSplash; }},
         {QStringLiteral("frmCalendar"), [] { return new frmCalendar; }},
         {QStringLiteral("frmViewer"), [] { return new frmViewer; }},
+        {QStringLiteral("frmBI"), [] { return frmBI::instance(); }},
+        {QStringLiteral("frmContactos"), [] { return new frmContactos; }},
+        {QStringLiteral("frmImg"), [] { return new frmImg; }},
     };
     for (const auto& [name, create] : windows) {
         for (const QSize& size : Sizes) {

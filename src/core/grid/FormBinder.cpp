@@ -51,7 +51,7 @@ void FormBinder::add(EditorKind kind, QWidget* widget, const QString& column)
             disconnect(b.widget, nullptr, this, nullptr);
         return replaced;
     });
-    m_bindings.push_back(Binding{kind, widget, column, -1, false, {}});
+    m_bindings.push_back(Binding{kind, widget, column, -1, false, {}, 0, {}});
 }
 
 void FormBinder::bind(QLineEdit* edit, const QString& column)
@@ -110,6 +110,26 @@ void FormBinder::setReadOnly(const QString& column, bool readOnly)
     }
 }
 
+void FormBinder::setMaxLength(const QString& column, int length)
+{
+    for (Binding& b : m_bindings) {
+        if (sameColumn(b.column, column)) {
+            b.maxLength = length;
+            applyField(b);
+        }
+    }
+}
+
+void FormBinder::setAlignment(const QString& column, Qt::Alignment alignment)
+{
+    for (Binding& b : m_bindings) {
+        if (sameColumn(b.column, column)) {
+            b.alignment = alignment;
+            applyField(b);
+        }
+    }
+}
+
 QWidget* FormBinder::editor(const QString& column) const
 {
     for (const Binding& b : m_bindings)
@@ -155,14 +175,19 @@ void FormBinder::applyField(Binding& b)
     if (!b.widget || !m_records || b.field < 0)
         return;
     const db::Field& f = m_records->field(b.field);
-    const int size = f.kind() == db::ValueKind::Text ? f.definedSize() : 0;
+    int size = f.kind() == db::ValueKind::Text ? f.definedSize() : 0;
+    if (b.maxLength > 0 && (size <= 0 || b.maxLength < size))
+        size = b.maxLength;
     const bool locked = readOnly(b);
     switch (b.kind) {
     case EditorKind::Line: {
         auto* edit = static_cast<QLineEdit*>(b.widget.data());
         edit->setMaxLength(size > 0 ? size : 32767);
-        edit->setAlignment(CellFormat::isNumeric(f.kind()) ? Qt::AlignRight | Qt::AlignVCenter
-                                                           : Qt::AlignLeft | Qt::AlignVCenter);
+        if (b.alignment)
+            edit->setAlignment(b.alignment);
+        else
+            edit->setAlignment(CellFormat::isNumeric(f.kind()) ? Qt::AlignRight | Qt::AlignVCenter
+                                                               : Qt::AlignLeft | Qt::AlignVCenter);
         edit->setReadOnly(locked);
         break;
     }

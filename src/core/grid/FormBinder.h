@@ -75,6 +75,10 @@ public:
     // A read-only editor shows its column and is never written.
     void setReadOnly(const QString& column, bool readOnly = true);
     QWidget* editor(const QString& column) const;
+    // A screen may allow less than the field's size (0 = the field's size), or
+    // align a text column otherwise than its kind would.
+    void setMaxLength(const QString& column, int length);
+    void setAlignment(const QString& column, Qt::Alignment alignment);
 
     // Title of the binder's messages; by default the caption of the form's window.
     void setMessageTitle(const QString& title) { m_title = title; }
@@ -105,6 +109,8 @@ private:
         int field = -1;
         bool readOnly = false;
         QVariant loaded; // what the editor held after load()
+        int maxLength = 0;
+        Qt::Alignment alignment = {};
     };
 
     void add(EditorKind kind, QWidget* widget, const QString& column);
