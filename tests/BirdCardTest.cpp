@@ -3,8 +3,10 @@
 // writes (only what was changed on it, to the row it was read from), also when
 // the input is wrong or the database refuses the write.
 #include "CardDriver.h"
+#include "ReportFixture.h"
 #include "TestSupport.h"
 #include "core/data/Money.h"
+#include "core/frmMDI.h"
 #include "stock/frmBI.h"
 
 #include <QDialog>
@@ -89,6 +91,7 @@ private Q_SLOTS:
     void enterMovesToTheNextField();
     void panels();
     void supplierAndBuyerFromContacts();
+    void pedigreeWithTheRingAsTyped();
 };
 
 void BirdCardTest::windowFieldsAndToolBar()
@@ -642,6 +645,29 @@ void BirdCardTest::supplierAndBuyerFromContacts()
     QVERIFY(c.w->close());
     QCOMPARE(stored(Stock, "C-1", "Cod Comprado").toString(), QStringLiteral("1"));
     QCOMPARE(stored(Stock, "C-1", "Cod Vendido").toString(), QStringLiteral("99"));
+}
+
+void BirdCardTest::pedigreeWithTheRingAsTyped()
+{
+    AppFixture app;
+    addBird(Stock, QStringLiteral("C-1"), {{"Anilha", "OLD"}});
+    ReportFixture::installTemplates(app.folder());
+    ReportFixture::registerDataSource(app.databasePath());
+    frmMDI mdi;
+    mdi.show();
+    MessageRecorder messages;
+    Card c;
+    c.open(QStringLiteral("C-1"));
+    Card::type(c.field(0), QStringLiteral("PT-NOVA"));
+    c.click(QStringLiteral("cmdTree"));
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+    QVERIFY(mdi.FindChild(QStringLiteral("frmViewer")));
+    const auto rows = DbConnection::get()->rows(QStringLiteral("SELECT Ave, Ave_Anilha FROM ArvoreGeneologica"));
+    QCOMPARE(rows.size(), size_t(1));
+    QCOMPARE(rows[0], (QVariantList{"C-1", "PT-NOVA"}));
+    QCOMPARE(stored(Stock, "C-1", "Anilha").toString(), QStringLiteral("OLD")); // written when the card closes
+    QVERIFY(c.w->close());
+    QCOMPARE(stored(Stock, "C-1", "Anilha").toString(), QStringLiteral("PT-NOVA"));
 }
 
 QTEST_MAIN(BirdCardTest)

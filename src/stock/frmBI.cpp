@@ -11,8 +11,10 @@
 #include "core/grid/TextBoxFunctions.h"
 #include "stock/BirdPhoto.h"
 #include "stock/HealthPanel.h"
+#include "stock/PedigreePrint.h"
 #include "stock/PurchaseSalePanel.h"
 #include "stock/data/BirdRecord.h"
+#include "stock/data/ParentLookup.h"
 #include "stock/frmImg.h"
 
 #include <QApplication>
@@ -326,6 +328,8 @@ void frmBI::Form_Load()
         ShowLookups();
         m_photo->ShowPhoto(m_datPrimaryRS.value(QStringLiteral("Foto")));
         showPanel(m_fraCompVenda);
+        m_parents.reset();
+        m_parents = std::make_unique<ParentLookup>(DbConnection::get());
     } catch (const db::Error& e) {
         Steps::ignoreFailure([this] { ShowLookups(); });
         Dialogs::critical(this, e.description(), ErrorTitle);
@@ -453,6 +457,11 @@ bool frmBI::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// The ring as shown on the card, even if not yet written, goes on the certificate.
 void frmBI::cmdTree_Click()
 {
+    if (m_parents)
+        PrintPedigree(this, *m_parents, m_txtFields[6]->text(), m_txtFields[0]->text());
+    else
+        PrintPedigree(this, m_txtFields[6]->text(), m_txtFields[0]->text());
 }

@@ -13,6 +13,7 @@ class DateBox;
 class FormBinder;
 class GridDropDown;
 class HealthPanel;
+class ParentLookup;
 class PurchaseSalePanel;
 class QComboBox;
 class QLabel;
@@ -80,6 +81,8 @@ private:
 
     db::RecordSet m_datPrimaryRS;
     FormBinder* m_binder;
+    // The pedigree's parent queries, prepared at each load.
+    std::unique_ptr<ParentLookup> m_parents;
     std::vector<std::unique_ptr<db::RecordSet>> m_lookupRows;
     std::vector<GridDropDown*> m_lookupLists;
 
