@@ -1,15 +1,16 @@
 #include "core/grid/DataGrid.h"
 
-#include "core/data/DbError.h"
 #include "core/Dialogs.h"
+#include "core/MdiChild.h"
+#include "core/data/DbError.h"
+#include "core/data/Log.h"
+#include "core/grid/GridColumns.h"
 #include "core/grid/GridDelegate.h"
 #include "core/grid/GridModel.h"
+#include "core/grid/GridParts.h"
 #include "core/grid/GridRowEditor.h"
 #include "core/grid/GridView.h"
-#include "core/MdiChild.h"
-#include "core/grid/TextBoxFunctions.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,23 +18,17 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-QString styleKey(int column, db::Bookmark bookmark)
-{
-    return QString::number(column) + QLatin1Char('|') + QString::number(bookmark);
-}
-
-} // namespace
-
 DataGrid::DataGrid(QWidget* parent)
     : QWidget(parent),
+      m_parts(std::make_unique<GridParts>()),
+      m_columns(std::make_unique<GridColumns>(m_parts.get())),
       m_caption(new QLabel(this)),
-      m_view(new GridView(this)),
-      m_model(new GridModel(this)),
-      m_delegate(new GridDelegate(this)),
-      m_editor(std::make_unique<GridRowEditor>(this))
+      m_view(new GridView(m_parts.get(), this)),
+      m_model(new GridModel(m_parts.get(), this)),
+      m_delegate(new GridDelegate(m_parts.get(), this)),
+      m_editor(std::make_unique<GridRowEditor>(m_parts.get()))
 {
+    *m_parts = GridParts{this, m_columns.get(), m_model, m_view, m_delegate, m_editor.get()};
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -59,11 +54,11 @@ DataGrid::DataGrid(QWidget* parent)
     setFocusProxy(m_view);
 
     connect(m_model, &GridModel::rowsLoaded, this, &DataGrid::emitRowsLoaded);
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { ++m_resets; });
-    connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::applyColumns);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_view->applyColumns(*m_columns); });
+    connect(m_view, &GridView::currentCellMoved, this, &DataGrid::currentMoved);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (size > 0 && section >= 0 && section < columnCount())
-            m_columns[size_t(section)]->m_width = size;
+            m_columns->at(section).setWidth(size);
     });
     for (QWidget* w : {m_view->viewport(), m_view->horizontalHeader()->viewport(), m_view->verticalHeader()->viewport()})
         w->installEventFilter(this);
@@ -105,44 +100,6 @@ db::RecordSet* DataGrid::recordSet() const
 void DataGrid::rebind()
 {
     setRecordSet(m_records);
-}
-
-void DataGrid::rebuildColumns()
-{
-    std::vector<std::unique_ptr<GridColumn>> old = std::move(m_columns);
-    m_columns.clear();
-    m_cellStyles.clear();
-    if (!m_records || !m_records->isOpen())
-        return;
-    const auto& fields = m_records->fields();
-    for (int i = 0; i < int(fields.size()); ++i) {
-        std::unique_ptr<GridColumn> column;
-        for (auto& o : old) {
-            if (o && o->name().compare(fields[size_t(i)].name, Qt::CaseInsensitive) == 0) {
-                column = std::move(o);
-                column->rebind(i, fields[size_t(i)]);
-                break;
-            }
-        }
-        if (!column)
-            column = std::make_unique<GridColumn>(this, i, fields[size_t(i)]);
-        m_columns.push_back(std::move(column));
-    }
-}
-
-void DataGrid::applyColumn(const GridColumn& column)
-{
-    if (column.isNull() || column.index() >= m_model->columnCount())
-        return;
-    m_view->setColumnHidden(column.index(), !column.isVisible());
-    if (column.isVisible())
-        m_view->setColumnWidth(column.index(), column.m_width);
-}
-
-void DataGrid::applyColumns()
-{
-    for (const auto& c : m_columns)
-        applyColumn(*c);
 }
 
 QString DataGrid::caption() const
@@ -191,14 +148,12 @@ void DataGrid::setAllowDelete(bool allow)
 
 int DataGrid::columnCount() const
 {
-    return int(m_columns.size());
+    return m_columns->count();
 }
 
 GridColumn& DataGrid::column(int index)
 {
-    if (index < 0 || index >= columnCount())
-        return m_nullColumn;
-    return *m_columns[size_t(index)];
+    return m_columns->at(index);
 }
 
 const GridColumn& DataGrid::column(int index) const
@@ -208,11 +163,10 @@ const GridColumn& DataGrid::column(int index) const
 
 GridColumn& DataGrid::column(const QString& name)
 {
-    for (auto& c : m_columns)
-        if (c->name().compare(name, Qt::CaseInsensitive) == 0)
-            return *c;
-    qWarning("DataGrid %s: no column \"%s\"", qPrintable(objectName()), qPrintable(name));
-    return m_nullColumn;
+    if (GridColumn* c = m_columns->find(name))
+        return *c;
+    qCWarning(lcNidoteca, "grid %s: no column \"%s\"", qUtf8Printable(objectName()), qUtf8Printable(name));
+    return m_columns->standIn();
 }
 
 const GridColumn& DataGrid::column(const QString& name) const
@@ -380,77 +334,11 @@ void DataGrid::emitRowsLoaded(int first, int last)
     if (!m_records)
         return;
     for (int r = first; r <= last; ++r)
-        clearRowStyles(m_records->bookmark(r));
+        m_columns->clearRowStyles(m_records->bookmark(r));
     if (!isSignalConnected(QMetaMethod::fromSignal(&DataGrid::rowLoaded)))
         return;
     for (int r = first; r <= last && m_records; ++r)
         Q_EMIT rowLoaded(m_records->bookmark(r));
-}
-
-void DataGrid::clearRowStyles(db::Bookmark bookmark)
-{
-    if (m_cellStyles.isEmpty())
-        return;
-    for (int c = 0; c < columnCount(); ++c)
-        m_cellStyles.remove(styleKey(c, bookmark));
-}
-
-bool DataGrid::processKey(QKeyEvent* event, QObject* receiver)
-{
-    if (event == m_forwardedKey || m_replaying)
-        return false;
-    const int original = TextBoxFunctions::KeyAscii(event);
-    if (original == 0)
-        return false;
-    int code = original;
-    Q_EMIT keyPress(code);
-    if (code == original)
-        return false;
-    if (code == 0 || !receiver)
-        return true;
-    int key = Qt::Key_unknown;
-    QString text = QString(QChar(code));
-    switch (code) {
-    case 13: key = Qt::Key_Return; text = QStringLiteral("\r"); break;
-    case 27: key = Qt::Key_Escape; break;
-    case 9: key = Qt::Key_Tab; text = QStringLiteral("\t"); break;
-    case 8: key = Qt::Key_Backspace; break;
-    default:
-        if (QChar(code).isLetterOrNumber() && code < 128)
-            key = QChar(code).toUpper().unicode();
-        break;
-    }
-    QKeyEvent replacement(QEvent::KeyPress, key, event->modifiers(), text);
-    m_replaying = true;
-    QCoreApplication::sendEvent(receiver, &replacement);
-    m_replaying = false;
-    return true;
-}
-
-void DataGrid::cellButton(const QModelIndex& index)
-{
-    if (!index.isValid() || !setCurrentCell(index.row(), index.column()))
-        return;
-    Q_EMIT buttonClicked();
-}
-
-void DataGrid::openDropDown(const QModelIndex& index)
-{
-    if (!index.isValid() || !setCurrentCell(index.row(), index.column()))
-        return;
-    static_cast<QAbstractItemView*>(m_view)->edit(m_model->index(index.row(), index.column()));
-    if (m_delegate->openEditor())
-        m_delegate->dropDown();
-}
-
-void DataGrid::userEdited(const QModelIndex& index)
-{
-    if (m_records && m_model->isAddLine(index.row()) && m_records->editMode() != db::RecordSet::EditMode::Add
-        && !m_editor->beginAdd()) {
-        m_delegate->closeOpenEditor();
-        return;
-    }
-    Q_EMIT cellChanged();
 }
 
 void DataGrid::currentMoved(const QModelIndex& current, const QModelIndex& previous)

@@ -15,11 +15,12 @@
 #include <memory>
 #include <vector>
 
+class GridColumns;
+struct GridParts;
 class GridDelegate;
 class GridModel;
 class GridRowEditor;
 class GridView;
-class QKeyEvent;
 class QLabel;
 class QModelIndex;
 class QMouseEvent;
@@ -151,44 +152,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    friend class GridColumn;
-    friend class GridDelegate;
-    friend class GridModel;
-    friend class GridRowEditor;
-    friend class GridSelectionModel;
-    friend class GridView;
-
-    void rebuildColumns();
-    void applyColumn(const GridColumn& column);
-    void applyColumns();
     void watchWindow();
     void emitRowsLoaded(int first, int last);
-    void clearRowStyles(db::Bookmark bookmark);
     QWidget* holder() const;
-    bool processKey(QKeyEvent* event, QObject* receiver);
-    void cellButton(const QModelIndex& index);
-    void openDropDown(const QModelIndex& index);
-    void userEdited(const QModelIndex& index);
     void currentMoved(const QModelIndex& current, const QModelIndex& previous);
     void followRecordSet(int position);
     void recordSetGone();
     void emitMouseDown(QMouseEvent* event, QWidget* source);
 
+    std::unique_ptr<GridParts> m_parts;
+    std::unique_ptr<GridColumns> m_columns;
     QLabel* m_caption;
     GridView* m_view;
     GridModel* m_model;
     GridDelegate* m_delegate;
     std::unique_ptr<GridRowEditor> m_editor;
     QPointer<db::RecordSet> m_records;
-    std::vector<std::unique_ptr<GridColumn>> m_columns;
-    GridColumn m_nullColumn;
     QHash<QString, CellStyle> m_styles;
-    QHash<QString, QString> m_cellStyles; // "column|bookmark" -> style name
     QPointer<QWidget> m_watchedWindow;
     QPointer<QWidget> m_watchedTop;
-    QEvent* m_forwardedKey = nullptr; // a key the view hands on to the editor it opens
-    bool m_replaying = false;
-    int m_resets = 0;
     bool m_allowAddNew = false;
     bool m_allowUpdate = true;
     bool m_allowDelete = false;

@@ -1,22 +1,27 @@
 #include "core/grid/GridColumn.h"
 
-#include "core/grid/data/CellFormat.h"
-#include "core/grid/DataGrid.h"
 #include "core/data/DbError.h"
+#include "core/data/Log.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridColumns.h"
 #include "core/grid/GridDelegate.h"
 #include "core/grid/GridDropDown.h"
 #include "core/grid/GridModel.h"
+#include "core/grid/GridParts.h"
 #include "core/grid/GridRowEditor.h"
 #include "core/grid/GridView.h"
+#include "core/grid/data/CellFormat.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 
 namespace {
 
-int defaultWidth(const QWidget* grid, const db::Field& field)
+int defaultWidth(const GridParts* parts, const db::Field& field)
 {
-    const QFontMetrics fm = grid->fontMetrics();
+    if (!parts)
+        return 100;
+    const QFontMetrics fm = parts->grid->fontMetrics();
     const int heading = fm.horizontalAdvance(field.name) + 20;
     int body = 100;
     switch (field.kind()) {
@@ -31,19 +36,14 @@ int defaultWidth(const QWidget* grid, const db::Field& field)
     return std::max(heading, body);
 }
 
-QString styleKey(int column, db::Bookmark bookmark)
-{
-    return QString::number(column) + QLatin1Char('|') + QString::number(bookmark);
-}
-
 } // namespace
 
-GridColumn::GridColumn(DataGrid* grid, int index, const db::Field& field)
-    : m_grid(grid),
+GridColumn::GridColumn(const GridParts* parts, int index, const db::Field& field)
+    : m_parts(parts),
       m_index(index),
       m_field(field),
       m_caption(field.name),
-      m_width(defaultWidth(grid, field)),
+      m_width(defaultWidth(parts, field)),
       m_fieldLen(field.definedSize()),
       m_style(field.kind() == db::ValueKind::YesNo ? ColumnStyle::CheckBox : ColumnStyle::Edit)
 {
@@ -57,10 +57,10 @@ void GridColumn::rebind(int index, const db::Field& field)
 
 void GridColumn::setCaption(const QString& caption)
 {
-    if (!m_grid)
+    if (!m_parts)
         return;
     m_caption = caption;
-    m_grid->m_model->refreshAll();
+    m_parts->model->refreshAll();
 }
 
 int GridColumn::width() const
@@ -70,109 +70,109 @@ int GridColumn::width() const
 
 void GridColumn::setWidth(int width)
 {
-    if (!m_grid || width < 0)
+    if (!m_parts || width < 0)
         return;
     m_width = width;
-    m_grid->applyColumn(*this);
+    m_parts->view->applyColumn(*this);
 }
 
 void GridColumn::setVisible(bool visible)
 {
-    if (!m_grid)
+    if (!m_parts)
         return;
     m_visible = visible;
-    m_grid->applyColumn(*this);
+    m_parts->view->applyColumn(*this);
 }
 
 void GridColumn::setFieldLen(int length)
 {
-    if (m_grid)
+    if (m_parts)
         m_fieldLen = std::max(0, length);
 }
 
 void GridColumn::setLocked(bool locked)
 {
-    if (!m_grid)
+    if (!m_parts)
         return;
     m_locked = locked;
-    m_grid->m_model->refreshAll();
+    m_parts->model->refreshAll();
 }
 
 void GridColumn::setStyle(ColumnStyle style)
 {
-    if (!m_grid)
+    if (!m_parts)
         return;
     m_style = style;
-    m_grid->m_model->refreshAll();
+    m_parts->model->refreshAll();
 }
 
 void GridColumn::setDropDown(GridDropDown* list)
 {
-    if (!m_grid)
+    if (!m_parts)
         return;
     m_dropDown = list;
     if (list) {
-        QObject::connect(list, &GridDropDown::listChanged, m_grid->m_model, &GridModel::refreshAll, Qt::UniqueConnection);
+        QObject::connect(list, &GridDropDown::listChanged, m_parts->model, &GridModel::refreshAll, Qt::UniqueConnection);
         // The column shows descriptions, often longer than the codes it stores.
-        const QFontMetrics fm = m_grid->fontMetrics();
+        const QFontMetrics fm = m_parts->grid->fontMetrics();
         int widest = 0;
         for (int i = 0; i < list->count(); ++i)
             widest = std::max(widest, fm.horizontalAdvance(list->description(i)));
         if (widest + 36 > m_width)
             setWidth(widest + 36);
     }
-    m_grid->m_model->refreshAll();
+    m_parts->model->refreshAll();
 }
 
 int GridColumn::left() const
 {
-    if (!m_grid)
+    if (!m_parts)
         return 0;
-    const QHeaderView* header = m_grid->m_view->horizontalHeader();
-    return header->viewport()->mapTo(m_grid, QPoint(header->sectionViewportPosition(m_index), 0)).x();
+    const QHeaderView* header = m_parts->view->horizontalHeader();
+    return header->viewport()->mapTo(m_parts->grid, QPoint(header->sectionViewportPosition(m_index), 0)).x();
 }
 
 QString GridColumn::text() const
 {
-    if (!m_grid)
+    if (!m_parts)
         return {};
-    const int row = m_grid->currentRow();
+    const int row = m_parts->grid->currentRow();
     if (row < 0)
         return {};
-    if (m_grid->m_editor->isProposing(row, m_index))
-        return m_grid->m_editor->proposedText();
-    const QModelIndex edited = m_grid->m_delegate->openIndex();
-    if (m_grid->m_delegate->openEditor() && edited.row() == row && edited.column() == m_index)
-        return m_grid->m_delegate->editorText();
-    return m_grid->m_model->cellText(row, m_index);
+    if (m_parts->editor->isProposing(row, m_index))
+        return m_parts->editor->proposedText();
+    const QModelIndex edited = m_parts->delegate->openIndex();
+    if (m_parts->delegate->openEditor() && edited.row() == row && edited.column() == m_index)
+        return m_parts->delegate->editorText();
+    return m_parts->model->cellText(row, m_index);
 }
 
 QVariant GridColumn::value() const
 {
-    if (!m_grid)
+    if (!m_parts)
         return {};
-    const int row = m_grid->currentRow();
+    const int row = m_parts->grid->currentRow();
     if (row < 0)
         return {};
-    if (m_grid->m_editor->isProposing(row, m_index))
-        return m_grid->m_editor->proposedValue();
-    const QModelIndex edited = m_grid->m_delegate->openIndex();
-    if (m_grid->m_delegate->openEditor() && edited.row() == row && edited.column() == m_index && !m_dropDown) {
+    if (m_parts->editor->isProposing(row, m_index))
+        return m_parts->editor->proposedValue();
+    const QModelIndex edited = m_parts->delegate->openIndex();
+    if (m_parts->delegate->openEditor() && edited.row() == row && edited.column() == m_index && !m_dropDown) {
         QVariant typed;
         QString refusal;
-        const QString text = m_grid->m_delegate->editorText();
+        const QString text = m_parts->delegate->editorText();
         return CellFormat::parse(text, m_field, typed, refusal) ? typed : QVariant(text);
     }
-    return m_grid->m_model->cellValue(row, m_index);
+    return m_parts->model->cellValue(row, m_index);
 }
 
 void GridColumn::setText(const QString& text)
 {
-    if (!m_grid)
+    if (!m_parts)
         return;
-    const QModelIndex edited = m_grid->m_delegate->openIndex();
-    if (m_grid->m_delegate->openEditor() && edited.row() == m_grid->currentRow() && edited.column() == m_index) {
-        m_grid->m_delegate->setEditorValue(text, true);
+    const QModelIndex edited = m_parts->delegate->openIndex();
+    if (m_parts->delegate->openEditor() && edited.row() == m_parts->grid->currentRow() && edited.column() == m_index) {
+        m_parts->delegate->setEditorValue(text, true);
         return;
     }
     setValue(text);
@@ -180,19 +180,19 @@ void GridColumn::setText(const QString& text)
 
 void GridColumn::setValue(const QVariant& value)
 {
-    if (!m_grid)
+    if (!m_parts)
         return;
-    const int row = m_grid->currentRow();
-    const QModelIndex edited = m_grid->m_delegate->openIndex();
-    if (m_grid->m_delegate->openEditor() && edited.row() == row && edited.column() == m_index) {
-        m_grid->m_delegate->setEditorValue(value, false);
+    const int row = m_parts->grid->currentRow();
+    const QModelIndex edited = m_parts->delegate->openIndex();
+    if (m_parts->delegate->openEditor() && edited.row() == row && edited.column() == m_index) {
+        m_parts->delegate->setEditorValue(value, false);
         return;
     }
-    db::RecordSet* rs = m_grid->recordSet();
+    db::RecordSet* rs = m_parts->grid->recordSet();
     if (!rs || row < 0)
         return;
     try {
-        if (m_grid->m_model->isAddLine(row)) {
+        if (m_parts->model->isAddLine(row)) {
             if (rs->editMode() != db::RecordSet::EditMode::Add)
                 rs->addNew();
         } else if (rs->position() != row) {
@@ -200,44 +200,38 @@ void GridColumn::setValue(const QVariant& value)
         }
         rs->setValue(m_index, value);
     } catch (const db::Error& e) {
-        qWarning("Column \"%s\": %s", qPrintable(name()), qPrintable(e.description()));
+        qCWarning(lcNidoteca, "column \"%s\": %s", qUtf8Printable(name()), qUtf8Printable(e.description()));
     }
 }
 
 QVariant GridColumn::cellValue(db::Bookmark bookmark) const
 {
-    db::RecordSet* rs = m_grid ? m_grid->recordSet() : nullptr;
+    db::RecordSet* rs = m_parts ? m_parts->grid->recordSet() : nullptr;
     const int row = rs ? rs->rowOf(bookmark) : -1;
-    return row >= 0 ? m_grid->m_model->cellValue(row, m_index) : QVariant();
+    return row >= 0 ? m_parts->model->cellValue(row, m_index) : QVariant();
 }
 
 QString GridColumn::cellText(db::Bookmark bookmark) const
 {
-    db::RecordSet* rs = m_grid ? m_grid->recordSet() : nullptr;
+    db::RecordSet* rs = m_parts ? m_parts->grid->recordSet() : nullptr;
     const int row = rs ? rs->rowOf(bookmark) : -1;
-    return row >= 0 ? m_grid->m_model->cellText(row, m_index) : QString();
+    return row >= 0 ? m_parts->model->cellText(row, m_index) : QString();
 }
 
 void GridColumn::setCellStyleSet(const QString& styleName, db::Bookmark bookmark)
 {
-    if (!m_grid)
+    if (!m_parts)
         return;
     if (bookmark == db::NoBookmark)
-        bookmark = m_grid->bookmark();
+        bookmark = m_parts->grid->bookmark();
     if (bookmark == db::NoBookmark)
         return;
-    const QString key = styleKey(m_index, bookmark);
-    if (styleName.isEmpty())
-        m_grid->m_cellStyles.remove(key);
-    else
-        m_grid->m_cellStyles.insert(key, styleName);
-    if (db::RecordSet* rs = m_grid->recordSet())
-        m_grid->m_model->refreshCell(rs->rowOf(bookmark), m_index);
+    m_parts->columns->setCellStyle(m_index, bookmark, styleName);
+    if (db::RecordSet* rs = m_parts->grid->recordSet())
+        m_parts->model->refreshCell(rs->rowOf(bookmark), m_index);
 }
 
 QString GridColumn::cellStyleSet(db::Bookmark bookmark) const
 {
-    if (!m_grid || m_grid->m_cellStyles.isEmpty())
-        return {};
-    return m_grid->m_cellStyles.value(styleKey(m_index, bookmark));
+    return m_parts ? m_parts->columns->cellStyle(m_index, bookmark) : QString();
 }

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QVariant>
 
-class DataGrid;
 class GridDropDown;
+struct GridParts;
 
 // How a column's cells look and are edited.
 enum class ColumnStyle {
@@ -21,12 +21,13 @@ enum class ColumnStyle {
 // to a record set that has a field of the same name.
 class GridColumn {
 public:
-    GridColumn(DataGrid* grid, int index, const db::Field& field);
+    // Without parts: the stand-in for an unknown name.
+    GridColumn(const GridParts* parts, int index, const db::Field& field);
 
     int index() const { return m_index; } // the field's position, hidden columns included
     const QString& name() const { return m_field.name; }
     const db::Field& field() const { return m_field; }
-    bool isNull() const { return m_grid == nullptr; } // the stand-in for an unknown name
+    bool isNull() const { return m_parts == nullptr; } // the stand-in for an unknown name
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
@@ -65,12 +66,11 @@ public:
     void setCellStyleSet(const QString& styleName, db::Bookmark bookmark = db::NoBookmark);
     QString cellStyleSet(db::Bookmark bookmark) const;
 
-private:
-    friend class DataGrid;
-    GridColumn() = default;
+    // The column set moves a column to its field's new place after a requery.
     void rebind(int index, const db::Field& field);
 
-    DataGrid* m_grid = nullptr;
+private:
+    const GridParts* m_parts = nullptr;
     int m_index = -1;
     db::Field m_field;
     QString m_caption;

@@ -1,10 +1,13 @@
 #include "core/grid/GridDelegate.h"
 
 #include "core/grid/CellEditors.h"
-#include "core/grid/data/CellFormat.h"
 #include "core/grid/DataGrid.h"
+#include "core/grid/GridColumns.h"
 #include "core/grid/GridDropDown.h"
+#include "core/grid/GridParts.h"
 #include "core/grid/GridRowEditor.h"
+#include "core/grid/GridView.h"
+#include "core/grid/data/CellFormat.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -24,24 +27,24 @@ QLineEdit* lineOf(QWidget* editor)
 }
 } // namespace
 
-GridDelegate::GridDelegate(DataGrid* grid)
-    : QStyledItemDelegate(grid), m_grid(grid)
+GridDelegate::GridDelegate(const GridParts* parts, QObject* parent)
+    : QStyledItemDelegate(parent), m_parts(parts)
 {
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     auto* self = const_cast<GridDelegate*>(this);
-    const GridColumn& c = m_grid->column(index.column());
+    const GridColumn& c = m_parts->columns->at(index.column());
     QWidget* editor = nullptr;
     if (c.style() == ColumnStyle::CheckBox || c.style() == ColumnStyle::Button)
         return nullptr;
     if (c.dropDown()) {
         auto* list = new ListCellEditor(c.dropDown(), parent);
-        connect(list, &ListCellEditor::aboutToDropDown, m_grid, &DataGrid::comboDropDown);
+        connect(list, &ListCellEditor::aboutToDropDown, m_parts->grid, &DataGrid::comboDropDown);
         connect(list, &QComboBox::activated, self, [self] {
             if (self->m_editor && self->commitEditor())
-                Q_EMIT self->m_grid->cellChanged();
+                Q_EMIT self->m_parts->grid->cellChanged();
             self->finish(QAbstractItemDelegate::NoHint);
         });
         editor = list;
@@ -51,7 +54,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         if (arrow)
             connect(b, &ButtonCellEditor::buttonPressed, self, &GridDelegate::dropDown);
         else
-            connect(b, &ButtonCellEditor::buttonPressed, m_grid, [this] { m_grid->cellButton(m_index); });
+            connect(b, &ButtonCellEditor::buttonPressed, m_parts->grid, [this] { m_parts->editor->pressButton(m_index); });
         b->lineEdit()->installEventFilter(self);
         editor = b;
     } else {
@@ -62,7 +65,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (QLineEdit* line = lineOf(editor)) {
         if (c.fieldLen() > 0)
             line->setMaxLength(c.fieldLen());
-        connect(line, &QLineEdit::textEdited, m_grid, [this] { m_grid->userEdited(m_index); });
+        connect(line, &QLineEdit::textEdited, m_parts->grid, [this] { m_parts->editor->userEdited(m_index); });
     }
     editor->setObjectName(QStringLiteral("cellEditor"));
     m_editor = editor;
@@ -141,7 +144,7 @@ bool GridDelegate::commitEditor()
     // Whatever the outcome, this text has been dealt with; closing the editor
     // later must not offer it a second time.
     m_initial = input.toString();
-    return m_grid->m_editor->commitCell(m_index.row(), m_index.column(), input, false);
+    return m_parts->editor->commitCell(m_index.row(), m_index.column(), input, false);
 }
 
 bool GridDelegate::commitOpenEditor()
@@ -179,9 +182,18 @@ void GridDelegate::setEditorValue(const QVariant& value, bool asText)
             list->setCode(value);
         }
     } else if (QLineEdit* line = lineOf(m_editor)) {
-        const GridColumn& c = m_grid->column(m_index.column());
+        const GridColumn& c = m_parts->columns->at(m_index.column());
         line->setText(asText ? value.toString() : CellFormat::editText(value, c.field().kind()));
     }
+}
+
+void GridDelegate::openDropDown(const QModelIndex& index)
+{
+    if (!index.isValid() || !m_parts->grid->setCurrentCell(index.row(), index.column()))
+        return;
+    static_cast<QAbstractItemView*>(m_parts->view)->edit(index);
+    if (m_editor)
+        dropDown();
 }
 
 void GridDelegate::dropDown()
@@ -195,10 +207,10 @@ void GridDelegate::dropDown()
         return;
     const QString before = b->text();
     const QPointer<QWidget> editor = m_editor;
-    Q_EMIT m_grid->comboDropDown();
+    Q_EMIT m_parts->grid->comboDropDown();
     // A value the screen put in (a date picked in the calendar) is taken as typed.
     if (editor && editor == m_editor && b->text() != before) {
-        m_grid->userEdited(m_index);
+        m_parts->editor->userEdited(m_index);
         if (m_editor)
             commitOpenEditor();
     }
@@ -206,7 +218,7 @@ void GridDelegate::dropDown()
 
 bool GridDelegate::handleKey(QKeyEvent* event, QObject* receiver)
 {
-    if (m_grid->processKey(event, receiver))
+    if (m_parts->view->processKey(event, receiver))
         return true;
     auto* list = qobject_cast<ListCellEditor*>(m_editor.data());
     switch (event->key()) {
@@ -283,19 +295,19 @@ QRect GridDelegate::buttonRect(const QRect& cell) const
 
 bool GridDelegate::showsButton(const QModelIndex& index) const
 {
-    const GridColumn& c = m_grid->column(index.column());
+    const GridColumn& c = m_parts->columns->at(index.column());
     if (c.style() != ColumnStyle::EditButton && c.style() != ColumnStyle::ComboBox && !c.dropDown())
         return false;
     if (c.style() == ColumnStyle::CheckBox || c.style() == ColumnStyle::Button)
         return false;
     if (c.style() != ColumnStyle::EditButton && !(index.flags() & Qt::ItemIsEditable))
         return false;
-    return m_grid->currentRow() == index.row();
+    return m_parts->grid->currentRow() == index.row();
 }
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const GridColumn& c = m_grid->column(index.column());
+    const GridColumn& c = m_parts->columns->at(index.column());
     QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     if (c.style() == ColumnStyle::Button) {
         QStyleOptionButton button;
@@ -341,19 +353,19 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                                const QModelIndex& index)
 {
-    const GridColumn& c = m_grid->column(index.column());
+    const GridColumn& c = m_parts->columns->at(index.column());
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             if (c.style() == ColumnStyle::Button) {
-                m_grid->cellButton(index);
+                m_parts->editor->pressButton(index);
                 return true;
             }
             if (showsButton(index) && buttonRect(option.rect).contains(mouse->position().toPoint())) {
                 if (c.style() == ColumnStyle::EditButton)
-                    m_grid->cellButton(index);
+                    m_parts->editor->pressButton(index);
                 else
-                    m_grid->openDropDown(index);
+                    openDropDown(index);
                 return true;
             }
         }

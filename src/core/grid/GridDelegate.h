@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-class DataGrid;
+struct GridParts;
 
 // Draws and edits the grid's cells after their column's style: line editors
 // limited to the column's length, lists for drop-down columns, buttons inside
@@ -15,7 +15,7 @@ class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    explicit GridDelegate(DataGrid* grid);
+    GridDelegate(const GridParts* parts, QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
@@ -36,6 +36,8 @@ public:
     void setEditorValue(const QVariant& value, bool asText);
     // Opens the drop-down of the open editor (comboDropDown first).
     void dropDown();
+    // Makes the cell current, opens its editor and drops its list down.
+    void openDropDown(const QModelIndex& index);
     // Whether the open editor holds something not yet committed.
     bool editorChanged() const;
 
@@ -52,7 +54,7 @@ private:
     QRect buttonRect(const QRect& cell) const;
     bool showsButton(const QModelIndex& index) const;
 
-    DataGrid* m_grid;
+    const GridParts* m_parts;
     mutable QPointer<QWidget> m_editor;
     mutable QPersistentModelIndex m_index;
     mutable QString m_initial;

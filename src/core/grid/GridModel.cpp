@@ -1,14 +1,16 @@
 #include "core/grid/GridModel.h"
 
-#include "core/grid/data/CellFormat.h"
 #include "core/grid/DataGrid.h"
+#include "core/grid/GridColumns.h"
 #include "core/grid/GridDropDown.h"
+#include "core/grid/GridParts.h"
 #include "core/grid/GridRowEditor.h"
+#include "core/grid/data/CellFormat.h"
 
 #include <QFont>
 
-GridModel::GridModel(DataGrid* grid)
-    : QAbstractTableModel(grid), m_grid(grid)
+GridModel::GridModel(const GridParts* parts, QObject* parent)
+    : QAbstractTableModel(parent), m_parts(parts)
 {
 }
 
@@ -31,7 +33,7 @@ void GridModel::setRecordSet(db::RecordSet* records)
                 repaintRow(m_records->position());
         });
     }
-    m_grid->rebuildColumns();
+    m_parts->columns->rebuild(m_records);
     m_addLine = wantsAddLine();
     endResetModel();
     if (m_records && m_records->loadedCount() > 0)
@@ -40,7 +42,7 @@ void GridModel::setRecordSet(db::RecordSet* records)
 
 bool GridModel::wantsAddLine() const
 {
-    return m_records && m_records->isOpen() && m_records->canUpdate() && m_grid->allowAddNew()
+    return m_records && m_records->isOpen() && m_records->canUpdate() && m_parts->grid->allowAddNew()
         && !m_records->canFetchMore();
 }
 
@@ -90,7 +92,7 @@ QVariant GridModel::cellValue(int row, int column) const
 
 QString GridModel::cellText(int row, int column) const
 {
-    const GridColumn& c = m_grid->column(column);
+    const GridColumn& c = m_parts->columns->at(column);
     const QVariant v = cellValue(row, column);
     if (c.dropDown())
         return v.isNull() ? QString() : c.dropDown()->describe(v);
@@ -99,12 +101,12 @@ QString GridModel::cellText(int row, int column) const
 
 bool GridModel::isEditable(int row, int column) const
 {
-    if (!m_records || !m_records->canUpdate() || column < 0 || column >= m_grid->columnCount())
+    if (!m_records || !m_records->canUpdate() || column < 0 || column >= m_parts->columns->count())
         return false;
-    const GridColumn& c = m_grid->column(column);
+    const GridColumn& c = m_parts->columns->at(column);
     if (c.isLocked() || c.style() == ColumnStyle::Button || !c.field().writable)
         return false;
-    return isAddLine(row) ? m_grid->allowAddNew() : m_grid->allowUpdate();
+    return isAddLine(row) ? m_parts->grid->allowAddNew() : m_parts->grid->allowUpdate();
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const
@@ -116,7 +118,7 @@ int GridModel::rowCount(const QModelIndex& parent) const
 
 int GridModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || m_resetting ? 0 : m_grid->columnCount();
+    return parent.isValid() || m_resetting ? 0 : m_parts->columns->count();
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
@@ -125,10 +127,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     const int row = index.row();
     const int col = index.column();
-    const GridColumn& c = m_grid->column(col);
+    const GridColumn& c = m_parts->columns->at(col);
     switch (role) {
     case Qt::DisplayRole:
-        return c.style() == ColumnStyle::CheckBox ? QVariant() : QVariant(m_grid->m_editor->shownText(row, col));
+        return c.style() == ColumnStyle::CheckBox ? QVariant() : QVariant(m_parts->editor->shownText(row, col));
     case Qt::EditRole:
         return c.dropDown() ? cellValue(row, col) : QVariant(CellFormat::editText(cellValue(row, col), c.field().kind()));
     case Qt::CheckStateRole:
@@ -152,16 +154,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 QVariant GridModel::styleRole(int row, int column, int role) const
 {
-    const QString name = m_grid->column(column).cellStyleSet(m_records->bookmark(row));
+    const QString name = m_parts->columns->at(column).cellStyleSet(m_records->bookmark(row));
     if (name.isEmpty())
         return {};
-    const CellStyle style = m_grid->styleSet(name);
+    const CellStyle style = m_parts->grid->styleSet(name);
     if (role == Qt::BackgroundRole && style.background.isValid())
         return style.background;
     if (role == Qt::ForegroundRole && style.foreground.isValid())
         return style.foreground;
     if (role == Qt::FontRole && style.bold) {
-        QFont f = m_grid->font();
+        QFont f = m_parts->grid->font();
         f.setBold(true);
         return f;
     }
@@ -173,7 +175,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return section < m_grid->columnCount() ? m_grid->column(section).caption() : QVariant();
+        return section < m_parts->columns->count() ? m_parts->columns->at(section).caption() : QVariant();
     if (!m_records)
         return {};
     const bool editing = m_records->editMode() != db::RecordSet::EditMode::None && m_records->position() == section;
@@ -191,7 +193,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (!isEditable(index.row(), index.column()))
         return f;
-    if (m_grid->column(index.column()).style() == ColumnStyle::CheckBox)
+    if (m_parts->columns->at(index.column()).style() == ColumnStyle::CheckBox)
         return f | Qt::ItemIsUserCheckable;
     return f | Qt::ItemIsEditable;
 }
@@ -201,9 +203,9 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!index.isValid())
         return false;
     if (role == Qt::CheckStateRole)
-        return m_grid->m_editor->commitCell(index.row(), index.column(), value.toInt() == Qt::Checked, true);
+        return m_parts->editor->commitCell(index.row(), index.column(), value.toInt() == Qt::Checked, true);
     if (role == Qt::EditRole)
-        return m_grid->m_editor->commitCell(index.row(), index.column(), value, false);
+        return m_parts->editor->commitCell(index.row(), index.column(), value, false);
     return false;
 }
 
@@ -226,7 +228,7 @@ void GridModel::onAboutToReset()
 
 void GridModel::onReset()
 {
-    m_grid->rebuildColumns();
+    m_parts->columns->rebuild(m_records);
     m_resetting = false;
     m_addLine = wantsAddLine();
     endResetModel();

@@ -5,17 +5,18 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 
-class DataGrid;
+struct GridParts;
 
 // The item model between a record set and the grid's view: the record set's
 // loaded rows, then the new-row line when adding is allowed and every row has
 // been read. Cells show values as CellFormat writes them, drop-down columns the
-// description of their code, check-box columns a check state.
+// description of their code, check-box columns a check state. The columns are
+// the grid's column set.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit GridModel(DataGrid* grid);
+    GridModel(const GridParts* parts, QObject* parent);
 
     void setRecordSet(db::RecordSet* records);
     // Call when a setting that changes the rows shown (adding allowed) or the
@@ -56,7 +57,7 @@ private:
     void repaintRow(int row);
     QVariant styleRole(int row, int column, int role) const;
 
-    DataGrid* m_grid;
+    const GridParts* m_parts;
     QPointer<db::RecordSet> m_records;
     bool m_addLine = false;
     bool m_resetting = false;

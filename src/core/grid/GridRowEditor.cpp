@@ -1,35 +1,36 @@
 #include "core/grid/GridRowEditor.h"
 
-#include "core/grid/data/CellFormat.h"
-#include "core/grid/DataGrid.h"
-#include "core/data/DbError.h"
 #include "core/Dialogs.h"
+#include "core/data/DbError.h"
+#include "core/grid/DataGrid.h"
 #include "core/grid/GridDelegate.h"
 #include "core/grid/GridDropDown.h"
 #include "core/grid/GridModel.h"
+#include "core/grid/GridParts.h"
+#include "core/grid/data/CellFormat.h"
 
 #include <QScopedValueRollback>
 
 using EditMode = db::RecordSet::EditMode;
 
-GridRowEditor::GridRowEditor(DataGrid* grid)
-    : m_grid(grid)
+GridRowEditor::GridRowEditor(const GridParts* parts)
+    : m_parts(parts)
 {
 }
 
 void GridRowEditor::report(const QString& text) const
 {
-    Dialogs::critical(m_grid, text, m_grid->windowCaption());
+    Dialogs::critical(m_parts->grid, text, m_parts->grid->windowCaption());
 }
 
 void GridRowEditor::refuse(const QString& text) const
 {
-    Dialogs::inform(m_grid, text, m_grid->windowCaption());
+    Dialogs::inform(m_parts->grid, text, m_parts->grid->windowCaption());
 }
 
 bool GridRowEditor::toValue(int column, const QVariant& input, QVariant& value, QString& text, QString& refusal) const
 {
-    const GridColumn& c = m_grid->column(column);
+    const GridColumn& c = m_parts->grid->column(column);
     if (input.typeId() == QMetaType::Bool) {
         value = input;
         text = CellFormat::display(input, c.field().kind());
@@ -53,10 +54,10 @@ bool GridRowEditor::toValue(int column, const QVariant& input, QVariant& value, 
 
 bool GridRowEditor::commitCell(int row, int column, const QVariant& input, bool notifyChange)
 {
-    db::RecordSet* rs = m_grid->recordSet();
-    if (!rs || !m_grid->m_model->isEditable(row, column))
+    db::RecordSet* rs = m_parts->grid->recordSet();
+    if (!rs || !m_parts->model->isEditable(row, column))
         return false;
-    const QVariant old = m_grid->m_model->cellValue(row, column);
+    const QVariant old = m_parts->model->cellValue(row, column);
     QVariant value;
     QString text;
     QString refusal;
@@ -64,7 +65,7 @@ bool GridRowEditor::commitCell(int row, int column, const QVariant& input, bool 
     if (converted && value == old)
         return true;
 
-    const bool addLine = m_grid->m_model->isAddLine(row);
+    const bool addLine = m_parts->model->isAddLine(row);
     if (addLine && rs->editMode() != EditMode::Add && !beginAdd())
         return false;
     if (!addLine && rs->position() != row) {
@@ -77,11 +78,11 @@ bool GridRowEditor::commitCell(int row, int column, const QVariant& input, bool 
     }
 
     m_proposal = Proposal{row, column, text, converted ? value : QVariant(text)};
-    m_grid->m_model->refreshCell(row, column);
+    m_parts->model->refreshCell(row, column);
     bool cancel = false;
-    Q_EMIT m_grid->beforeColumnUpdate(column, old, cancel);
+    Q_EMIT m_parts->grid->beforeColumnUpdate(column, old, cancel);
     m_proposal = Proposal{};
-    m_grid->m_model->refreshCell(row, column);
+    m_parts->model->refreshCell(row, column);
     if (cancel)
         return false;
     if (!converted) {
@@ -95,17 +96,17 @@ bool GridRowEditor::commitCell(int row, int column, const QVariant& input, bool 
         return false;
     }
     if (notifyChange)
-        Q_EMIT m_grid->cellChanged();
+        Q_EMIT m_parts->grid->cellChanged();
     return true;
 }
 
 bool GridRowEditor::beginAdd()
 {
-    db::RecordSet* rs = m_grid->recordSet();
+    db::RecordSet* rs = m_parts->grid->recordSet();
     if (!rs)
         return false;
     bool cancel = false;
-    Q_EMIT m_grid->beforeInsert(cancel);
+    Q_EMIT m_parts->grid->beforeInsert(cancel);
     if (cancel)
         return false;
     try {
@@ -121,9 +122,9 @@ bool GridRowEditor::leaveRow()
 {
     if (m_writing)
         return false;
-    if (!m_grid->m_delegate->commitOpenEditor())
+    if (!m_parts->delegate->commitOpenEditor())
         return false;
-    db::RecordSet* rs = m_grid->recordSet();
+    db::RecordSet* rs = m_parts->grid->recordSet();
     if (!rs || rs->editMode() == EditMode::None)
         return true;
     if (!rs->isDirty()) {
@@ -135,14 +136,14 @@ bool GridRowEditor::leaveRow()
 
 bool GridRowEditor::writeRow()
 {
-    db::RecordSet* rs = m_grid->recordSet();
+    db::RecordSet* rs = m_parts->grid->recordSet();
     if (!rs || rs->editMode() == EditMode::None || m_writing)
         return !m_writing;
     bool adding = false;
     {
         QScopedValueRollback<bool> busy(m_writing, true);
         bool cancel = false;
-        Q_EMIT m_grid->beforeUpdate(cancel);
+        Q_EMIT m_parts->grid->beforeUpdate(cancel);
         if (cancel)
             return !rs->isDirty(); // the handler may have dropped the edits itself
         if (rs->editMode() == EditMode::None)
@@ -157,9 +158,9 @@ bool GridRowEditor::writeRow()
     }
     GridAfterWrite after;
     if (adding)
-        Q_EMIT m_grid->afterInsert(after);
+        Q_EMIT m_parts->grid->afterInsert(after);
     else
-        Q_EMIT m_grid->afterUpdate(after);
+        Q_EMIT m_parts->grid->afterUpdate(after);
     if (after.showErrors && !after.error.isEmpty())
         report(after.error);
     return true;
@@ -167,29 +168,29 @@ bool GridRowEditor::writeRow()
 
 void GridRowEditor::cancelRow()
 {
-    m_grid->m_delegate->closeOpenEditor();
-    if (db::RecordSet* rs = m_grid->recordSet())
+    m_parts->delegate->closeOpenEditor();
+    if (db::RecordSet* rs = m_parts->grid->recordSet())
         rs->cancelUpdate();
 }
 
 bool GridRowEditor::deleteRows(const QList<db::Bookmark>& rows)
 {
-    db::RecordSet* rs = m_grid->recordSet();
+    db::RecordSet* rs = m_parts->grid->recordSet();
     if (!rs || rows.isEmpty())
         return false;
     bool cancel = false;
     bool prompt = true;
-    Q_EMIT m_grid->beforeDelete(cancel, prompt);
+    Q_EMIT m_parts->grid->beforeDelete(cancel, prompt);
     if (cancel)
         return false;
     if (prompt) {
         const QString question = rows.size() == 1
             ? QStringLiteral("Deseja apagar o registo seleccionado?")
             : QStringLiteral("Deseja apagar os %1 registos seleccionados?").arg(rows.size());
-        if (!Dialogs::ask(m_grid, question, m_grid->windowCaption()))
+        if (!Dialogs::ask(m_parts->grid, question, m_parts->grid->windowCaption()))
             return false;
     }
-    m_grid->m_delegate->closeOpenEditor();
+    m_parts->delegate->closeOpenEditor();
     try {
         rs->remove(rows);
     } catch (const db::Error& e) {
@@ -203,10 +204,27 @@ QString GridRowEditor::shownText(int row, int column) const
 {
     if (isProposing(row, column))
         return m_proposal.text;
-    return m_grid->m_model->cellText(row, column);
+    return m_parts->model->cellText(row, column);
 }
 
 bool GridRowEditor::isProposing(int row, int column) const
 {
     return m_proposal.row == row && m_proposal.column == column;
+}
+
+void GridRowEditor::userEdited(const QModelIndex& index)
+{
+    db::RecordSet* rs = m_parts->grid->recordSet();
+    if (rs && m_parts->model->isAddLine(index.row()) && rs->editMode() != EditMode::Add && !beginAdd()) {
+        m_parts->delegate->closeOpenEditor();
+        return;
+    }
+    Q_EMIT m_parts->grid->cellChanged();
+}
+
+void GridRowEditor::pressButton(const QModelIndex& index)
+{
+    if (!index.isValid() || !m_parts->grid->setCurrentCell(index.row(), index.column()))
+        return;
+    Q_EMIT m_parts->grid->buttonClicked();
 }

@@ -3,10 +3,11 @@
 #include "core/grid/data/RecordSet.h"
 
 #include <QList>
+#include <QModelIndex>
 #include <QString>
 #include <QVariant>
 
-class DataGrid;
+struct GridParts;
 
 // The grid's editing rules: a changed cell goes through beforeColumnUpdate and
 // the field's type before it joins the row's pending edits; a row is written
@@ -15,7 +16,7 @@ class DataGrid;
 // shows the database's description with the window caption as title.
 class GridRowEditor {
 public:
-    explicit GridRowEditor(DataGrid* grid);
+    explicit GridRowEditor(const GridParts* parts);
 
     // A new cell value from the user: text typed, a code chosen from a list, or
     // a check box ticked (bool). False when it was refused; the cell then keeps
@@ -29,6 +30,11 @@ public:
     bool writeRow();
     void cancelRow();
     bool deleteRows(const QList<db::Bookmark>& rows);
+    // The user typed into a cell's editor: on the new-row line that starts the
+    // new row (beforeInsert may refuse it); then cellChanged.
+    void userEdited(const QModelIndex& index);
+    // A button cell or the button inside a cell: the cell becomes current, then buttonClicked.
+    void pressButton(const QModelIndex& index);
 
     // What a cell shows now: during beforeColumnUpdate the proposed text.
     QString shownText(int row, int column) const;
@@ -48,7 +54,7 @@ private:
     void report(const QString& text) const;
     void refuse(const QString& text) const;
 
-    DataGrid* m_grid;
+    const GridParts* m_parts;
     Proposal m_proposal;
     bool m_writing = false;
 };

@@ -1,16 +1,19 @@
 #include "core/grid/GridView.h"
 
 #include "core/grid/DataGrid.h"
+#include "core/grid/GridColumns.h"
 #include "core/grid/GridModel.h"
+#include "core/grid/GridParts.h"
 #include "core/grid/GridRowEditor.h"
+#include "core/grid/TextBoxFunctions.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-GridView::GridView(DataGrid* grid)
-    : QTableView(grid), m_grid(grid)
+GridView::GridView(const GridParts* parts, QWidget* parent)
+    : QTableView(parent), m_parts(parts)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -33,8 +36,9 @@ void GridView::setModel(QAbstractItemModel* model)
 {
     QItemSelectionModel* old = selectionModel();
     QTableView::setModel(model);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { ++m_resets; });
     QItemSelectionModel* created = selectionModel();
-    setSelectionModel(new GridSelectionModel(model, m_grid, this));
+    setSelectionModel(new GridSelectionModel(model, m_parts, this));
     if (created != old)
         delete created;
     delete old;
@@ -47,10 +51,57 @@ void GridView::placeCurrent(const QModelIndex& index)
     m_placing = false;
 }
 
+void GridView::applyColumn(const GridColumn& column)
+{
+    if (column.isNull() || !model() || column.index() >= model()->columnCount())
+        return;
+    setColumnHidden(column.index(), !column.isVisible());
+    if (column.isVisible())
+        setColumnWidth(column.index(), column.width());
+}
+
+void GridView::applyColumns(const GridColumns& columns)
+{
+    for (int i = 0; i < columns.count(); ++i)
+        applyColumn(columns.at(i));
+}
+
+bool GridView::processKey(QKeyEvent* event, QObject* receiver)
+{
+    if (event == m_forwardedKey || m_replaying)
+        return false;
+    const int original = TextBoxFunctions::KeyAscii(event);
+    if (original == 0)
+        return false;
+    int code = original;
+    Q_EMIT m_parts->grid->keyPress(code);
+    if (code == original)
+        return false;
+    if (code == 0 || !receiver)
+        return true;
+    int key = Qt::Key_unknown;
+    QString text = QString(QChar(code));
+    switch (code) {
+    case 13: key = Qt::Key_Return; text = QStringLiteral("\r"); break;
+    case 27: key = Qt::Key_Escape; break;
+    case 9: key = Qt::Key_Tab; text = QStringLiteral("\t"); break;
+    case 8: key = Qt::Key_Backspace; break;
+    default:
+        if (QChar(code).isLetterOrNumber() && code < 128)
+            key = QChar(code).toUpper().unicode();
+        break;
+    }
+    QKeyEvent replacement(QEvent::KeyPress, key, event->modifiers(), text);
+    m_replaying = true;
+    QCoreApplication::sendEvent(receiver, &replacement);
+    m_replaying = false;
+    return true;
+}
+
 bool GridView::event(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (!m_grid->editor() || QApplication::focusWidget() == this)) {
-        if (m_grid->processKey(static_cast<QKeyEvent*>(event), this))
+    if (event->type() == QEvent::KeyPress && (!m_parts->grid->editor() || QApplication::focusWidget() == this)) {
+        if (processKey(static_cast<QKeyEvent*>(event), this))
             return true;
     }
     return QTableView::event(event);
@@ -63,10 +114,10 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     const QModelIndex current = currentIndex();
     if (current.isValid() && index.row() != current.row())
         return false; // only the current row is edited
-    QEvent* forwarded = m_grid->m_forwardedKey;
-    m_grid->m_forwardedKey = event && event->type() == QEvent::KeyPress ? event : nullptr;
+    QEvent* forwarded = m_forwardedKey;
+    m_forwardedKey = event && event->type() == QEvent::KeyPress ? event : nullptr;
     const bool opened = QTableView::edit(index, trigger, event);
-    m_grid->m_forwardedKey = forwarded;
+    m_forwardedKey = forwarded;
     return opened;
 }
 
@@ -78,7 +129,7 @@ void GridView::mousePressEvent(QMouseEvent* event)
     }
     const QModelIndex target = indexAt(event->position().toPoint());
     const QModelIndex current = currentIndex();
-    if (target.isValid() && current.isValid() && target.row() != current.row() && !m_grid->m_editor->leaveRow()) {
+    if (target.isValid() && current.isValid() && target.row() != current.row() && !m_parts->editor->leaveRow()) {
         event->accept();
         return;
     }
@@ -89,16 +140,16 @@ void GridView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
-        Q_EMIT m_grid->clicked();
+        Q_EMIT m_parts->grid->clicked();
 }
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
-    db::RecordSet* rs = m_grid->recordSet();
+    db::RecordSet* rs = m_parts->grid->recordSet();
     switch (event->key()) {
     case Qt::Key_Delete:
-        if (state() != QAbstractItemView::EditingState && m_grid->allowDelete()) {
-            m_grid->deleteSelected();
+        if (state() != QAbstractItemView::EditingState && m_parts->grid->allowDelete()) {
+            m_parts->grid->deleteSelected();
             event->accept();
             return;
         }
@@ -106,7 +157,7 @@ void GridView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
         if (state() != QAbstractItemView::EditingState) {
             if (rs && rs->editMode() != db::RecordSet::EditMode::None)
-                m_grid->cancelUpdate();
+                m_parts->grid->cancelUpdate();
             event->accept();
             return;
         }
@@ -117,8 +168,8 @@ void GridView::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Space: {
         const QModelIndex current = currentIndex();
-        if (current.isValid() && m_grid->column(current.column()).style() == ColumnStyle::Button) {
-            m_grid->cellButton(current);
+        if (current.isValid() && m_parts->columns->at(current.column()).style() == ColumnStyle::Button) {
+            m_parts->editor->pressButton(current);
             event->accept();
             return;
         }
@@ -159,9 +210,9 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
         model()->fetchMore({});
     if (row + 1 < model()->rowCount())
         return model()->index(row + 1, firstVisibleColumn());
-    db::RecordSet* rs = m_grid->recordSet();
-    if (m_grid->m_model->isAddLine(row) && rs && rs->isDirty()) {
-        if (!m_grid->m_editor->leaveRow())
+    db::RecordSet* rs = m_parts->grid->recordSet();
+    if (m_parts->model->isAddLine(row) && rs && rs->isDirty()) {
+        if (!m_parts->editor->leaveRow())
             return current;
         if (row + 1 < model()->rowCount())
             return model()->index(row + 1, firstVisibleColumn());
@@ -172,11 +223,11 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    m_grid->currentMoved(current, previous);
+    Q_EMIT currentCellMoved(current, previous);
 }
 
-GridSelectionModel::GridSelectionModel(QAbstractItemModel* model, DataGrid* grid, GridView* view)
-    : QItemSelectionModel(model, view), m_grid(grid), m_view(view)
+GridSelectionModel::GridSelectionModel(QAbstractItemModel* model, const GridParts* parts, GridView* view)
+    : QItemSelectionModel(model, view), m_parts(parts), m_view(view)
 {
 }
 
@@ -184,10 +235,10 @@ void GridSelectionModel::setCurrentIndex(const QModelIndex& index, QItemSelectio
 {
     const QModelIndex current = currentIndex();
     if (!m_view->isPlacing() && current.isValid() && index.isValid() && index.row() != current.row()) {
-        const int resets = m_grid->m_resets;
-        if (!m_grid->m_editor->leaveRow())
+        const int resets = m_view->resets();
+        if (!m_parts->editor->leaveRow())
             return;
-        if (resets != m_grid->m_resets)
+        if (resets != m_view->resets())
             return; // the handlers reloaded the grid: the cell asked for is no longer there
     }
     QItemSelectionModel::setCurrentIndex(index, command);
