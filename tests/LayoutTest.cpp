@@ -14,6 +14,7 @@
 #include "stock/frmContactos.h"
 #include "stock/frmImg.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -82,6 +83,17 @@ void save(QWidget* w, const QString& name)
 
 const QList<QSize> Sizes{QSize(800, 560), QSize(1400, 900)};
 
+// Shows what a screen hides at first: a species' rows, the prizes.
+void showEverything(QWidget* screen)
+{
+    if (auto* species = screen->findChild<QComboBox*>(QStringLiteral("CmbSpecies")); species && species->count() > 0) {
+        species->setCurrentIndex(0);
+        Q_EMIT species->textActivated(species->itemText(0));
+    }
+    if (auto* prizes = screen->findChild<QAbstractButton*>(QStringLiteral("cmdPremios")))
+        prizes->click();
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -115,6 +127,8 @@ void LayoutTest::screensOfTheMenu()
             sub->showMaximized();
             QTest::qWait(50);
             QWidget* screen = sub->widget();
+            showEverything(screen);
+            QTest::qWait(50);
             save(screen, QStringLiteral("%1-%2").arg(QString::fromLatin1(entry->className)).arg(size.width()));
             collectFaults(screen, faults);
             ++screens;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStackedLayout>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -27,6 +28,8 @@ frmOptions::frmOptions(QWidget* parent)
     auto* stack = new QWidget(this);
     stack->setMinimumSize(420, 220);
     layout->addWidget(stack);
+    m_stack = new QStackedLayout(stack);
+    m_stack->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 4; ++i) {
         auto* panel = new QWidget(stack);
         panel->setObjectName(QStringLiteral("picOptions_%1").arg(i));
@@ -34,7 +37,7 @@ frmOptions::frmOptions(QWidget* parent)
         frame->setObjectName(QStringLiteral("fraSample%1").arg(i + 1));
         auto* pl = new QVBoxLayout(panel);
         pl->addWidget(frame);
-        panel->setGeometry(0, 0, 420, 220);
+        m_stack->addWidget(panel);
         m_panels << panel;
     }
 
@@ -73,13 +76,9 @@ frmOptions::frmOptions(QWidget* parent)
 void frmOptions::ShowSelectedPanel()
 {
     const int panel = (m_tabs->currentIndex() + 1) - 1;
-    for (int i = 0; i < m_panels.size(); ++i) {
-        QWidget* p = m_panels.at(i);
-        const bool shown = i == panel;
-        p->setEnabled(shown);
-        p->move(shown ? QPoint(0, 0) : QPoint(-20000, 0));
-        p->setVisible(shown);
-    }
+    for (int i = 0; i < m_panels.size(); ++i)
+        m_panels.at(i)->setEnabled(i == panel);
+    m_stack->setCurrentIndex(panel);
 }
 
 void frmOptions::SelectNextTab()

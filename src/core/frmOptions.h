@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QStackedLayout;
 class QTabBar;
 class QWidget;
 
@@ -22,4 +23,5 @@ protected:
 private:
     QTabBar* m_tabs;
     QList<QWidget*> m_panels;
+    QStackedLayout* m_stack;
 };

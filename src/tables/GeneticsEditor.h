@@ -1,18 +1,12 @@
 #pragma once
 
-#include "core/MdiChild.h"
-#include "core/grid/data/RecordSet.h"
-
-class DataGrid;
-class QFrame;
-class QLabel;
-class SpeciesCombo;
+#include "tables/SpeciesScreen.h"
 
 // The genes known for each species, in one of the two gene tables. The user
 // picks a species; the grid then edits that species' genes and files new ones
 // under it. The autosomal table also marks each gene recessive, semi-dominant
 // or dominant, at most one of the three.
-class GeneticsEditor : public MdiChild {
+class GeneticsEditor : public SpeciesScreen {
     Q_OBJECT
 
 public:
@@ -28,19 +22,10 @@ public:
 protected:
     GeneticsEditor(const Kind& kind, QWidget* parent);
 
-    void resizeEvent(QResizeEvent* event) override;
+    void speciesChosen() override { LoadGenes(); }
 
 private:
     void LoadGenes();
-    void Grid_BeforeUpdate(bool& cancel);
-    void Grid_Change();
-    void layoutControls();
 
-    Kind m_kind;
-    db::RecordSet m_adodc1;
-    db::RecordSet m_adodc2;
-    QLabel* m_label1;
-    SpeciesCombo* m_cmbSpecies;
-    QFrame* m_frame1;
-    DataGrid* m_grid;
+    bool m_dominanceFlags;
 };

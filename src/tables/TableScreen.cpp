@@ -1,10 +1,11 @@
 #include "tables/TableScreen.h"
 
-#include "core/grid/DataGrid.h"
 #include "core/data/DbConnection.h"
-#include "core/grid/GridFunctions.h"
 #include "core/data/Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridFunctions.h"
 
+#include <QVBoxLayout>
 
 namespace {
 constexpr int Margin = 8;
@@ -14,7 +15,10 @@ TableScreen::TableScreen(const QString& className, const QString& caption, const
                          QWidget* parent)
     : MdiChild(parent)
     , m_grid(new DataGrid(this))
+    , m_layout(new QVBoxLayout(this))
 {
+    m_layout->addWidget(m_grid);
+    setGridOrigin({Margin, Margin});
     setObjectName(className);
     setWindowTitle(caption);
     m_adodc1.setObjectName(QStringLiteral("Adodc1"));
@@ -34,25 +38,10 @@ void TableScreen::bind(const QString& sql)
 
 void TableScreen::setGridOrigin(const QPoint& origin)
 {
-    m_origin = origin;
-    layoutGrid();
+    m_layout->setContentsMargins(origin.x(), origin.y(), Margin, Margin);
 }
 
 void TableScreen::Unload()
 {
     Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
-}
-
-void TableScreen::resizeEvent(QResizeEvent* event)
-{
-    MdiChild::resizeEvent(event);
-    layoutGrid();
-}
-
-void TableScreen::layoutGrid()
-{
-    if (isMinimized())
-        return;
-    m_grid->setGeometry(m_origin.x(), m_origin.y(), qMax(0, width() - m_origin.x() - Margin),
-                        qMax(0, height() - m_origin.y() - Margin));
 }

@@ -4,6 +4,7 @@
 #include "core/grid/data/RecordSet.h"
 
 class DataGrid;
+class QVBoxLayout;
 
 // A reference table edited in one grid over the whole table: the window's
 // background picture, the grid below the top edge filling the rest of the
@@ -24,12 +25,9 @@ protected:
     // The size the window opens with when it is not maximised.
     QSize sizeHint() const override { return {760, 420}; }
     void Unload() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void layoutGrid();
-
     db::RecordSet m_adodc1;
     DataGrid* m_grid;
-    QPoint m_origin{8, 8};
+    QVBoxLayout* m_layout;
 };

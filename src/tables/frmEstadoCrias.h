@@ -12,7 +12,4 @@ public:
 
     bool opensMaximized() const override { return false; }
     QSize sizeHint() const override { return {1000, 420}; }
-
-private:
-    void Grid_Change();
 };

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "core/MdiChild.h"
-#include "core/grid/data/RecordSet.h"
-
-class DataGrid;
-class QFrame;
-class QLabel;
-class SpeciesCombo;
+#include "tables/SpeciesScreen.h"
 
 // The breeds of each species. The grid appears once a species is chosen and
 // files new breeds under it; the breed "Cria", which the breeding register
 // gives to every chick it copies into the stock, cannot be edited.
-class frmRacas : public MdiChild {
+class frmRacas : public SpeciesScreen {
     Q_OBJECT
 
 public:
@@ -21,18 +15,10 @@ public:
 
 protected:
     void Unload() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void speciesChosen() override { LoadBreedGrid(); }
+    void Grid_BeforeUpdate(bool& cancel) override;
 
 private:
     void LoadBreedGrid();
-    void Grid_BeforeUpdate(bool& cancel);
-    bool storedBreedIsCria() const;
-    void layoutControls();
-
-    db::RecordSet m_adodc1;
-    db::RecordSet m_adodc2;
-    QLabel* m_label;
-    SpeciesCombo* m_cmbSpecies;
-    QFrame* m_frame1;
-    DataGrid* m_grid;
+    bool storedBreedIsCria();
 };

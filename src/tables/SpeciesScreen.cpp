@@ -1,0 +1,98 @@
+#include "tables/SpeciesScreen.h"
+
+#include "core/data/DbConnection.h"
+#include "core/data/Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridFunctions.h"
+#include "tables/SpeciesCombo.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+SpeciesScreen::SpeciesScreen(const Setup& setup, QWidget* parent)
+    : MdiChild(parent)
+    , m_setup(setup)
+    , m_label(new QLabel(setup.labelText, this))
+    , m_cmbSpecies(new SpeciesCombo(this))
+    , m_frame1(new QFrame(this))
+    , m_grid(new DataGrid(m_frame1))
+{
+    setObjectName(setup.className);
+    setWindowTitle(setup.caption);
+    m_adodc1.setObjectName(QStringLiteral("Adodc1"));
+    m_adodc2.setObjectName(QStringLiteral("Adodc2"));
+    m_label->setObjectName(setup.labelName);
+    m_label->setBuddy(m_cmbSpecies);
+    m_cmbSpecies->setObjectName(QStringLiteral("CmbSpecies"));
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setFrameShape(QFrame::NoFrame);
+    m_frame1->hide();
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    m_grid->setCaption(setup.gridCaption);
+    m_grid->setAllowAddNew(true);
+    m_grid->setAllowDelete(true);
+
+    auto* choice = new QHBoxLayout;
+    choice->setContentsMargins(setup.gap, 0, setup.gap, 0);
+    choice->setSpacing(setup.gap);
+    choice->addWidget(m_label);
+    choice->addWidget(m_cmbSpecies);
+    choice->addStretch(1);
+    auto* area = new QVBoxLayout(m_frame1);
+    area->setContentsMargins(setup.gridMargins);
+    area->addWidget(m_grid);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, setup.gap, 0, 0);
+    layout->setSpacing(setup.gap);
+    layout->addLayout(choice);
+    layout->addWidget(m_frame1, 1);
+    layout->addStretch(0); // keeps the species choice at the top until the grid shows
+
+    connect(m_cmbSpecies, &SpeciesCombo::speciesChosen, this, [this](const QString& text) {
+        if (!text.trimmed().isEmpty())
+            speciesChosen();
+    });
+    connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
+    connect(m_grid, &DataGrid::beforeUpdate, this, [this](bool& cancel) { Grid_BeforeUpdate(cancel); });
+
+    Steps::run([this] {
+        m_adodc2.open(DbConnection::info(), m_setup.speciesQuery);
+        m_cmbSpecies->fill(m_adodc2);
+    });
+}
+
+QString SpeciesScreen::species() const
+{
+    return m_cmbSpecies->currentText();
+}
+
+void SpeciesScreen::showSpeciesRows()
+{
+    m_frame1->show();
+    Steps::run([this] {
+        if (m_grid->recordSet() && m_grid->isDirty())
+            m_grid->update();
+    });
+    Steps::run([this] {
+        if (m_adodc1.isOpen())
+            m_adodc1.requery({species()});
+        else
+            m_adodc1.open(DbConnection::info(), m_setup.rowsQuery, {species()});
+        m_grid->setRecordSet(&m_adodc1);
+    });
+    // A species without rows gives no row to judge the sizes by: nothing is limited then.
+    Steps::run([this] {
+        const bool hasRows = !m_adodc1.bof() || !m_adodc1.eof();
+        for (int i = 0; i < m_grid->columnCount(); ++i)
+            m_grid->column(i).setFieldLen(hasRows ? m_adodc1.field(i).definedSize() : 0);
+    });
+    Steps::run([this] { m_grid->column(QStringLiteral("Espécie")).setVisible(false); });
+}
+
+void SpeciesScreen::Grid_BeforeUpdate(bool&)
+{
+    if (m_grid->isAddRow())
+        Steps::run([this] { m_grid->column(QStringLiteral("Espécie")).setValue(species()); });
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/MdiChild.h"
+#include "core/grid/data/RecordSet.h"
+
+#include <QMargins>
+
+class DataGrid;
+class QFrame;
+class QLabel;
+class SpeciesCombo;
+
+// A reference table whose rows belong to a species (breeds, genes): the user
+// picks a species at the top, and the grid below then shows and edits that
+// species' rows and files new ones under it. The table's column "Espécie" is
+// hidden; the grid appears with the first species chosen.
+class SpeciesScreen : public MdiChild {
+    Q_OBJECT
+
+public:
+    struct Setup {
+        QString className;
+        QString caption;
+        QString gridCaption;
+        QString labelName;    // objectName and text of the label before the species
+        QString labelText;
+        QString speciesQuery; // the species listed (first column)
+        QString rowsQuery;    // one species' rows; its one parameter is the species
+        int gap = 8;          // around the species choice
+        QMargins gridMargins; // of the grid inside the area below the species
+    };
+
+protected:
+    SpeciesScreen(const Setup& setup, QWidget* parent);
+
+    DataGrid* grid() const { return m_grid; }
+    db::RecordSet& rows() { return m_adodc1; }
+    QString species() const;
+
+    // A species was chosen: the screen shows its rows (showSpeciesRows) and
+    // whatever it adds of its own.
+    virtual void speciesChosen() = 0;
+    // Writes a row still in edit under the previous species, then reads the
+    // rows of the species chosen; each step skipped on failure.
+    void showSpeciesRows();
+    // A new row is filed under the species chosen.
+    virtual void Grid_BeforeUpdate(bool& cancel);
+
+private:
+    Setup m_setup;
+    db::RecordSet m_adodc1;
+    db::RecordSet m_adodc2;
+    QLabel* m_label;
+    SpeciesCombo* m_cmbSpecies;
+    QFrame* m_frame1;
+    DataGrid* m_grid;
+};
