@@ -1,5 +1,6 @@
 // Every window at a small and a large size: no control lies outside the area
-// its parent gives it and no two controls side by side overlap. With
+// its parent gives it, no two controls side by side overlap, and every tool-bar
+// button has its picture. With
 // NIDOTECA_SCREENSHOTS=folder the windows are also saved there as PNG files,
 // for a person to look at.
 #include "TestSupport.h"
@@ -22,6 +23,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -70,6 +73,15 @@ void collectFaults(const QWidget* parent, QStringList& faults)
         for (int j = i + 1; j < shown.size(); ++j)
             if (shown[i]->geometry().intersects(shown[j]->geometry()))
                 faults << QStringLiteral("%1 overlaps %2").arg(where(shown[i]), where(shown[j]));
+}
+
+// Tool-bar buttons show a picture: the theme's icon or the one bundled in its place.
+void collectMissingIcons(const QWidget* screen, QStringList& faults)
+{
+    for (const QToolBar* bar : screen->findChildren<QToolBar*>())
+        for (const QToolButton* button : bar->findChildren<QToolButton*>())
+            if (!button->toolTip().isEmpty() && button->icon().pixmap(32).isNull())
+                faults << QStringLiteral("%1 has no picture").arg(where(button));
 }
 
 void save(QWidget* w, const QString& name)
@@ -131,6 +143,7 @@ void LayoutTest::screensOfTheMenu()
             QTest::qWait(50);
             save(screen, QStringLiteral("%1-%2").arg(QString::fromLatin1(entry->className)).arg(size.width()));
             collectFaults(screen, faults);
+            collectMissingIcons(screen, faults);
             ++screens;
             sub->close();
         }

@@ -1,5 +1,6 @@
 #include "breeding/BreedingList.h"
 
+#include "core/Icons.h"
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
 #include "core/grid/DataGrid.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
-#include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -20,29 +20,6 @@
 namespace {
 
 constexpr int BottomMargin = 8;
-
-// A printer: the lists print, they do not add records, whatever the tool-tip says.
-QIcon printerIcon()
-{
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 70), 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(9, 3, 14, 10));
-    p.setBrush(QColor(120, 130, 150));
-    p.drawRoundedRect(QRectF(3, 12, 26, 12), 3, 3);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(9, 19, 14, 10));
-    p.setPen(QPen(QColor(110, 110, 120), 1));
-    p.drawLine(QPointF(11.5, 23), QPointF(20.5, 23));
-    p.drawLine(QPointF(11.5, 26), QPointF(18.5, 26));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 190, 90));
-    p.drawEllipse(QPointF(25, 16), 1.5, 1.5);
-    return QIcon(pm);
-}
 
 class WaitCursor {
 public:
@@ -77,7 +54,8 @@ BreedingList::BreedingList(BreedingListKind kind, QWidget* parent)
     m_cb->setMovable(false);
     m_cmdNovo->setObjectName(QStringLiteral("cmdNovo"));
     m_cmdNovo->setToolTip(QStringLiteral("Novo Registo"));
-    m_cmdNovo->setIcon(printerIcon());
+    // A printer: the lists print, they do not add records, whatever the tool-tip says.
+    m_cmdNovo->setIcon(Icons::get(QStringLiteral("document-print")));
     m_cmdNovo->setIconSize(QSize(32, 32));
     m_cb->addWidget(m_cmdNovo);
 
@@ -104,7 +82,7 @@ void BreedingList::LoadList()
     Steps::run([&] { m_grid->setRecordSet(&m_records); });
     if (!m_widthsFitted)
         m_widthsFitted = Steps::run([this] { fitColumnWidths(); });
-    Steps::run([&] { GridFunctions::LoadColumnWidths(m_grid); });
+    Steps::ignoreFailure([&] { GridFunctions::LoadColumnWidths(m_grid); });
 }
 
 // Until the user has widths of his own, each column is as wide as its heading
@@ -148,5 +126,5 @@ void BreedingList::cmdNovo_Click()
 
 void BreedingList::Unload()
 {
-    Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
+    Steps::ignoreFailure([this] { GridFunctions::SaveColumnWidths(m_grid); });
 }

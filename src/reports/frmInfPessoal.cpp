@@ -1,6 +1,7 @@
 #include "reports/frmInfPessoal.h"
 
 #include "core/Dialogs.h"
+#include "core/Icons.h"
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
 #include "core/grid/DataGrid.h"
@@ -11,8 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,61 +35,13 @@ const QList<BoundField> Fields = {
     {QStringLiteral(" Telemóvel"), QStringLiteral("Telémovel")},
 };
 
-enum class Picture { Save, Cancel, Prizes };
-
-// The tool bar's pictures are drawn so that they scale and need no files.
-QIcon drawnIcon(Picture picture)
-{
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    switch (picture) {
-    case Picture::Save:
-        p.setPen(QPen(QColor(30, 60, 110), 2));
-        p.setBrush(QColor(70, 120, 190));
-        p.drawRoundedRect(QRectF(4, 4, 24, 24), 3, 3);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(9, 5, 14, 9));
-        p.setBrush(QColor(200, 200, 210));
-        p.drawRect(QRectF(9, 19, 14, 8));
-        break;
-    case Picture::Cancel:
-        p.setPen(QPen(QColor(180, 30, 30), 5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(8, 8), QPointF(24, 24));
-        p.drawLine(QPointF(24, 8), QPointF(8, 24));
-        break;
-    case Picture::Prizes: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(40, 90, 170));
-        QPainterPath ribbon;
-        ribbon.moveTo(9, 2);
-        ribbon.lineTo(15, 2);
-        ribbon.lineTo(19, 14);
-        ribbon.lineTo(13, 14);
-        ribbon.closeSubpath();
-        ribbon.moveTo(23, 2);
-        ribbon.lineTo(17, 2);
-        ribbon.lineTo(13, 14);
-        ribbon.lineTo(19, 14);
-        ribbon.closeSubpath();
-        p.drawPath(ribbon);
-        p.setPen(QPen(QColor(150, 110, 10), 2));
-        p.setBrush(QColor(235, 190, 40));
-        p.drawEllipse(QPointF(16, 21), 9, 9);
-        break;
-    }
-    }
-    return QIcon(pm);
-}
-
-QToolButton* toolButton(QWidget* parent, const QString& name, const QString& text, Picture picture)
+QToolButton* toolButton(QWidget* parent, const QString& name, const QString& text, const QString& icon)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(text);
     button->setToolTip(text);
-    button->setIcon(drawnIcon(picture));
+    button->setIcon(Icons::get(icon));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setMinimumWidth(72);
@@ -103,9 +54,9 @@ frmInfPessoal::frmInfPessoal(QWidget* parent)
     : MdiChild(parent)
     , m_binder(this)
     , m_toolBar(new QToolBar(this))
-    , m_cmdSave(toolButton(m_toolBar, QStringLiteral("CmdSave"), QStringLiteral("Gravar"), Picture::Save))
-    , m_cmdCancel(toolButton(m_toolBar, QStringLiteral("cmdCancel"), QStringLiteral("Cancelar"), Picture::Cancel))
-    , m_cmdPremios(toolButton(m_toolBar, QStringLiteral("cmdPremios"), QStringLiteral("Prémios"), Picture::Prizes))
+    , m_cmdSave(toolButton(m_toolBar, QStringLiteral("CmdSave"), QStringLiteral("Gravar"), QStringLiteral("document-save")))
+    , m_cmdCancel(toolButton(m_toolBar, QStringLiteral("cmdCancel"), QStringLiteral("Cancelar"), QStringLiteral("process-stop")))
+    , m_cmdPremios(toolButton(m_toolBar, QStringLiteral("cmdPremios"), QStringLiteral("Prémios"), QStringLiteral("emblem-favorite")))
     , m_grid(new DataGrid(this))
 {
     setObjectName(QStringLiteral("frmInfPessoal"));
@@ -186,7 +137,7 @@ void frmInfPessoal::Form_Load()
     Steps::run([this] { m_grid->setRecordSet(&m_adoPremios); });
     m_grid->hide();
     SetEditButtons(false);
-    Steps::run([this] { GridFunctions::LoadColumnWidths(m_grid); });
+    Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(m_grid); });
 }
 
 void frmInfPessoal::SetEditButtons(bool on)
@@ -225,5 +176,5 @@ bool frmInfPessoal::QueryUnload()
 
 void frmInfPessoal::Unload()
 {
-    Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
+    Steps::ignoreFailure([this] { GridFunctions::SaveColumnWidths(m_grid); });
 }

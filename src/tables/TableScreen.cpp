@@ -43,5 +43,5 @@ void TableScreen::setGridOrigin(const QPoint& origin)
 
 void TableScreen::Unload()
 {
-    Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
+    Steps::ignoreFailure([this] { GridFunctions::SaveColumnWidths(m_grid); });
 }

@@ -15,7 +15,7 @@ frmEspecies::frmEspecies(QWidget* parent)
 {
     connect(grid(), &DataGrid::afterInsert, this, &frmEspecies::Grid_AfterInsert);
     Steps::run([this] { bind(QStringLiteral("SELECT * FROM Especies")); });
-    Steps::run([this] { GridFunctions::LoadColumnWidths(grid()); });
+    Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
 }
 
 void frmEspecies::Grid_AfterInsert(GridAfterWrite&)

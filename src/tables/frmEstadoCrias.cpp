@@ -24,7 +24,7 @@ frmEstadoCrias::frmEstadoCrias(QWidget* parent)
     // Whether the user ticks or clears a flag, the other four are cleared.
     ExclusiveFlags::keep(grid(), Flags);
     Steps::run([this] { bind(QStringLiteral("SELECT * FROM Ovo_Estado ORDER BY CodEstado")); });
-    Steps::run([this] { GridFunctions::LoadColumnWidths(grid()); });
+    Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
     for (const QString& flag : Flags)
         Steps::run([&] { grid()->column(flag).setStyle(ColumnStyle::CheckBox); });
 }

@@ -22,7 +22,7 @@ frmGaiolas::frmGaiolas(QWidget* parent)
     connect(grid(), &DataGrid::beforeColumnUpdate, this,
             [this](int column, const QVariant&, bool&) { UpdateCageDerived(column); });
     Steps::run([this] { bind(QStringLiteral("SELECT * FROM Gaiolas ORDER BY CodGaiola")); });
-    Steps::run([this] { GridFunctions::LoadColumnWidths(grid()); });
+    Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
 }
 
 double frmGaiolas::measure(const QString& text)

@@ -25,7 +25,7 @@ void frmRacas::LoadBreedGrid()
 {
     // A breed being edited under the previous species is written before the list changes.
     showSpeciesRows();
-    Steps::run([this] { GridFunctions::LoadColumnWidths(grid()); });
+    Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
 }
 
 bool frmRacas::storedBreedIsCria()
@@ -50,6 +50,6 @@ void frmRacas::Grid_BeforeUpdate(bool& cancel)
 
 void frmRacas::Unload()
 {
-    Steps::run([this] { GridFunctions::SaveColumnWidths(grid()); });
+    Steps::ignoreFailure([this] { GridFunctions::SaveColumnWidths(grid()); });
     unsetCursor();
 }

@@ -158,9 +158,10 @@ bool FormBinder::hasCurrentRow() const
 
 QVariant FormBinder::currentValue(int field) const
 {
+    // A value that cannot be read shows as an empty editor.
     QVariant value;
     if (field >= 0 && hasCurrentRow())
-        Steps::run([&] { value = m_records->value(field); });
+        Steps::ignoreFailure([&] { value = m_records->value(field); });
     return value;
 }
 
