@@ -92,6 +92,7 @@ private Q_SLOTS:
     void panels();
     void supplierAndBuyerFromContacts();
     void pedigreeWithTheRingAsTyped();
+    void closesWithTheMainWindow();
 };
 
 void BirdCardTest::windowFieldsAndToolBar()
@@ -668,6 +669,34 @@ void BirdCardTest::pedigreeWithTheRingAsTyped()
     QCOMPARE(stored(Stock, "C-1", "Anilha").toString(), QStringLiteral("OLD")); // written when the card closes
     QVERIFY(c.w->close());
     QCOMPARE(stored(Stock, "C-1", "Anilha").toString(), QStringLiteral("PT-NOVA"));
+}
+
+// The card is a window of its own: closing the main window closes it too,
+// writing it first; a card the user keeps open keeps the program open.
+void BirdCardTest::closesWithTheMainWindow()
+{
+    AppFixture app;
+    addBird(Stock, QStringLiteral("C-1"), {{"Anilha", "A"}});
+    DbConnection::get()->execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE UPDATE ON Passaros "
+                                                "WHEN NEW.Anilha = 'RECUSADA' BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+    auto* mdi = new frmMDI;
+    mdi->show();
+    MessageRecorder messages;
+    Card c;
+    c.open(QStringLiteral("C-1"));
+    Card::type(c.field(0), QStringLiteral("RECUSADA"));
+    messages.answerNext(QMessageBox::Ok);
+    messages.answerNext(QMessageBox::No);
+    QVERIFY(!mdi->close());
+    QVERIFY(mdi->isVisible());
+    QVERIFY(c.w->isVisible());
+    QVERIFY(DbConnection::IsOpen());
+
+    Card::type(c.field(0), QStringLiteral("B"));
+    QVERIFY(mdi->close());
+    QVERIFY(!c.w->isVisible());
+    delete mdi;
+    QCOMPARE(app.openSecond()->scalar(QStringLiteral("SELECT Anilha FROM Passaros")).toString(), QStringLiteral("B"));
 }
 
 QTEST_MAIN(BirdCardTest)

@@ -268,6 +268,21 @@ void PhotoTest::viewerZoomsFromTheNaturalSize()
     QCOMPARE(c.field(0)->text(), QStringLiteral("ANEL-1"));
     QVERIFY(c.w->close());
     QCOMPARE(stored("Passaros", "C-1", "Anilha").toString(), QStringLiteral("ANEL-1"));
+
+    // Asked for another bird while hidden for the viewer, the card shows that bird.
+    addBird(QStringLiteral("Arquivo_Passaros"), QStringLiteral("C-2"), {{"Anilha", "ARQ"}});
+    c.open(QStringLiteral("C-1"));
+    Card::type(c.field(0), QStringLiteral("ANEL-2"));
+    QTest::mouseDClick(photoBox(c), Qt::LeftButton);
+    QTRY_VERIFY(viewer());
+    c.w->IsArchive(true);
+    c.w->SetNome(QStringLiteral("C-2"));
+    c.w->show();
+    QCOMPARE(c.field(6)->text(), QStringLiteral("C-2"));
+    QCOMPARE(c.field(0)->text(), QStringLiteral("ARQ"));
+    QCOMPARE(stored("Passaros", "C-1", "Anilha").toString(), QStringLiteral("ANEL-2"));
+    viewer()->close();
+    QCOMPARE(c.field(6)->text(), QStringLiteral("C-2"));
 }
 
 void PhotoTest::viewerOnlyForAStoredPhoto()

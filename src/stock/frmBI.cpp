@@ -56,8 +56,11 @@ QIcon toolIcon(const QWidget* w, const char* themeName, QStyle::StandardPixmap f
 
 frmBI* frmBI::instance()
 {
-    if (!g_card)
+    if (!g_card) {
         g_card = new frmBI;
+        // It ends with the application, releasing its record and queries.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, g_card.data(), &QObject::deleteLater);
+    }
     return g_card;
 }
 
@@ -279,6 +282,9 @@ void frmBI::showEvent(QShowEvent* event)
     if (!m_loaded) {
         m_loaded = true;
         Form_Load();
+    } else if (m_nome != m_loadedId || BirdRecord::tableName(m_archive) != m_loadedTable) {
+        // Shown again while hidden for the viewer, but asked for another bird.
+        ReLoad();
     }
     placeAtRightEdge();
 }
