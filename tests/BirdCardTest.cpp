@@ -147,6 +147,7 @@ void BirdCardTest::windowFieldsAndToolBar()
             continue;
         order << b->objectName();
         tips << b->toolTip();
+        QVERIFY2(!b->icon().pixmap(32).isNull(), qPrintable(b->objectName()));
     }
     QCOMPARE(order, (QStringList{"btImg", "btRecVenda", "cmdSaude", "cmd_Fornecedor", "Cmd_Cliente", "cmdTree"}));
     QCOMPARE(tips, (QStringList{"Carregar Imagem", "Recepção Venda", "Saúde", "Importar Fornecedor de Contactos",

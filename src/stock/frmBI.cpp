@@ -1,6 +1,7 @@
 #include "stock/frmBI.h"
 
 #include "core/Dialogs.h"
+#include "core/Icons.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -27,7 +28,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -46,11 +46,6 @@ public:
     BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
-
-QIcon toolIcon(const QWidget* w, const char* themeName, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QLatin1String(themeName), w->style()->standardIcon(fallback));
-}
 
 } // namespace
 
@@ -203,22 +198,21 @@ void frmBI::buildToolBar()
         const char* name;
         const char* tip;
         const char* icon;
-        QStyle::StandardPixmap fallback;
     };
     const Tool tools[] = {
-        {"btImg", "Carregar Imagem", "insert-image", QStyle::SP_DialogOpenButton},
-        {"btRecVenda", "Recepção Venda", "document-properties", QStyle::SP_FileDialogDetailedView},
-        {"cmdSaude", "Saúde", "face-sick", QStyle::SP_MessageBoxInformation},
-        {"cmd_Fornecedor", "Importar Fornecedor de Contactos", "x-office-address-book", QStyle::SP_ArrowLeft},
-        {"Cmd_Cliente", "Importar Cliente de Contactos", "contact-new", QStyle::SP_ArrowRight},
-        {"cmdTree", "Àrvore Genealógica", "document-print", QStyle::SP_FileDialogListView},
+        {"btImg", "Carregar Imagem", "insert-image"},
+        {"btRecVenda", "Recepção Venda", "document-properties"},
+        {"cmdSaude", "Saúde", "face-sick"},
+        {"cmd_Fornecedor", "Importar Fornecedor de Contactos", "x-office-address-book"},
+        {"Cmd_Cliente", "Importar Cliente de Contactos", "contact-new"},
+        {"cmdTree", "Àrvore Genealógica", "document-print"},
     };
     for (const Tool& t : tools) {
         auto* button = new QToolButton(bar);
         button->setObjectName(QLatin1String(t.name));
         button->setToolTip(QString::fromUtf8(t.tip));
         button->setText(QString::fromUtf8(t.tip));
-        button->setIcon(toolIcon(this, t.icon, t.fallback));
+        button->setIcon(Icons::get(QLatin1String(t.icon)));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         bar->addWidget(button);
     }
