@@ -1,5 +1,6 @@
 // Every window at a small and a large size: no control lies outside the area
-// its parent gives it, no two controls side by side overlap, and every tool-bar
+// its parent gives it or is squeezed below its least size, no two controls
+// side by side overlap, and every tool-bar
 // button has its picture. With
 // NIDOTECA_SCREENSHOTS=folder the windows are also saved there as PNG files,
 // for a person to look at.
@@ -42,6 +43,11 @@ bool placesItsOwnParts(const QWidget* w)
         || w->inherits("QMdiSubWindow") || w->inherits("QLineEdit") || w->inherits("QDialogButtonBox");
 }
 
+QString text(const QSize& size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
 QString where(const QWidget* w)
 {
     QStringList path;
@@ -54,7 +60,7 @@ QString where(const QWidget* w)
 }
 
 // The faults of one widget's children: outside its area, or overlapping a sibling.
-void collectFaults(const QWidget* parent, QStringList& faults)
+void collectFaults(const QWidget* parent, QStringList& faults, bool squeezing = true)
 {
     QList<const QWidget*> shown;
     for (const QObject* o : parent->children()) {
@@ -63,11 +69,15 @@ void collectFaults(const QWidget* parent, QStringList& faults)
             continue;
         shown << w;
         const QRect area = parent->rect();
+        const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
+        if (squeezing && least.isValid() && (w->width() < least.width() || w->height() < least.height()))
+            faults << QStringLiteral("%1 is squeezed to %2 (needs %3)")
+                          .arg(where(w), text(w->size()), text(least));
         if (!area.contains(w->geometry()))
             faults << QStringLiteral("%1 %2 lies outside %3").arg(where(w)).arg(QVariant(w->geometry()).toString(),
                                                                             QVariant(area).toString());
         if (!placesItsOwnParts(w))
-            collectFaults(w, faults);
+            collectFaults(w, faults, squeezing);
     }
     for (int i = 0; i < shown.size(); ++i)
         for (int j = i + 1; j < shown.size(); ++j)
@@ -142,6 +152,11 @@ void LayoutTest::screensOfTheMenu()
             showEverything(screen);
             QTest::qWait(50);
             save(screen, QStringLiteral("%1-%2").arg(QString::fromLatin1(entry->className)).arg(size.width()));
+            // A screen that needs more room than the main window has would be cut off.
+            QWidget* room = main.mdiArea()->viewport();
+            if (!room->rect().contains(QRect(screen->mapTo(room, QPoint(0, 0)), screen->size())))
+                faults << QStringLiteral("%1 needs %2, more than the %3 the main window has")
+                              .arg(where(screen), text(screen->size()), text(room->size()));
             collectFaults(screen, faults);
             collectMissingIcons(screen, faults);
             ++screens;
@@ -175,7 +190,8 @@ void LayoutTest::otherWindows()
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
             save(w.get(), QStringLiteral("%1-%2").arg(name).arg(size.width()));
-            collectFaults(w.get(), faults);
+            // Windows of a fixed size are not yet held to their controls' least sizes.
+            collectFaults(w.get(), faults, false);
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
