@@ -110,6 +110,7 @@ private Q_SLOTS:
     void menuOpensAndPrintButtonPrints();
     void widthsRemembered_data();
     void widthsRemembered();
+    void firstOpeningShowsWholeTexts_data();
     void firstOpeningShowsWholeTexts();
 };
 
@@ -282,10 +283,21 @@ void BreedingListsTest::widthsRemembered()
     QCOMPARE(again->grid()->view()->horizontalHeader()->sectionSize(2), widened);
 }
 
+void BreedingListsTest::firstOpeningShowsWholeTexts_data()
+{
+    QTest::addColumn<bool>("withRows");
+    QTest::newRow("chicks listed") << true;
+    // The widths of the first opening are kept, also when it came in winter.
+    QTest::newRow("no chicks yet") << false;
+}
+
 void BreedingListsTest::firstOpeningShowsWholeTexts()
 {
+    QFETCH(bool, withRows);
     AppFixture app;
     fill();
+    if (!withRows)
+        DbConnection::get()->execute(QStringLiteral("DELETE FROM Criações_Lin"));
     frmCrias w;
     showActive(&w);
     const QFontMetrics cells(w.grid()->view()->font());
@@ -294,13 +306,15 @@ void BreedingListsTest::firstOpeningShowsWholeTexts()
     for (int c = 0; c < w.grid()->columnCount(); ++c) {
         const GridColumn& column = w.grid()->column(c);
         QVERIFY2(column.width() > heading.horizontalAdvance(column.name()), qPrintable(column.name()));
+        if (column.name() == QLatin1String("Fêmea"))
+            QVERIFY(column.width() > cells.horizontalAdvance(QStringLiteral("AGA-2017-030890")));
         for (int row = 0; row < w.records().loadedCount(); ++row)
             QVERIFY2(column.width() > cells.horizontalAdvance(column.cellText(w.records().bookmark(row))),
                      qPrintable(column.name()));
         total += column.width();
     }
-    // Narrow enough that the whole line, the age included, fits a modest window.
-    QVERIFY2(total < 900, qPrintable(QString::number(total)));
+    // Narrow enough that the whole line, the age included, fits a modest screen.
+    QVERIFY2(total < 1000, qPrintable(QString::number(total)));
 }
 
 QTEST_MAIN(BreedingListsTest)

@@ -21,6 +21,23 @@ namespace {
 
 constexpr int BottomMargin = 8;
 
+// What a value of the lists usually looks like: an identification, clutch or
+// ring, a date, a number, an age.
+QString usualText(db::ValueKind kind)
+{
+    switch (kind) {
+    case db::ValueKind::Text:
+        return QStringLiteral("AAA-0000-000000");
+    case db::ValueKind::Date:
+        return QStringLiteral("0000/00/00");
+    case db::ValueKind::Integer:
+    case db::ValueKind::Real:
+        return QStringLiteral("000");
+    default:
+        return QStringLiteral("000 DIAS");
+    }
+}
+
 class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -87,11 +104,10 @@ void BreedingList::LoadList()
 
 // Until the user has widths of his own, each column is as wide as its heading
 // and the first rows need, so that the whole line, the age included, fits. An
-// empty list keeps the grid's wider widths: the first opening's widths stay.
+// empty list sizes its columns for a usual value, since the first opening's
+// widths are the ones kept.
 void BreedingList::fitColumnWidths()
 {
-    if (m_records.loadedCount() == 0)
-        return;
     const QFontMetrics heading(m_grid->view()->horizontalHeader()->font());
     const QFontMetrics cells(m_grid->view()->font());
     const int sample = std::min(m_records.loadedCount(), 50);
@@ -100,6 +116,8 @@ void BreedingList::fitColumnWidths()
         int width = heading.horizontalAdvance(column.name());
         for (int row = 0; row < sample; ++row)
             width = std::max(width, cells.horizontalAdvance(column.cellText(m_records.bookmark(row))));
+        if (sample == 0)
+            width = std::max(width, cells.horizontalAdvance(usualText(m_records.field(c).kind())));
         column.setWidth(width + 24);
     }
 }
