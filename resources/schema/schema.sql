@@ -100,6 +100,8 @@ CREATE TABLE [Criações] (
 CREATE INDEX [idx_Criações_EspécieAno] ON [Criações] ([Espécie], [Ano]);
 CREATE INDEX [idx_Criações_Macho] ON [Criações] ([Macho]);
 CREATE INDEX [idx_Criações_Fêmea] ON [Criações] ([Fêmea]);
+-- The statistics select a species and year whole, in any case.
+CREATE INDEX [idx_Criações_EspécieAno_Nocase] ON [Criações] ([Espécie] COLLATE NOCASE, [Ano] COLLATE NOCASE);
 
 -- Eggs of a clutch.
 CREATE TABLE [Criações_Lin] (

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QPrintDialog>
 
 namespace Dialogs {
 
@@ -9,6 +10,8 @@ namespace {
 MessageResponder g_messages;
 FileResponder g_files;
 ColorResponder g_colors;
+SaveResponder g_saves;
+PrintResponder g_prints;
 }
 
 void setMessageResponder(MessageResponder responder)
@@ -51,6 +54,31 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fol
     if (g_files)
         return g_files(caption, filter);
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+void setSaveResponder(SaveResponder responder)
+{
+    g_saves = std::move(responder);
+}
+
+QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter)
+{
+    if (g_saves)
+        return g_saves(suggested);
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+void setPrintResponder(PrintResponder responder)
+{
+    g_prints = std::move(responder);
+}
+
+bool print(QWidget* parent, QPrinter& printer)
+{
+    if (g_prints)
+        return g_prints(printer);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void setColorResponder(ColorResponder responder)

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 // Every modal question the application asks goes through here, so that tests
@@ -38,6 +39,16 @@ bool ask(QWidget* parent, const QString& text, const QString& title = AppTitle,
 using FileResponder = std::function<QString(const QString& caption, const QString& filter)>;
 void setFileResponder(FileResponder responder);
 QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+
+// Given the suggested file; the chosen file, or empty to cancel.
+using SaveResponder = std::function<QString(const QString& suggested)>;
+void setSaveResponder(SaveResponder responder);
+QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter);
+
+// Given the printer to set up; true to print.
+using PrintResponder = std::function<bool(QPrinter& printer)>;
+void setPrintResponder(PrintResponder responder);
+bool print(QWidget* parent, QPrinter& printer);
 
 using ColorResponder = std::function<QColor(const QColor& initial)>;
 void setColorResponder(ColorResponder responder);

@@ -1,0 +1,142 @@
+// How long the breeding statistics take for one species and year of a large
+// aviary, beside one plain read of the same egg lines.
+//
+//   StatisticsBench [DATABASE]
+//
+// The database defaults to $NIDOTECA_BENCH_DB or /tmp/nidoteca-statsbench.db;
+// when it does not exist, a demo aviary of 100 000 birds over 10 seasons (about
+// a million egg lines) is written there first, as "nidoteca-admin demo --birds
+// 100000 --seasons 10" would. Target: every figure of the window within 2x the
+// plain read. For comparison it also times the same figures counted one query
+// at a time, each matching the selection by pattern.
+#include "core/data/Clock.h"
+#include "core/data/DemoData.h"
+#include "core/data/RegionalFormats.h"
+#include "core/data/Schema.h"
+#include "core/data/SettingsStore.h"
+#include "core/data/Statement.h"
+#include "statistics/data/BreedingStatistics.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kRuns = 7;
+
+double bestOf(const std::function<void()>& run)
+{
+    double best = 1e300;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+db::ConnectionInfo prepareDatabase(const QString& path)
+{
+    const db::ConnectionInfo info{path, SettingsStore::DatabasePassword(), false};
+    if (!QFileInfo::exists(path)) {
+        std::printf("writing a demo aviary of 100 000 birds to %s ...\n", qPrintable(path));
+        std::fflush(stdout);
+        auto c = Schema::createDatabase(path, info.password);
+        DemoData::populate(c, DemoData::Options{100000, 10, 1});
+    }
+    return info;
+}
+
+int readAll(const db::ConnectionPtr& c, const QString& sql, const QVariantList& params)
+{
+    db::Statement s = c->prepare(sql);
+    s.bindAll(params);
+    int rows = 0;
+    while (s.next()) {
+        s.row();
+        ++rows;
+    }
+    return rows;
+}
+
+// The selection matched by pattern, as the register's own lists do.
+const QString kPatternJoin = QStringLiteral(
+    "FROM Ovo_Estado INNER JOIN (Criações INNER JOIN Criações_Lin ON Criações.Ninhada = Criações_Lin.Ninhada) "
+    "ON Ovo_Estado.CodEstado = Criações_Lin.Estado WHERE Criações.Espécie LIKE ? AND Criações.Ano LIKE ? "
+    "AND Criações.Macho LIKE ? AND Criações.Fêmea LIKE ?");
+
+// Every figure counted by its own query: what a straightforward computation does.
+void countOneByOne(const db::ConnectionPtr& c, const QVariantList& params)
+{
+    auto count = [&](const QString& condition, QVariantList extra = {}) {
+        return c->scalar(QStringLiteral("SELECT COUNT(*) ") + kPatternJoin + condition, params + extra).toLongLong();
+    };
+    count({});
+    const QStringList flags{"Infértil", "Morte Embrionária", "Morte Crescimento", "Morte Negligente", "Presente"};
+    for (int i = 0; i < 3; ++i)
+        count(QStringLiteral(" AND Ovo_Estado.[%1] = 1").arg(flags[i]));
+    for (const QVariantList& row : c->rows(QStringLiteral("SELECT Estado FROM Ovo_Estado ORDER BY Estado")))
+        count(QStringLiteral(" AND Ovo_Estado.Estado = ?"), {row.value(0)});
+    for (const QString& f : flags)
+        count(QStringLiteral(" AND Ovo_Estado.[%1] = 1").arg(f));
+    const QDate first = c->scalar(QStringLiteral("SELECT MIN(Criações_Lin.[Data de Postura]) ") + kPatternJoin, params).toDate();
+    const QVariantList last = c->rows(QStringLiteral("SELECT MAX(Criações_Lin.[Data de Separação]), "
+                                                     "MAX(Criações_Lin.[Data de Eclosão]) ") + kPatternJoin,
+                                      params).front();
+    const int firstMonth = first.isValid() ? first.month() : 1;
+    for (int m = firstMonth; m <= 12; ++m) {
+        count(QStringLiteral(" AND Month(Criações_Lin.[Data de Postura]) = ?"), {m});
+        count(QStringLiteral(" AND Ovo_Estado.Infértil = 1 AND Month(Criações_Lin.[Data de Postura]) = ?"), {m});
+        count(QStringLiteral(" AND Ovo_Estado.[Morte Embrionária] = 1 AND Month(Criações_Lin.[Data de Postura]) = ?"), {m});
+        count(QStringLiteral(" AND Ovo_Estado.Presente = 1 AND Month(Criações_Lin.[Data de Separação]) = ?"), {m});
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ControlPanel_Functions::SetRegionalFormats();
+    QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-statsbench.db"));
+    if (argc > 1)
+        path = QString::fromLocal8Bit(argv[1]);
+    const db::ConnectionInfo info = prepareDatabase(path);
+    auto c = db::Connection::open(info);
+
+    const BreedingSelection selection{QStringLiteral("Canário"), QString::number(Clock::currentYear() - 1), {}, {}};
+    const QString scanSql = QStringLiteral("SELECT Criações_Lin.Ovo, Criações_Lin.Estado ") + selection.fromWhere();
+    const QVariantList patternParams{selection.Especies, selection.Ano, QStringLiteral("%"), QStringLiteral("%")};
+    const bool indexed = c->scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                                  "name = 'idx_Criações_EspécieAno_Nocase'")).toInt() > 0;
+
+    int rows = 0;
+    const double scan = bestOf([&] { rows = readAll(c, scanSql, selection.parameters()); });
+    const double patternScan = bestOf([&] {
+        readAll(c, QStringLiteral("SELECT Criações_Lin.Ovo, Criações_Lin.Estado ") + kPatternJoin, patternParams);
+    });
+    BreedingStatistics::Figures figures;
+    const double all = bestOf([&] { figures = BreedingStatistics::compute(c, selection); });
+    const double oneByOne = bestOf([&] { countOneByOne(c, patternParams); });
+
+    std::printf("\nBreeding statistics of %s %s: %d egg lines, %d in the figures, months %d to %d (%lld rows); "
+                "species-and-year index %s\n",
+                qPrintable(selection.Especies), qPrintable(selection.Ano), rows, figures.EggTotal,
+                figures.FirstMonth, figures.LastMonth, qlonglong(figures.months.size()), indexed ? "present" : "MISSING");
+    std::printf("  %-52s %10s\n", "best of 7 runs", "ms");
+    std::printf("  %-52s %10.1f\n", "plain read of the selection's egg lines (S)", scan);
+    std::printf("  %-52s %10.1f   %.2fx S  %s\n", "every figure of the window", all, all / scan,
+                all <= 2 * scan ? "ok" : "MISSED");
+    std::printf("  %-52s %10.1f   %.2fx S\n", "for comparison: plain read, matched by pattern", patternScan,
+                patternScan / scan);
+    std::printf("  %-52s %10.1f   %.2fx S\n", "for comparison: one count query per figure", oneByOne,
+                oneByOne / scan);
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "statistics/StatChart.h"
+
+#include "core/Dialogs.h"
+#include "core/MdiChild.h"
+
+StatChart::StatChart(const QString& name, const QString& title, QWidget* parent)
+    : QChartView(parent)
+    , m_chart(new QChart)
+{
+    setObjectName(name);
+    m_chart->setTitle(title);
+    QFont font = m_chart->titleFont();
+    font.setBold(true);
+    m_chart->setTitleFont(font);
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->setMargins(QMargins(4, 4, 4, 4));
+    // The view paints the white ground: the chart's own would follow the pies' fixed plot areas.
+    m_chart->setBackgroundVisible(false);
+    setChart(m_chart);
+    setBackgroundBrush(Qt::white);
+    setFrameShape(QFrame::StyledPanel);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(120, 120);
+}
+
+QString StatChart::windowCaption() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<MdiChild*>(w))
+            return w->windowTitle().isEmpty() ? Dialogs::AppTitle : w->windowTitle();
+    }
+    const QString title = window()->windowTitle();
+    return title.isEmpty() ? Dialogs::AppTitle : title;
+}
