@@ -29,10 +29,10 @@ namespace {
 
 constexpr int kRuns = 7;
 
-double bestOf(const std::function<void()>& run)
+double bestOf(const std::function<void()>& run, int runs = kRuns)
 {
     double best = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
         run();
@@ -123,7 +123,8 @@ int main(int argc, char** argv)
     });
     BreedingStatistics::Figures figures;
     const double all = bestOf([&] { figures = BreedingStatistics::compute(c, selection); });
-    const double oneByOne = bestOf([&] { countOneByOne(c, patternParams); });
+    // Slow by design: one run tells enough.
+    const double oneByOne = bestOf([&] { countOneByOne(c, patternParams); }, 1);
 
     std::printf("\nBreeding statistics of %s %s: %d egg lines, %d in the figures, months %d to %d (%lld rows); "
                 "species-and-year index %s\n",
@@ -135,8 +136,12 @@ int main(int argc, char** argv)
                 all <= 2 * scan ? "ok" : "MISSED");
     std::printf("  %-52s %10.1f   %.2fx S\n", "for comparison: plain read, matched by pattern", patternScan,
                 patternScan / scan);
-    std::printf("  %-52s %10.1f   %.2fx S\n", "for comparison: one count query per figure", oneByOne,
+    std::printf("  %-52s %10.1f   %.2fx S\n", "for comparison: one count query per figure (1 run)", oneByOne,
                 oneByOne / scan);
+    std::printf("  query plan of the one pass:\n");
+    for (const QVariantList& row : c->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + EggTally::query(selection),
+                                           selection.parameters()))
+        std::printf("    %s\n", qPrintable(row.value(3).toString()));
     std::fflush(stdout);
     return 0;
 }

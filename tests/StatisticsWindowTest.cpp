@@ -121,6 +121,16 @@ int sliceIndex(SharesChart* chart, const QString& prefix)
     return -1;
 }
 
+// Docked at the bottom: the legend takes the lower part of the chart, the pie the rest.
+bool legendBelowThePie(SharesChart* chart)
+{
+    QCoreApplication::processEvents(); // the chart lays itself out on its next turn
+    const QRectF legend = chart->chart()->legend()->geometry();
+    const QRectF pie = chart->chart()->plotArea();
+    return chart->chart()->legend()->isVisible() && legend.top() >= pie.bottom()
+        && legend.bottom() <= chart->chart()->size().height() && legend.height() > 0;
+}
+
 void clickSlice(SharesChart* chart, int index)
 {
     Q_EMIT chart->pie()->clicked(chart->pie()->slices().at(index));
@@ -174,14 +184,17 @@ void StatisticsWindowTest::headerAndCharts()
     QCOMPARE(win.etapas()->chart()->title(), QStringLiteral("ETAPAS"));
     QCOMPARE(win.etapas()->seriesCount(), 5);
     QCOMPARE(win.etapas()->seriesLegend(0), QStringLiteral("Infertilidade 25.00%"));
-    QCOMPARE(win.etapas()->chart()->legend()->alignment(), Qt::AlignBottom);
+    QVERIFY(legendBelowThePie(win.etapas()));
 
     QCOMPARE(win.insucesso()->chart()->title(), QStringLiteral("INSUCESSO"));
     QStringList slices;
     for (int i = 0; i < win.insucesso()->seriesCount(); ++i)
         slices << win.insucesso()->seriesLegend(i);
     QCOMPARE(slices, (QStringList{"Eclodido 50.00%", "Infértil 25.00%", "Morte no ovo 25.00%"}));
-    QCOMPARE(win.insucesso()->chart()->legend()->alignment(), Qt::AlignBottom);
+    QVERIFY(legendBelowThePie(win.insucesso()));
+    // The two pies line up.
+    QCOMPARE(win.etapas()->chart()->plotArea().top(), win.insucesso()->chart()->plotArea().top());
+    QCOMPARE(win.etapas()->chart()->plotArea().height(), win.insucesso()->chart()->plotArea().height());
     QCOMPARE(win.calendar()->chart()->legend()->alignment(), Qt::AlignBottom);
     for (const char* name : {"GraTaxas", "graEtapas", "GraInsucesso", "GraCalendar"})
         QVERIFY2(child<QWidget>(&win.w, name)->isVisible(), name);

@@ -36,9 +36,9 @@ QDate later(const QDate& a, const QDate& b)
 
 } // namespace
 
-EggTally EggTally::read(const db::ConnectionPtr& connection, const BreedingSelection& selection)
+QString EggTally::query(const BreedingSelection& selection)
 {
-    const QString sql = QStringLiteral(
+    return QStringLiteral(
         "SELECT Ovo_Estado.Estado, Ovo_Estado.Presente, Ovo_Estado.Infértil, Ovo_Estado.[Morte Embrionária], "
         "Ovo_Estado.[Morte Crescimento], Ovo_Estado.[Morte Negligente], "
         "Month(Criações_Lin.[Data de Postura]) AS LayingMonth, Month(Criações_Lin.[Data de Separação]) AS SeparationMonth, "
@@ -46,7 +46,11 @@ EggTally EggTally::read(const db::ConnectionPtr& connection, const BreedingSelec
         "MAX(Criações_Lin.[Data de Eclosão]), MIN(Criações_Lin.[Data de Eclosão]), MIN(Criações_Lin.[Data de Separação]) ")
         + selection.fromWhere()
         + QStringLiteral(" GROUP BY Ovo_Estado.CodEstado, LayingMonth, SeparationMonth");
-    db::Statement q = connection->prepare(sql);
+}
+
+EggTally EggTally::read(const db::ConnectionPtr& connection, const BreedingSelection& selection)
+{
+    db::Statement q = connection->prepare(query(selection));
     q.bindAll(selection.parameters());
     EggTally tally;
     while (q.next()) {

@@ -23,6 +23,8 @@ public:
         qint64 count = 0;
     };
 
+    // The one query, with the selection's values to bind.
+    static QString query(const BreedingSelection& selection);
     // Throws db::Error with the database's description.
     static EggTally read(const db::ConnectionPtr& connection, const BreedingSelection& selection);
 
