@@ -156,6 +156,7 @@ private Q_SLOTS:
     void pointToolTip();
     void secondRequestKeepsColours();
     void chartsSavedAndPrinted();
+    void layoutAtTwoSizes();
 };
 
 void StatisticsWindowTest::headerAndCharts()
@@ -478,6 +479,36 @@ void StatisticsWindowTest::chartsSavedAndPrinted()
     child<QPushButton>(&win.w, "cmdImprimir")->click();
     Dialogs::setPrintResponder({});
     QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+// The header band across the top, the three summaries side by side in equal
+// thirds below it, the months across the lower half; nothing overlaps.
+void StatisticsWindowTest::layoutAtTwoSizes()
+{
+    AppFixture app;
+    season();
+    Window win;
+    for (const QSize size : {QSize(800, 560), QSize(1400, 900)}) {
+        win.w.resize(size);
+        QCoreApplication::processEvents();
+        QWidget* band = child<QWidget>(&win.w, "Frame1");
+        QList<QWidget*> charts;
+        for (const char* name : {"GraTaxas", "graEtapas", "GraInsucesso", "GraCalendar"})
+            charts << child<QWidget>(&win.w, name);
+        QCOMPARE(band->geometry().top(), 0);
+        for (int i = 0; i < charts.size(); ++i) {
+            QVERIFY(win.w.rect().contains(charts[i]->geometry()));
+            QVERIFY(charts[i]->geometry().top() >= band->geometry().bottom());
+            for (int j = i + 1; j < charts.size(); ++j)
+                QVERIFY(!charts[i]->geometry().intersects(charts[j]->geometry()));
+        }
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(qAbs(charts[i]->width() - win.w.width() / 3) < 12);
+            QCOMPARE(charts[i]->y(), charts[0]->y());
+        }
+        QVERIFY(charts[3]->width() > win.w.width() - 12);
+        QVERIFY(qAbs(charts[3]->height() - charts[0]->height()) < 12);
+    }
 }
 
 QTEST_MAIN(StatisticsWindowTest)
