@@ -1,8 +1,10 @@
-// nidoteca-admin: creates, fills and checks Nidoteca databases, and prints
-// report templates, from the command line.
+// nidoteca-admin: creates, fills, checks, backs up and restores Nidoteca
+// databases, and prints report templates, from the command line.
 #include "admin/AdminCommands.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
@@ -10,5 +12,15 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return AdminCommands::run(app.arguments());
+    const QStringList arguments = app.arguments();
+    // A file name the platform's decoding cannot read back would name another file.
+    for (int i = 1; i < argc && i < arguments.size(); ++i) {
+        if (QFile::encodeName(arguments.at(i)) != QByteArray(argv[i])) {
+            QTextStream(stderr) << "Erro: o argumento \"" << arguments.at(i)
+                                << "\" não é texto válido na codificação do sistema (UTF-8); dê ao ficheiro um "
+                                   "nome em UTF-8.\n";
+            return 2;
+        }
+    }
+    return AdminCommands::run(arguments);
 }

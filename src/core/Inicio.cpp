@@ -1,10 +1,12 @@
 #include "core/Inicio.h"
 
 #include "core/data/AppPaths.h"
+#include "core/data/Backups.h"
 #include "core/data/Connection.h"
 #include "core/data/DataSources.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
+#include "core/data/Log.h"
 #include "core/ODBC.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/RegistryFunctions.h"
@@ -23,6 +25,8 @@ namespace {
 
 QPointer<frmMDI> g_main;
 QPointer<frmSplash> g_splash;
+// Changes made before this run's database was opened (tests run many starts in one process).
+qint64 g_changesBefore = 0;
 
 // Each start step runs on its own: a failure is logged and the start goes on.
 template <typename F>
@@ -74,7 +78,11 @@ void Main()
     });
     step(RegisterInstallPath);
     step([] { ControlPanel_Functions::SetRegionalFormats(); });
+    g_changesBefore = db::Connection::changesMade();
     step(OpenDatabase);
+    // Still no message box: the main window says it in its status bar.
+    if (!DbConnection::IsOpen())
+        qCWarning(lcNidoteca, "%s", qUtf8Printable(DbConnection::OpenFailureMessage()));
     step(EnsureDataSource);
     step([] {
         g_main = new frmMDI;
@@ -88,6 +96,22 @@ void Main()
         QCoreApplication::processEvents();
     step([] { delete g_splash.data(); });
     QApplication::restoreOverrideCursor();
+}
+
+void End()
+{
+    // The windows' record sets close with the windows; then every change is counted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DbConnection::Close();
+    if (DbConnection::info().path.isEmpty() || !DbConnection::OpenFailure().isEmpty()
+        || db::Connection::changesMade() == g_changesBefore)
+        return;
+    step([] {
+        db::ConnectionInfo source = DbConnection::info();
+        source.readOnly = true;
+        const QString file = Backups::make(source, SettingsStore::BackupsToKeep());
+        qCInfo(lcNidoteca, "backup written: %s", qUtf8Printable(file));
+    });
 }
 
 frmMDI* MainWindow()

@@ -9,6 +9,10 @@ namespace Inicio {
 // No step stops the start.
 void Main();
 
+// After the main window has gone: when the run wrote to the database, a
+// backup of it into the Backups folder (the oldest beyond the setting removed).
+void End();
+
 // The steps, each usable on its own.
 void RegisterInstallPath();
 void OpenDatabase();

@@ -142,6 +142,14 @@ void frmMDI::buildStatusBar()
         l->setMinimumWidth(90);
         l->setAlignment(Qt::AlignCenter);
     }
+    // A database that did not open is said for the whole run, not once.
+    const QString failure = DbConnection::OpenFailureMessage();
+    if (!failure.isEmpty()) {
+        auto* database = new QLabel(failure, bar);
+        database->setObjectName(QStringLiteral("StatusBar1_Database"));
+        database->setStyleSheet(QStringLiteral("QLabel { color: #a40000; font-weight: bold; }"));
+        bar->addPermanentWidget(database, 1);
+    }
     bar->addPermanentWidget(m_date);
     bar->addPermanentWidget(m_time);
     connect(&m_clock, &QTimer::timeout, this, &frmMDI::updateClock);

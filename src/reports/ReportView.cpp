@@ -1,5 +1,8 @@
 #include "reports/ReportView.h"
 
+#include "core/data/DatabaseFiles.h"
+#include "core/data/DbConnection.h"
+
 #include "core/data/DbError.h"
 #include "core/Dialogs.h"
 #include "reports/PageCanvas.h"
@@ -346,6 +349,9 @@ bool ReportView::exportPdf()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     try {
+        if (DatabaseFiles::belongsTo(path, DbConnection::info().path))
+            throw db::Error(QStringLiteral("O ficheiro \"%1\" é a base de dados (ou um ficheiro dela) e não é substituído.")
+                                .arg(QDir::toNativeSeparators(path)));
         report::writePdf(*m_document, path);
     } catch (const db::Error& e) {
         Dialogs::critical(this, e.description(), caption());

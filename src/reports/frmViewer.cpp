@@ -3,19 +3,23 @@
 #include "core/data/DbError.h"
 #include "core/Dialogs.h"
 #include "reports/data/ReportEngine.h"
+#include "reports/data/ReportError.h"
 #include "reports/ReportView.h"
 #include "core/frmMDI.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QStatusBar>
+#include <QThread>
 #include <QVBoxLayout>
 
-namespace {
+#include <atomic>
 
 // The hourglass for as long as a report is being read, whatever happens.
-class BusyCursor {
+class frmViewer::BusyCursor {
 public:
     BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { release(); }
@@ -29,8 +33,6 @@ public:
 private:
     bool m_on = true;
 };
-
-} // namespace
 
 frmViewer::frmViewer(QWidget* parent)
     : MdiChild(parent), m_menu(new QMenuBar(this)), m_viewer(new ReportView(this)), m_status(new QStatusBar(this)),
@@ -97,8 +99,10 @@ void frmViewer::mnuDisplayGroupTree_Click()
 
 void frmViewer::SetReport(const QString& name)
 {
+    const QString shown = m_report;
     m_report = name;
-    LoadReport();
+    if (!LoadReport())
+        m_report = shown;
 }
 
 frmViewer* frmViewer::ShowReport(const QString& name)
@@ -116,18 +120,18 @@ QString frmViewer::statusText() const
     return m_statusText->text();
 }
 
-void frmViewer::LoadReport()
+bool frmViewer::LoadReport()
 {
     BusyCursor busy;
     int code = 0;
     QString message;
     try {
-        if (!m_engine)
-            m_engine = std::make_unique<report::Engine>();
-        const auto document = m_engine->open(report::Engine::templatePath(m_report));
+        const auto document = render(report::Engine::templatePath(m_report), busy);
+        if (!document)
+            return false; // cancelled: the viewer stays as it was
         m_viewer->setDocument(document);
         m_statusText->setText(document->title);
-        return;
+        return true;
     } catch (const db::Error& e) {
         code = e.code();
         message = e.description();
@@ -138,4 +142,58 @@ void frmViewer::LoadReport()
     m_statusText->clear();
     busy.release();
     Dialogs::inform(this, QStringLiteral("Error: %1\n\r%2").arg(code).arg(message), QStringLiteral("Form Load"));
+    return true;
+}
+
+std::shared_ptr<const report::Document> frmViewer::render(const QString& path, BusyCursor& busy)
+{
+    // The report is made on a thread of its own, so that a slow one can show
+    // its progress and be cancelled; the engine stops the query on the flag.
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    report::RunOptions options;
+    options.limits.cancel = cancel;
+    const report::Engine engine(options);
+    std::shared_ptr<const report::Document> document;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            document = engine.open(path);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    worker->start();
+    // Most reports are ready within a moment: no dialog for them.
+    if (!worker->wait(kQuietWait)) {
+        busy.release();
+        QProgressDialog progress(QStringLiteral("A preparar a listagem \"%1\"...").arg(m_report), QStringLiteral("Cancelar"),
+                                 0, 0, this);
+        progress.setObjectName(QStringLiteral("dlgProgresso"));
+        progress.setWindowTitle(windowTitle());
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(0);
+        progress.setAutoClose(false);
+        progress.setAutoReset(false);
+        QEventLoop loop;
+        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        connect(&progress, &QProgressDialog::canceled, &loop, [&cancel, &progress] {
+            *cancel = true;
+            progress.setLabelText(QStringLiteral("A cancelar..."));
+            progress.setCancelButton(nullptr);
+        });
+        progress.show();
+        if (!worker->isFinished())
+            loop.exec();
+        worker->wait();
+    }
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const db::Error& e) {
+            if (*cancel && e.code() == report::Cancelled)
+                return nullptr;
+            throw;
+        }
+    }
+    return document;
 }

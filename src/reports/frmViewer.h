@@ -2,6 +2,7 @@
 
 #include "core/MdiChild.h"
 
+#include <chrono>
 #include <memory>
 
 class QAction;
@@ -11,7 +12,7 @@ class QStatusBar;
 class ReportView;
 
 namespace report {
-class Engine;
+struct Document;
 }
 
 // The report viewer: shows one report template of the Listagens folder at a
@@ -37,8 +38,15 @@ public:
     QString statusText() const;
 
 private:
+    class BusyCursor;
+    // A report slower than this shows a progress dialog with "Cancelar".
+    static constexpr std::chrono::milliseconds kQuietWait{400};
+
     void buildMenu();
-    void LoadReport();
+    // False when the user cancelled: nothing shown changed.
+    bool LoadReport();
+    // The document, or null when cancelled; throws db::Error on failure.
+    std::shared_ptr<const report::Document> render(const QString& path, BusyCursor& busy);
     void mnuCRToolbar_Click();
     void mnuDisplayGroupTree_Click();
 
@@ -50,6 +58,5 @@ private:
     QAction* m_mnuCRToolbar = nullptr;
     QAction* m_mnuDisplayGroupTree = nullptr;
     QAction* m_mnuAbout = nullptr;
-    std::unique_ptr<report::Engine> m_engine;
     QString m_report;
 };

@@ -3,7 +3,12 @@
 #include "core/data/DbError.h"
 #include "core/data/JetFunctions.h"
 
+#include <QFile>
+#include <QUrl>
 #include <QFileInfo>
+#include <QMutex>
+#include <cerrno>
+#include <set>
 #include <sqlite3.h>
 
 extern "C" int sqlite3_key(sqlite3* db, const void* pKey, int nKey);
@@ -13,7 +18,7 @@ namespace db {
 namespace {
 
 // Read-only connections accept nothing but reading, whatever their SQL says.
-int readOnlyAuthorizer(void*, int action, const char*, const char*, const char*, const char*)
+int readOnlyAuthorizer(void*, int action, const char* name, const char*, const char*, const char*)
 {
     switch (action) {
     case SQLITE_SELECT:
@@ -21,12 +26,48 @@ int readOnlyAuthorizer(void*, int action, const char*, const char*, const char*,
     case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE:
         return SQLITE_OK;
+    case SQLITE_PRAGMA:
+        // The checks and the table descriptions only read.
+        return qstrcmp(name, "integrity_check") == 0 || qstrcmp(name, "quick_check") == 0
+                || qstrcmp(name, "table_info") == 0
+            ? SQLITE_OK
+            : SQLITE_DENY;
     default:
         return SQLITE_DENY;
     }
 }
 
+// Changes are counted per connection by the engine; the ones of connections
+// already closed are kept here so that the total survives the windows.
+struct ChangeCount {
+    QMutex mutex;
+    std::set<sqlite3*> live;
+    qint64 closed = 0;
+};
+
+ChangeCount& changeCount()
+{
+    static ChangeCount c;
+    return c;
+}
+
+bool hasWal(const QString& path)
+{
+    const QFileInfo wal(path + QStringLiteral("-wal"));
+    return wal.exists() && wal.size() > 0;
+}
+
 } // namespace
+
+qint64 Connection::changesMade()
+{
+    ChangeCount& c = changeCount();
+    QMutexLocker lock(&c.mutex);
+    qint64 sum = c.closed;
+    for (sqlite3* db : c.live)
+        sum += sqlite3_total_changes(db);
+    return sum;
+}
 
 std::shared_ptr<Connection> Connection::open(const ConnectionInfo& info, Mode mode)
 {
@@ -42,22 +83,50 @@ Connection::Connection(Private, const ConnectionInfo& info)
 
 Connection::~Connection()
 {
+    if (m_db && !m_info.readOnly) {
+        ChangeCount& c = changeCount();
+        QMutexLocker lock(&c.mutex);
+        c.live.erase(m_db);
+        c.closed += sqlite3_total_changes(m_db);
+    }
     sqlite3_close_v2(m_db);
 }
 
 void Connection::openFile(Mode mode)
 {
     const QString where = QStringLiteral("Não foi possível abrir a base de dados \"%1\": ").arg(m_info.path);
-    if (mode == Mode::Open && !QFileInfo(m_info.path).isFile())
+    // A name the platform's decoding could not read would reach another file.
+    if (m_info.path.contains(QChar::ReplacementCharacter))
+        throw Error(where + QStringLiteral("unable to open database file (o nome do ficheiro não é texto UTF-8 válido)"),
+                    SQLITE_CANTOPEN);
+    const QFileInfo file(m_info.path);
+    if (mode == Mode::Open && !file.isFile())
         throw Error(where + QStringLiteral("unable to open database file (o ficheiro não existe)"), SQLITE_CANTOPEN);
 
+    QByteArray name = QFile::encodeName(m_info.path);
     int flags = SQLITE_OPEN_READWRITE;
     if (mode == Mode::Create)
         flags |= SQLITE_OPEN_CREATE;
-    const QByteArray path = m_info.path.toUtf8();
-    int rc = sqlite3_open_v2(path.constData(), &m_db, flags, nullptr);
+    if (mode == Mode::Open && !file.isWritable()) {
+        // The engine would open it read-only anyway, but its first reader would
+        // leave -wal and -shm files no later open can use.
+        if (!m_info.readOnly)
+            throw Error(where + QStringLiteral("attempt to write a readonly database (o ficheiro é só de leitura)"),
+                        SQLITE_READONLY);
+        if (hasWal(m_info.path))
+            throw Error(where + QStringLiteral("attempt to write a readonly database (o ficheiro é só de leitura e "
+                                               "tem alterações por gravar no ficheiro -wal)"),
+                        SQLITE_READONLY);
+        // A file nobody writes needs no locks and no shared-memory file.
+        name = QByteArrayLiteral("file:") + QUrl::toPercentEncoding(QString::fromLocal8Bit(name), "/")
+            + QByteArrayLiteral("?immutable=1");
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    int rc = sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK)
         throw Error(where + lastError(), rc);
+    // Before the first read: another program's lock is waited for, not refused.
+    sqlite3_busy_timeout(m_db, 5000);
 
     if (!m_info.password.isEmpty()) {
         const QByteArray key = m_info.password.toUtf8();
@@ -71,7 +140,6 @@ void Connection::openFile(Mode mode)
     if (rc != SQLITE_OK)
         throw Error(where + lastError(), rc);
 
-    sqlite3_busy_timeout(m_db, 5000);
     registerJetFunctions(m_db);
 
     if (mode == Mode::Create) {
@@ -84,12 +152,23 @@ void Connection::openFile(Mode mode)
         if (scalar(QStringLiteral("PRAGMA query_only")).toInt() != 1)
             throw Error(where + QStringLiteral("query_only recusado"));
         sqlite3_set_authorizer(m_db, readOnlyAuthorizer, nullptr);
+    } else {
+        ChangeCount& c = changeCount();
+        QMutexLocker lock(&c.mutex);
+        c.live.insert(m_db);
     }
 }
 
 QString Connection::lastError() const
 {
-    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
+    if (!m_db)
+        return QStringLiteral("out of memory");
+    QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+    // The engine says "disk I/O error" for most writes a full disk refuses.
+    const int code = sqlite3_errcode(m_db);
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(m_db) == ENOSPC))
+        message += QStringLiteral(" (o disco está cheio)");
+    return message;
 }
 
 Statement Connection::prepare(const QString& sql)

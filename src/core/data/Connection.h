@@ -43,6 +43,10 @@ public:
     qint64 lastInsertRowId() const;
     bool inTransaction() const;
 
+    // Rows changed through every connection that may write, since the process
+    // started: what decides whether a run leaves something worth a backup.
+    static qint64 changesMade();
+
 private:
     void openFile(Mode mode);
 

@@ -1,6 +1,14 @@
 #include "core/data/DbConnection.h"
 
 #include "core/data/DbError.h"
+#include "core/data/Schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <memory>
+#include <sqlite3.h>
 
 namespace DbConnection {
 
@@ -8,19 +16,46 @@ namespace {
 db::ConnectionPtr g_connection;
 db::ConnectionInfo g_info;
 QString g_openError;
+int g_openCode = 0;
+std::unique_ptr<QLockFile> g_lock;
+
+QString lockPath(const QString& databasePath)
+{
+    const QFileInfo file(databasePath);
+    const QString real = file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+    return real + QStringLiteral(".lock");
+}
+
+// SQLite's code for "the file is empty" is not used by the engine itself
+// for opening; here it marks a file without tables.
+constexpr int kEmptyFile = SQLITE_EMPTY;
 }
 
 void Open(const db::ConnectionInfo& info)
 {
     g_info = info;
     g_connection.reset();
+    g_lock.reset();
     g_openError.clear();
+    g_openCode = 0;
     try {
-        g_connection = db::Connection::open(info);
+        auto c = db::Connection::open(info);
+        if (Schema::tables(c).isEmpty())
+            throw db::Error(QStringLiteral("Não foi possível abrir a base de dados \"%1\": o ficheiro não tem "
+                                           "nenhuma tabela (está vazio ou por acabar)")
+                                .arg(info.path),
+                            kEmptyFile);
+        g_connection = std::move(c);
     } catch (const db::Error& e) {
         g_openError = e.description();
+        g_openCode = e.code() ? e.code() : SQLITE_ERROR;
         throw;
     }
+    g_lock = std::make_unique<QLockFile>(lockPath(info.path));
+    g_lock->setStaleLockTime(0);
+    // A folder that cannot take the lock file cannot take a restore either.
+    if (!g_lock->tryLock(0))
+        g_lock.reset();
 }
 
 db::ConnectionPtr get()
@@ -43,6 +78,65 @@ db::ConnectionInfo info()
 void Close()
 {
     g_connection.reset();
+    g_lock.reset();
+}
+
+QString OpenFailure()
+{
+    if (!g_openCode)
+        return {};
+    const QFileInfo file(g_info.path);
+    switch (g_openCode & 0xff) {
+    case SQLITE_CANTOPEN:
+        if (!file.exists())
+            return QStringLiteral("o ficheiro não existe");
+        if (!file.isReadable())
+            return QStringLiteral("sem permissão para ler o ficheiro");
+        if (!QFileInfo(file.absolutePath()).isWritable())
+            return QStringLiteral("sem permissão para escrever na pasta do ficheiro");
+        break;
+    case SQLITE_NOTADB:
+        return QStringLiteral("palavra-passe errada ou o ficheiro não é uma base de dados");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return QStringLiteral("sem permissão para escrever no ficheiro");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("o ficheiro está em uso por outro programa");
+    case kEmptyFile:
+        return QStringLiteral("o ficheiro está vazio");
+    case SQLITE_FULL:
+        return QStringLiteral("o disco está cheio");
+    default:
+        break;
+    }
+    // Anything else in the engine's own words, without the file (said apart).
+    QString cause = g_openError;
+    const int colon = cause.indexOf(QStringLiteral("\": "));
+    if (colon >= 0)
+        cause = cause.mid(colon + 3);
+    return cause;
+}
+
+QString OpenFailureMessage()
+{
+    const QString cause = OpenFailure();
+    if (cause.isEmpty() || IsOpen())
+        return {};
+    return QStringLiteral("Base de dados não aberta: %1 (%2)").arg(cause, QDir::toNativeSeparators(g_info.path));
+}
+
+bool OpenByProgram(const QString& databasePath)
+{
+    if (g_lock && lockPath(g_info.path) == lockPath(databasePath))
+        return true;
+    QLockFile probe(lockPath(databasePath));
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return false;
+    }
+    return probe.error() == QLockFile::LockFailedError;
 }
 
 } // namespace DbConnection

@@ -8,6 +8,7 @@
 namespace DbConnection {
 
 // Remembers the description and tries to open it; throws db::Error on failure.
+// A file without any table (an empty or unfinished file) is refused too.
 void Open(const db::ConnectionInfo& info);
 // The open connection; throws db::Error when it is not open.
 db::ConnectionPtr get();
@@ -15,5 +16,15 @@ bool IsOpen();
 // The description every record set copies (known even when the open failed).
 db::ConnectionInfo info();
 void Close();
+
+// Why the last Open failed, in words a breeder can act on ("o ficheiro não
+// existe", "palavra-passe errada ou ..."); empty when it succeeded.
+QString OpenFailure();
+// "Base de dados não aberta: <cause> (<file>)", or empty when it is open.
+QString OpenFailureMessage();
+
+// While the program has a database open it holds a lock file beside it; the
+// administration tool asks this before it replaces the file.
+bool OpenByProgram(const QString& databasePath);
 
 }

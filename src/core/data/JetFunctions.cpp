@@ -215,13 +215,21 @@ inline unsigned char asciiLower(unsigned char c)
     return (c >= 'A' && c <= 'Z') ? c + 32 : c;
 }
 
+// A match may cost up to pattern length times text length; beyond this many
+// steps a pattern is refused rather than let one row take minutes.
+constexpr quint64 kLikeStepBudget = 50'000'000;
+enum Match { NoMatch = 0, Matches = 1, TooComplex = -1 };
+
 // Pattern matching over folded code points: '%' any run, '_' one character.
 template <typename Ch>
-bool globMatch(const Ch* p, size_t pn, const Ch* s, size_t sn, Ch esc, bool hasEsc)
+Match globMatch(const Ch* p, size_t pn, const Ch* s, size_t sn, Ch esc, bool hasEsc)
 {
     size_t pi = 0, si = 0;
     size_t starP = size_t(-1), starS = 0;
+    quint64 steps = 0;
     while (si < sn) {
+        if (++steps > kLikeStepBudget)
+            return TooComplex;
         if (pi < pn) {
             Ch pc = p[pi];
             bool literal = false;
@@ -244,11 +252,19 @@ bool globMatch(const Ch* p, size_t pn, const Ch* s, size_t sn, Ch esc, bool hasE
             si = ++starS;
             continue;
         }
-        return false;
+        return NoMatch;
     }
     while (pi < pn && p[pi] == Ch('%'))
         ++pi;
-    return pi == pn;
+    return pi == pn ? Matches : NoMatch;
+}
+
+void likeResult(sqlite3_context* ctx, Match m)
+{
+    if (m == TooComplex)
+        sqlite3_result_error(ctx, "LIKE or GLOB pattern too complex", -1);
+    else
+        sqlite3_result_int(ctx, m);
 }
 
 std::u32string folded(const QString& s)
@@ -274,6 +290,10 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_int(ctx, 1);
         return;
     }
+    if (pn > sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1)) {
+        sqlite3_result_error(ctx, "LIKE or GLOB pattern too complex", -1);
+        return;
+    }
     QString escape;
     if (argc == 3 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
         escape = argText(argv[2]);
@@ -289,12 +309,13 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         for (auto& c : s)
             c = char(asciiLower(static_cast<unsigned char>(c)));
         const char esc = escape.isEmpty() ? 0 : char(asciiLower(static_cast<unsigned char>(escape.at(0).toLatin1())));
-        sqlite3_result_int(ctx, globMatch<char>(p.data(), p.size(), s.data(), s.size(), esc, !escape.isEmpty()));
+        likeResult(ctx, globMatch<char>(p.data(), p.size(), s.data(), s.size(), esc, !escape.isEmpty()));
         return;
     }
-    sqlite3_result_int(ctx, likeMatch(QString::fromUtf8(reinterpret_cast<const char*>(pat), pn),
-                                      QString::fromUtf8(reinterpret_cast<const char*>(str), sn),
-                                      escape.isEmpty() ? QChar() : escape.at(0)));
+    const std::u32string p = folded(QString::fromUtf8(reinterpret_cast<const char*>(pat), pn));
+    const std::u32string s = folded(QString::fromUtf8(reinterpret_cast<const char*>(str), sn));
+    const char32_t esc = escape.isEmpty() ? 0 : QChar::toCaseFolded(char32_t(escape.at(0).unicode()));
+    likeResult(ctx, globMatch<char32_t>(p.data(), p.size(), s.data(), s.size(), esc, !escape.isEmpty()));
 }
 
 int nocaseCollation(void*, int an, const void* a, int bn, const void* b)
@@ -328,7 +349,7 @@ bool likeMatch(const QString& pattern, const QString& text, QChar escape)
 {
     const std::u32string p = folded(pattern), s = folded(text);
     const char32_t esc = escape.isNull() ? 0 : QChar::toCaseFolded(char32_t(escape.unicode()));
-    return globMatch<char32_t>(p.data(), p.size(), s.data(), s.size(), esc, !escape.isNull());
+    return globMatch<char32_t>(p.data(), p.size(), s.data(), s.size(), esc, !escape.isNull()) == Matches;
 }
 
 void registerJetFunctions(sqlite3* db)

@@ -1,10 +1,13 @@
 #include "core/data/Schema.h"
 
 #include "core/data/DbError.h"
+#include "core/data/NewDatabase.h"
 #include "core/data/UnitOfWork.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QMap>
+
+#include <sqlite3.h>
 
 namespace Schema {
 
@@ -28,24 +31,83 @@ QString referenceSql()
     return readResource(QStringLiteral(":/schema/reference.sql"));
 }
 
+void fill(const db::ConnectionPtr& c)
+{
+    db::UnitOfWork work(c);
+    c->executeScript(schemaSql());
+    c->executeScript(referenceSql());
+    work.commit();
+}
+
 db::ConnectionPtr createDatabase(const QString& path, const QString& password)
 {
-    if (QFileInfo::exists(path))
-        throw db::Error(QStringLiteral("O ficheiro \"%1\" já existe.").arg(path));
-    auto c = db::Connection::open(db::ConnectionInfo{path, password, false}, db::Connection::Mode::Create);
-    try {
-        db::UnitOfWork work(c);
-        c->executeScript(schemaSql());
-        c->executeScript(referenceSql());
-        work.commit();
-    } catch (...) {
-        c.reset();
-        QFile::remove(path);
-        QFile::remove(path + QStringLiteral("-wal"));
-        QFile::remove(path + QStringLiteral("-shm"));
-        throw;
+    NewDatabase made(path, password);
+    fill(made.connection());
+    return made.finish();
+}
+
+namespace {
+
+using Shape = QMap<QString, QStringList>; // table -> columns
+
+// Tables by name as written, or lower-cased for looking up (SQL names ignore case).
+Shape shapeOf(sqlite3* handle, bool folded)
+{
+    Shape shape;
+    sqlite3_stmt* tables = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1,
+                       &tables, nullptr);
+    while (tables && sqlite3_step(tables) == SQLITE_ROW) {
+        const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(tables, 0)));
+        QString quoted = table;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        const QByteArray sql = QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted).toUtf8();
+        sqlite3_stmt* columns = nullptr;
+        sqlite3_prepare_v2(handle, sql.constData(), -1, &columns, nullptr);
+        QStringList names;
+        while (columns && sqlite3_step(columns) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(columns, 1)));
+        sqlite3_finalize(columns);
+        shape.insert(folded ? table.toLower() : table, names);
     }
-    return c;
+    sqlite3_finalize(tables);
+    return shape;
+}
+
+} // namespace
+
+QStringList missing(const db::ConnectionPtr& c)
+{
+    sqlite3* reference = nullptr;
+    if (sqlite3_open(":memory:", &reference) != SQLITE_OK) {
+        sqlite3_close(reference);
+        throw db::Error(QStringLiteral("out of memory"), SQLITE_NOMEM);
+    }
+    const QByteArray script = schemaSql().toUtf8();
+    char* message = nullptr;
+    const int rc = sqlite3_exec(reference, script.constData(), nullptr, nullptr, &message);
+    const QString error = message ? QString::fromUtf8(message) : QString();
+    sqlite3_free(message);
+    const Shape wanted = shapeOf(reference, false);
+    sqlite3_close(reference);
+    if (rc != SQLITE_OK)
+        throw db::Error(QStringLiteral("O esquema da base de dados não pôde ser lido: %1").arg(error), rc);
+
+    const Shape present = shapeOf(c->handle(), true);
+    if (present.isEmpty())
+        return {QStringLiteral("a base de dados está vazia: não tem nenhuma tabela")};
+    QStringList out;
+    for (auto t = wanted.begin(); t != wanted.end(); ++t) {
+        const auto have = present.constFind(t.key().toLower());
+        if (have == present.constEnd()) {
+            out << QStringLiteral("falta a tabela %1").arg(t.key());
+            continue;
+        }
+        for (const QString& column : t.value())
+            if (!have->contains(column, Qt::CaseInsensitive))
+                out << QStringLiteral("falta a coluna %1 da tabela %2").arg(column, t.key());
+    }
+    return out;
 }
 
 QStringList columns(const db::ConnectionPtr& c, const QString& table)

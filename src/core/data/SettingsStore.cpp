@@ -57,6 +57,14 @@ QString DatabasePassword()
     return QString::fromLatin1(DefaultDatabasePassword);
 }
 
+int BackupsToKeep()
+{
+    QSettings s(configFile(), QSettings::IniFormat);
+    bool ok = false;
+    const int keep = s.value(QStringLiteral("Backups/Keep")).toInt(&ok);
+    return ok && keep >= 1 ? keep : DefaultBackupsToKeep;
+}
+
 bool setDatabasePassword(const QString& password)
 {
     if (!ensureFolder())

@@ -20,4 +20,8 @@ constexpr const char* DefaultDatabasePassword = "tarwe4817";
 // default is written to the config file on first use (mode 0600).
 QString DatabasePassword();
 bool setDatabasePassword(const QString& password);
+
+// How many automatic backups are kept ("[Backups] Keep" in nidoteca.conf).
+constexpr int DefaultBackupsToKeep = 10;
+int BackupsToKeep();
 }

@@ -3,8 +3,7 @@
 #include "reports/data/ReportError.h"
 #include "reports/data/Typesetter.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QSaveFile>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -67,8 +66,10 @@ bool paintPages(QPagedPaintDevice& device, const Document& d, int first, int las
 
 void writePdf(const Document& d, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside the target under another name and renamed over it only
+    // when complete: a failed or interrupted print never leaves half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         throw templateError(d.templateName,
                             QStringLiteral("não foi possível escrever o ficheiro \"%1\": %2").arg(path, file.errorString()),
                             OutputFailed);
@@ -81,11 +82,9 @@ void writePdf(const Document& d, const QString& path)
         writer.setCreator(QStringLiteral("Nidoteca"));
         painted = paintPages(writer, d, 0, int(d.pages.size()) - 1);
     }
-    file.close();
-    if (!painted || file.error() != QFileDevice::NoError) {
+    if (!painted || !file.commit()) {
         const QString cause = painted ? file.errorString() : QStringLiteral("o PDF não pôde ser composto");
-        // Half a PDF would only be mistaken for the report later.
-        file.remove();
+        file.cancelWriting();
         throw templateError(d.templateName,
                             QStringLiteral("não foi possível escrever o ficheiro \"%1\": %2").arg(path, cause),
                             OutputFailed);

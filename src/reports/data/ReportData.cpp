@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace report {
 
 int ResultSet::indexOf(const QString& field) const
@@ -46,7 +48,11 @@ db::ConnectionPtr openSource(const std::optional<db::ConnectionInfo>& source, co
         db::ConnectionInfo info = source ? *source : DataSources::connectionInfo(DataSources::kName);
         // A report only reads, whatever its query says.
         info.readOnly = true;
-        return db::Connection::open(info);
+        db::ConnectionPtr c = db::Connection::open(info);
+        // No single value or pattern of a template may take the machine with it.
+        sqlite3_limit(c->handle(), SQLITE_LIMIT_LENGTH, int(std::min<qint64>(QueryLimits::kMaxMemory / 8, 1 << 30)));
+        sqlite3_limit(c->handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 1000);
+        return c;
     } catch (const db::Error& e) {
         throw templateError(templateName,
                             QStringLiteral("não foi possível ligar à base de dados da origem de dados \"%1\": %2")
@@ -69,8 +75,9 @@ bool onlyOneStatement(sqlite3* handle, const char* tail)
 
 } // namespace
 
-ReportQuery::ReportQuery(const db::ConnectionPtr& connection, const QString& sql, const QString& templateName)
-    : m_templateName(templateName)
+ReportQuery::ReportQuery(const db::ConnectionPtr& connection, const QString& sql, const QString& templateName,
+                         const QueryLimits& limits)
+    : m_templateName(templateName), m_limits(limits), m_connection(connection)
 {
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* first = nullptr;
@@ -92,17 +99,95 @@ ReportQuery::ReportQuery(const db::ConnectionPtr& connection, const QString& sql
     m_statement.emplace(connection, QString::fromUtf8(text.constData(), qsizetype(tail - text.constData())));
 }
 
+ReportQuery::~ReportQuery()
+{
+    sqlite3_progress_handler(m_connection->handle(), 0, nullptr, nullptr);
+}
+
+namespace {
+
+// What a row costs in memory, near enough to keep a budget.
+qint64 rowBytes(const QVariantList& row)
+{
+    qint64 bytes = 64;
+    for (const QVariant& v : row) {
+        bytes += qint64(sizeof(QVariant));
+        if (v.typeId() == QMetaType::QString)
+            bytes += 32 + 2 * qint64(v.toString().size());
+        else if (v.typeId() == QMetaType::QByteArray)
+            bytes += 32 + qint64(v.toByteArray().size());
+    }
+    return bytes;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes >> 20);
+}
+
+} // namespace
+
+int ReportQuery::progress(void* self)
+{
+    auto* q = static_cast<ReportQuery*>(self);
+    if (q->m_limits.cancel && q->m_limits.cancel->load()) {
+        q->m_stop = Stop::Cancelled;
+        return 1;
+    }
+    if (sqlite3_memory_used() - q->m_engineMemoryBase + q->m_rowMemory > q->m_limits.maxMemory) {
+        q->m_stop = Stop::Memory;
+        return 1;
+    }
+    return 0;
+}
+
+void ReportQuery::stopped(const db::Error& e) const
+{
+    switch (m_stop) {
+    case Stop::Cancelled:
+        throw templateError(m_templateName, QStringLiteral("a listagem foi cancelada"), Cancelled);
+    case Stop::Memory:
+        throw templateError(m_templateName,
+                            QStringLiteral("a consulta precisa de mais de %1 MB de memória, o limite de uma listagem; "
+                                           "restrinja a consulta")
+                                .arg(megabytes(m_limits.maxMemory)),
+                            TooLarge);
+    case Stop::None:
+        break;
+    }
+    throw templateError(m_templateName, QStringLiteral("a base de dados recusou a consulta: %1").arg(e.description()),
+                        e.code());
+}
+
 ResultSet ReportQuery::fetchAll()
 {
     ResultSet out;
     out.columns = m_statement->columns();
+    m_engineMemoryBase = sqlite3_memory_used();
+    m_rowMemory = 0;
+    m_stop = Stop::None;
+    // Called every few thousand steps of the engine, also while no row comes out.
+    sqlite3_progress_handler(m_connection->handle(), 4000, &ReportQuery::progress, this);
     try {
-        while (m_statement->next())
+        while (m_statement->next()) {
+            if (qint64(out.rows.size()) >= m_limits.maxRows)
+                throw templateError(m_templateName,
+                                    QStringLiteral("a consulta devolve mais de %1 registos, o limite de uma listagem; "
+                                                   "restrinja a consulta")
+                                        .arg(m_limits.maxRows),
+                                    TooLarge);
             out.rows.push_back(m_statement->row());
+            m_rowMemory += rowBytes(out.rows.back());
+        }
     } catch (const db::Error& e) {
-        throw templateError(m_templateName, QStringLiteral("a base de dados recusou a consulta: %1").arg(e.description()),
-                            e.code());
+        sqlite3_progress_handler(m_connection->handle(), 0, nullptr, nullptr);
+        if (e.code() == TooLarge)
+            throw;
+        stopped(e);
     }
+    sqlite3_progress_handler(m_connection->handle(), 0, nullptr, nullptr);
+    if (m_limits.cancel && m_limits.cancel->load())
+        throw templateError(m_templateName, QStringLiteral("a listagem foi cancelada"), Cancelled);
     return out;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/data/Connection.h"
+#include "core/data/DbError.h"
 
 #include <QString>
 #include <QVariantList>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,17 +34,40 @@ struct Breeder {
 // or else the "Nidoteca" data source entry. Errors name the template.
 db::ConnectionPtr openSource(const std::optional<db::ConnectionInfo>& source, const QString& templateName);
 
+// How far a report's query may go. A query is the template writer's, so it
+// may never end or want everything: past these it stops with a message.
+struct QueryLimits {
+    static constexpr qint64 kMaxRows = 250000;
+    static constexpr qint64 kMaxMemory = qint64(512) << 20;
+    qint64 maxRows = kMaxRows;
+    // The rows read plus what the engine holds for the query (sorts, temporary tables).
+    qint64 maxMemory = kMaxMemory;
+    // Set, from any thread, to stop the query where it is.
+    std::shared_ptr<const std::atomic_bool> cancel;
+};
+
 // A template's query, checked before it runs: exactly one statement, one that
 // only reads. The database's refusal is reported with its own description.
 class ReportQuery {
 public:
-    ReportQuery(const db::ConnectionPtr& connection, const QString& sql, const QString& templateName);
+    ReportQuery(const db::ConnectionPtr& connection, const QString& sql, const QString& templateName,
+                const QueryLimits& limits = {});
+    ~ReportQuery();
     const std::vector<db::ColumnInfo>& columns() const { return m_statement->columns(); }
     ResultSet fetchAll();
 
 private:
+    enum class Stop { None, Cancelled, Memory };
+    static int progress(void* self);
+    [[noreturn]] void stopped(const db::Error& e) const;
+
     QString m_templateName;
+    QueryLimits m_limits;
+    db::ConnectionPtr m_connection;
     std::optional<db::Statement> m_statement;
+    qint64 m_engineMemoryBase = 0;
+    qint64 m_rowMemory = 0;
+    Stop m_stop = Stop::None;
 };
 
 Breeder readBreeder(const db::ConnectionPtr& connection);

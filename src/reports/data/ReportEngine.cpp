@@ -103,7 +103,7 @@ Template Engine::load(const QString& path)
 std::shared_ptr<const Document> Engine::render(const Template& tpl) const
 {
     const db::ConnectionPtr connection = openSource(m_options.source, tpl.name);
-    ReportQuery query(connection, tpl.query, tpl.name);
+    ReportQuery query(connection, tpl.query, tpl.name, m_options.limits);
     checkFields(tpl, ResultSet{query.columns(), {}});
     const ResultSet data = query.fetchAll();
     Breeder breeder;

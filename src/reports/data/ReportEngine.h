@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/ConnectionInfo.h"
+#include "reports/data/ReportData.h"
 #include "reports/data/ReportDocument.h"
 #include "reports/data/ReportTemplate.h"
 
@@ -18,6 +19,8 @@ struct RunOptions {
     std::optional<db::ConnectionInfo> source;
     // The date printed in the header; today when not given.
     QDate printDate;
+    // Row limit, memory budget and the flag that cancels a running report.
+    QueryLimits limits;
 };
 
 // Opens report templates and turns them into laid-out documents. Every

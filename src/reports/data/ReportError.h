@@ -16,6 +16,8 @@ enum ErrorCode {
     TemplateInvalid = 1001, // the text is not a valid template
     OutputFailed = 1002,    // the PDF file cannot be written
     NoDataSource = 1003,    // the data source entry is missing or names another driver
+    Cancelled = 1004,       // the user stopped the report
+    TooLarge = 1005,        // past the row limit or the memory budget of a report
 };
 
 // "Modelo de listagem "Plantel.rpt": <cause>"
