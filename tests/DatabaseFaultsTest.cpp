@@ -211,6 +211,10 @@ void DatabaseFaultsTest::startOnBrokenDatabase()
     QCOMPARE(statusBarText(main), expected);
     QVERIFY2(log.lines.join(QLatin1Char('\n')).contains(expected), qPrintable(log.lines.join(QLatin1Char('\n'))));
     QVERIFY(messages.messages.isEmpty());
+    // NIDOTECA_KEEP_PICTURES=folder keeps what the breeder sees, for looking at it.
+    const QString keep = qEnvironmentVariable("NIDOTECA_KEEP_PICTURES");
+    if (!keep.isEmpty())
+        main->grab().save(QDir(keep).filePath(QStringLiteral("status-%1.png").arg(fault)));
     main->close();
     delete main;
     sqlite3_close(other);

@@ -1,0 +1,78 @@
+// How long the automatic backup of a large aviary takes: the copy the program
+// makes when it closes after a run that wrote. The program makes it after its
+// window has gone, so the figure is how long the process stays on after that,
+// not how long the close is held.
+//
+//   BackupBench [FILE]
+//   (FILE: a database made with `nidoteca-admin demo --birds 100000 --seasons 10 FILE`
+//   and the password setting; without it, a demo aviary of 100 000 birds is made first)
+#include "core/data/Backups.h"
+#include "core/data/Connection.h"
+#include "core/data/DemoData.h"
+#include "core/data/NewDatabase.h"
+#include "core/data/Schema.h"
+#include "core/data/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+double seconds(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    QString path;
+    QString password = SettingsStore::DatabasePassword();
+    QElapsedTimer t;
+    if (argc > 1) {
+        path = QString::fromLocal8Bit(argv[1]);
+    } else {
+        path = dir.filePath(QStringLiteral("bench.db"));
+        password = QStringLiteral("bench");
+        t.start();
+        NewDatabase made(path, password);
+        Schema::fill(made.connection());
+        DemoData::Options o;
+        o.birds = 100000;
+        o.seasons = 10;
+        DemoData::populate(made.connection(), o);
+        made.finish();
+        out << "demo aviary of 100000 birds made in " << seconds(t) << " s\n";
+    }
+    const db::ConnectionInfo source{path, password, true};
+    out << "database: " << path << ", " << QFileInfo(path).size() / (1024 * 1024) << " MB\n";
+    out.flush();
+
+    // Into a folder of its own, so a database given on the command line keeps its Backups/ as it was.
+    const QString copies = dir.filePath(QStringLiteral("copias"));
+    QDir().mkpath(copies);
+    std::vector<double> runs;
+    for (int run = 0; run < 3; ++run) {
+        const QString target = QDir(copies).filePath(QStringLiteral("copia-%1.db").arg(run));
+        t.restart();
+        Backups::copy(source, target);
+        runs.push_back(seconds(t));
+        out << "backup " << run + 1 << ": " << runs.back() << " s (" << QFileInfo(target).size() / (1024 * 1024)
+            << " MB)\n";
+        out.flush();
+    }
+    out << "best " << *std::min_element(runs.begin(), runs.end()) << " s, worst "
+        << *std::max_element(runs.begin(), runs.end()) << " s\n";
+    return 0;
+}
