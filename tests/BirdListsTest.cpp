@@ -3,13 +3,19 @@
 // sorting, moving birds between the two tables, deleting and new rows.
 #include "ScreenDriver.h"
 #include "TestSupport.h"
+#include "core/ScreenMenu.h"
+#include "core/frmMDI.h"
 #include "core/grid/GridDropDown.h"
+#include "reports/frmViewer.h"
 #include "stock/frmArquivoAves.h"
 #include "stock/frmAves.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QToolButton>
 
 #include <memory>
 
@@ -172,6 +178,9 @@ private Q_SLOTS:
     void cleanup() { qunsetenv("NIDOTECA_TODAY"); }
 
     void windowsAndControls();
+    void menuOpensOneOfEachAndPrintButton();
+    void failuresReported_data();
+    void failuresReported();
     void filtersCascade();
     void birdsListedOrNot_data();
     void birdsListedOrNot();
@@ -221,6 +230,62 @@ void BirdListsTest::windowsAndControls()
         // Nothing is listed before a species or breed is chosen.
         QCOMPARE(s.grid->rowCount(), 0);
     }
+}
+
+void BirdListsTest::menuOpensOneOfEachAndPrintButton()
+{
+    AppFixture app;
+    MessageRecorder messages; // the viewer's own complaints about a missing template
+    frmMDI mdi;
+    mdi.show();
+    const QList<std::pair<QString, QString>> items{{QStringLiteral("mnuAvPlantel"), QStringLiteral("Plantel.rpt")},
+                                                  {QStringLiteral("mnuAvArq"), QStringLiteral("Arquivo.rpt")}};
+    for (const auto& [item, report] : items) {
+        auto* action = mdi.findChild<QAction*>(item);
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+        QWidget* first = mdi.mdiArea()->activeSubWindow()->widget();
+        action->trigger();
+        QCOMPARE(mdi.mdiArea()->activeSubWindow()->widget(), first);
+        QCOMPARE(QString::fromLatin1(ScreenMenu::find(item)->className), first->objectName());
+        QTest::mouseClick(first->findChild<QToolButton*>(QStringLiteral("cmdImprimir")), Qt::LeftButton);
+        auto* viewer = qobject_cast<frmViewer*>(mdi.FindChild(QStringLiteral("frmViewer")));
+        QVERIFY(viewer);
+        QCOMPARE(viewer->Report(), report);
+    }
+    QCOMPARE(mdi.mdiArea()->subWindowList().size(), 3);
+}
+
+// Opening and loading fail here because a table they read is missing.
+void BirdListsTest::failuresReported_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("stock: opening") << false << "Sexo" << "no such table: Sexo" << "Plantel";
+    QTest::newRow("archive: opening") << true << "Sexo" << "In Arquivo no such table: Sexo" << "Aviso!";
+    QTest::newRow("stock: loading") << false << "Passaros" << "no such table: Passaros" << "Plantel";
+    QTest::newRow("archive: loading, skipped") << true << "Arquivo_Passaros" << "" << "";
+}
+
+void BirdListsTest::failuresReported()
+{
+    QFETCH(bool, archive);
+    QFETCH(QString, dropped);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    AppFixture app;
+    DbConnection::get()->execute(QStringLiteral("DROP TABLE %1").arg(dropped));
+    MessageRecorder messages;
+    Screen s(archive);
+    s.choose(s.species, QStringLiteral("Canário"));
+    QCOMPARE(messages.texts(), text.isEmpty() ? QStringList{} : QStringList{text});
+    if (!text.isEmpty()) {
+        QCOMPARE(messages.messages.first().title, title);
+        QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
+    }
+    QVERIFY(s.window->isVisible());
 }
 
 void BirdListsTest::filtersCascade()

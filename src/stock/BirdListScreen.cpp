@@ -120,10 +120,10 @@ void BirdListScreen::buildControls()
     breedLabel->setObjectName(QStringLiteral("Label2"));
     breedLabel->setBuddy(m_cmbRaca);
     row->addWidget(speciesLabel);
-    row->addWidget(m_cmbSpecies, 1);
+    row->addWidget(m_cmbSpecies);
     row->addSpacing(16);
     row->addWidget(breedLabel);
-    row->addWidget(m_cmbRaca, 1);
+    row->addWidget(m_cmbRaca);
     row->addStretch(1);
 
     auto* layout = new QGridLayout(this);
@@ -224,10 +224,10 @@ void BirdListScreen::SetupGridColumns()
         // What a column shows with before the user has ever sized it.
         setDefaultWidth(m_grid, IdColumn, 150);
         setDefaultWidth(m_grid, QStringLiteral("Anilha"), 110);
-        setDefaultWidth(m_grid, QStringLiteral("Estado"), 140);
-        setDefaultWidth(m_grid, QStringLiteral("Sexo"), 100);
-        setDefaultWidth(m_grid, QStringLiteral("IDADE"), 140);
-        setDefaultWidth(m_grid, QStringLiteral("Valor Estimado"), 120);
+        setDefaultWidth(m_grid, QStringLiteral("Estado"), 120);
+        setDefaultWidth(m_grid, QStringLiteral("Sexo"), 90);
+        setDefaultWidth(m_grid, QStringLiteral("IDADE"), 120);
+        setDefaultWidth(m_grid, QStringLiteral("Valor Estimado"), 110);
     }
     m_widthsLoaded = Steps::run([this] { GridFunctions::LoadColumnWidths(m_grid); }) || m_widthsLoaded;
     m_grid->setUpdatesEnabled(true);
@@ -331,7 +331,13 @@ void BirdListScreen::mnuArqAdd_Click()
         failure = e.description();
     }
     if (!failure.isEmpty())
-        reportMoveFailure(failure);
+        Dialogs::message(this, m_settings.moveFailureIcon, m_settings.moveFailureTitle,
+                         QStringLiteral("ERRO:-> ") + failure);
+}
+
+void BirdListScreen::reportFailure(const QString& text)
+{
+    Dialogs::critical(this, m_settings.failurePrefix + text, m_settings.failureTitle);
 }
 
 void BirdListScreen::cmdImprimir_Click()

@@ -4,6 +4,8 @@
 #include "core/grid/data/RecordSet.h"
 #include "stock/data/BirdListQueries.h"
 
+#include <QMessageBox>
+
 class DataGrid;
 class GridDropDown;
 class QAction;
@@ -31,6 +33,12 @@ protected:
         QString moveItemText;
         QString deleteQuestion;
         QString report;
+        // An unexpected failure of a handler that stops and reports: prefix and title.
+        QString failurePrefix;
+        QString failureTitle;
+        // A failing move: "ERRO:-> " and the database's description, with this title and icon.
+        QString moveFailureTitle;
+        QMessageBox::Icon moveFailureIcon;
         bool reportsLoadFailure; // else a failing load is skipped like any other step
         bool filterBarFullWidth;
         int bottomMargin;
@@ -43,10 +51,7 @@ protected:
     const Settings& settings() const { return m_settings; }
 
     void LoadGrid();
-    // An unexpected failure of a handler that stops and reports.
-    virtual void reportFailure(const QString& text) = 0;
-    // A failing move (the database's description).
-    virtual void reportMoveFailure(const QString& text) = 0;
+    void reportFailure(const QString& text);
     virtual void openCard(const QString& identification) = 0;
     virtual void rowWritten() {}
 

@@ -7,22 +7,21 @@ const QString Caption = QStringLiteral("Arquivo de Aves");
 }
 
 frmArquivoAves::frmArquivoAves(QWidget* parent)
-    : BirdListScreen(Settings{BirdListQueries::Archive(), QStringLiteral("frmArquivoAves"), Caption,
-                              QStringLiteral("&Adicionar registos ao Plantel"),
-                              QStringLiteral("Tem a certeza que deseja eliminar esta ave do Arquivo, S/N?"),
-                              QStringLiteral("Arquivo.rpt"), false, true, 24},
+    : BirdListScreen(Settings{.table = BirdListQueries::Archive(),
+                              .className = QStringLiteral("frmArquivoAves"),
+                              .caption = Caption,
+                              .moveItemText = QStringLiteral("&Adicionar registos ao Plantel"),
+                              .deleteQuestion = QStringLiteral("Tem a certeza que deseja eliminar esta ave do Arquivo, S/N?"),
+                              .report = QStringLiteral("Arquivo.rpt"),
+                              .failurePrefix = QStringLiteral("In Arquivo "),
+                              .failureTitle = QStringLiteral("Aviso!"),
+                              .moveFailureTitle = Caption,
+                              .moveFailureIcon = QMessageBox::Critical,
+                              .reportsLoadFailure = false,
+                              .filterBarFullWidth = true,
+                              .bottomMargin = 24},
                      parent)
 {
-}
-
-void frmArquivoAves::reportFailure(const QString& text)
-{
-    Dialogs::critical(this, QStringLiteral("In Arquivo ") + text, QStringLiteral("Aviso!"));
-}
-
-void frmArquivoAves::reportMoveFailure(const QString& text)
-{
-    Dialogs::critical(this, QStringLiteral("ERRO:-> ") + text, Caption);
 }
 
 void frmArquivoAves::openCard(const QString&)

@@ -12,7 +12,5 @@ public:
     explicit frmArquivoAves(QWidget* parent = nullptr);
 
 protected:
-    void reportFailure(const QString& text) override;
-    void reportMoveFailure(const QString& text) override;
     void openCard(const QString& identification) override;
 };

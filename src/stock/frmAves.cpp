@@ -12,10 +12,19 @@ const QString ErrorPrefix = QStringLiteral("ERRO:-> ");
 }
 
 frmAves::frmAves(QWidget* parent)
-    : BirdListScreen(Settings{BirdListQueries::Stock(), QStringLiteral("frmAves"), Caption,
-                              QStringLiteral("&Adicionar registos ao arquivo"),
-                              QStringLiteral("Tem a certeza que deseja eliminar esta ave do Plantel, S/N?"),
-                              QStringLiteral("Plantel.rpt"), true, false, 8},
+    : BirdListScreen(Settings{.table = BirdListQueries::Stock(),
+                              .className = QStringLiteral("frmAves"),
+                              .caption = Caption,
+                              .moveItemText = QStringLiteral("&Adicionar registos ao arquivo"),
+                              .deleteQuestion = QStringLiteral("Tem a certeza que deseja eliminar esta ave do Plantel, S/N?"),
+                              .report = QStringLiteral("Plantel.rpt"),
+                              .failurePrefix = QString(),
+                              .failureTitle = Caption,
+                              .moveFailureTitle = Dialogs::AppTitle,
+                              .moveFailureIcon = QMessageBox::NoIcon,
+                              .reportsLoadFailure = true,
+                              .filterBarFullWidth = false,
+                              .bottomMargin = 8},
                      parent)
 {
     connect(grid(), &DataGrid::beforeColumnUpdate, this, &frmAves::CheckIdentificationChange);
@@ -87,16 +96,6 @@ void frmAves::renameWithRow(const db::RowWrite& write)
 void frmAves::rowWritten()
 {
     LoadGrid();
-}
-
-void frmAves::reportFailure(const QString& text)
-{
-    Dialogs::critical(this, text, Caption);
-}
-
-void frmAves::reportMoveFailure(const QString& text)
-{
-    Dialogs::inform(this, ErrorPrefix + text);
 }
 
 void frmAves::openCard(const QString&)

@@ -12,8 +12,6 @@ public:
     explicit frmAves(QWidget* parent = nullptr);
 
 protected:
-    void reportFailure(const QString& text) override;
-    void reportMoveFailure(const QString& text) override;
     void openCard(const QString& identification) override;
     void rowWritten() override;
 
