@@ -7,6 +7,7 @@
 #include "core/frmMDI.h"
 #include "core/grid/GridDropDown.h"
 #include "reports/frmViewer.h"
+#include "stock/frmBI.h"
 #include "stock/frmArquivoAves.h"
 #include "stock/frmAves.h"
 
@@ -144,10 +145,19 @@ struct Screen {
         list->setCurrentIndex(index);
         Q_EMIT list->activated(index);
     }
+    // Presses the small button inside the identification cell of a row.
+    void pressCardButton(int row)
+    {
+        QVERIFY(grid->setCurrentCell(row, IdCol));
+        QTableView* v = grid->view();
+        const QRect cell = v->visualRect(v->model()->index(row, IdCol));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 4, cell.center().y()));
+    }
     QMenu* moveMenu() const { return window->findChild<QMenu*>(QStringLiteral("mnuArqAdd")); }
     void rightClickRow(int row)
     {
         QTableView* v = grid->view();
+        v->scrollTo(v->model()->index(row, IdCol));
         QTest::mousePress(v->viewport(), Qt::RightButton, {}, v->visualRect(v->model()->index(row, IdCol)).center());
     }
     void select(const QStringList& birds)
@@ -201,11 +211,14 @@ private Q_SLOTS:
     void moveMenuOnlyWithSelection();
     void moveBirds_data();
     void moveBirds();
+    void moveManyBirds_data();
+    void moveManyBirds();
     void failedCopyLeavesBothTables_data();
     void failedCopyLeavesBothTables();
     void deletion_data();
     void deletion();
     void cardButtonOnNewRow();
+    void cardButtonOpensTheBird();
     void widthsRemembered();
 };
 
@@ -717,6 +730,47 @@ void BirdListsTest::moveBirds()
     }
 }
 
+// Many rows leave the list in one pass; what the list held comes back whole
+// when the move is undone.
+void BirdListsTest::moveManyBirds_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("yes") << "yes";
+    QTest::newRow("no") << "no";
+    QTest::newRow("late copy refused") << "refused";
+}
+
+void BirdListsTest::moveManyBirds()
+{
+    QFETCH(QString, outcome);
+    AppFixture app;
+    QStringList all, moving, staying;
+    for (int i = 0; i < 80; ++i) {
+        const QString id = QStringLiteral("B%1").arg(i, 2, 10, QLatin1Char('0'));
+        all << id;
+        (i % 2 ? staying : moving) << id;
+    }
+    addBirds(Stock, all);
+    if (outcome == QLatin1String("refused"))
+        addBirds(Archive, {moving.at(30)});
+    MessageRecorder messages;
+    messages.answerNext(outcome == QLatin1String("no") ? QMessageBox::No : QMessageBox::Yes);
+    Screen s(false);
+    s.load();
+    QVERIFY(s.grid->setCurrentCell(s.rowOf(QStringLiteral("B51")), IdCol));
+    s.move(moving);
+    if (outcome == QLatin1String("yes")) {
+        QCOMPARE(idsIn(Stock), staying);
+        QCOMPARE(idsIn(Archive), moving);
+        QCOMPARE(s.ids(), staying);
+        QCOMPARE(s.grid->column(IdCol).text(), QStringLiteral("B51")); // the cursor stays on its bird
+    } else {
+        QCOMPARE(idsIn(Stock), all);
+        QCOMPARE(idsIn(Archive), outcome == QLatin1String("no") ? QStringList{} : QStringList{moving.at(30)});
+        QCOMPARE(s.ids(), all);
+    }
+}
+
 void BirdListsTest::failedCopyLeavesBothTables_data()
 {
     QTest::addColumn<bool>("archive");
@@ -804,13 +858,59 @@ void BirdListsTest::cardButtonOnNewRow()
         MessageRecorder messages;
         Screen s(archive);
         s.load();
-        const int newRow = s.grid->rowCount() - 1;
-        QVERIFY(s.grid->setCurrentCell(newRow, IdCol));
-        QTableView* v = s.grid->view();
-        const QRect cell = v->visualRect(v->model()->index(newRow, IdCol));
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 4, cell.center().y()));
+        s.pressCardButton(s.grid->rowCount() - 1);
         QCOMPARE(messages.texts(), QStringList{"Primeiro tem que gravar o registo!"});
     }
+    QVERIFY(!frmBI::existing());
+}
+
+namespace {
+// Counts the times a window is asked to close.
+struct CloseCounter : QObject {
+    int closes = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close)
+            ++closes;
+        return false;
+    }
+};
+} // namespace
+
+// The stock list closes the card (writing its bird) before showing another
+// bird; the archive list keeps a visible card and has it load the new bird.
+void BirdListsTest::cardButtonOpensTheBird()
+{
+    AppFixture app;
+    addBirds(Stock, {QStringLiteral("S1"), QStringLiteral("S2")});
+    addBirds(Archive, {QStringLiteral("A1"), QStringLiteral("A2")});
+    MessageRecorder messages;
+    CloseCounter counter;
+    {
+        Screen stock(false);
+        stock.load();
+        stock.pressCardButton(stock.rowOf(QStringLiteral("S2")));
+        frmBI* card = frmBI::existing();
+        QVERIFY(card && card->isVisible());
+        card->installEventFilter(&counter);
+        QCOMPARE(card->loadedIdentification(), QStringLiteral("S2"));
+        QCOMPARE(card->loadedTable(), Stock);
+        stock.pressCardButton(stock.rowOf(QStringLiteral("S1")));
+        QCOMPARE(counter.closes, 1);
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->loadedIdentification(), QStringLiteral("S1"));
+        QCOMPARE(stock.ids(), (QStringList{"S1", "S2"})); // the list was read again
+    }
+    Screen archive(true);
+    archive.load();
+    archive.pressCardButton(archive.rowOf(QStringLiteral("A2")));
+    frmBI* card = frmBI::existing();
+    QCOMPARE(counter.closes, 1);
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->loadedIdentification(), QStringLiteral("A2"));
+    QCOMPARE(card->loadedTable(), Archive);
+    QVERIFY(messages.messages.isEmpty());
+    delete frmBI::existing();
 }
 
 void BirdListsTest::widthsRemembered()

@@ -9,6 +9,7 @@
 #include "core/grid/GridFunctions.h"
 #include "core/grid/SortMenu.h"
 #include "reports/frmViewer.h"
+#include "stock/data/BirdCopier.h"
 #include "tables/SpeciesCombo.h"
 
 #include <QAction>
@@ -316,14 +317,13 @@ void BirdListScreen::mnuArqAdd_Click()
     QString failure;
     try {
         m_adodc1.transact([&](const db::ConnectionPtr& connection) {
-            for (db::Bookmark bookmark : rows) {
-                try {
-                    BirdListQueries::CopyBird(connection, m_settings.table,
-                                              m_adodc1.storedValue(m_adodc1.rowOf(bookmark), idField));
-                } catch (const db::Error& e) {
-                    failure = e.description();
-                    return false;
-                }
+            try {
+                BirdCopier copier(connection, m_settings.table);
+                for (db::Bookmark bookmark : rows)
+                    copier.copy(m_adodc1.storedValue(m_adodc1.rowOf(bookmark), idField));
+            } catch (const db::Error& e) {
+                failure = e.description();
+                return false;
             }
             return m_grid->deleteSelected();
         });

@@ -1,6 +1,6 @@
 #include "stock/frmArquivoAves.h"
 
-#include "core/Dialogs.h"
+#include "stock/frmBI.h"
 
 namespace {
 const QString Caption = QStringLiteral("Arquivo de Aves");
@@ -24,6 +24,14 @@ frmArquivoAves::frmArquivoAves(QWidget* parent)
 {
 }
 
-void frmArquivoAves::openCard(const QString&)
+// A visible card is not closed: it writes the bird it shows and loads this one.
+void frmArquivoAves::openCard(const QString& identification)
 {
+    frmBI* card = frmBI::instance();
+    card->IsArchive(true);
+    card->SetNome(identification);
+    if (card->isVisible())
+        card->ReLoad();
+    else
+        card->show();
 }

@@ -4,6 +4,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/grid/DataGrid.h"
+#include "stock/frmBI.h"
 
 namespace {
 const QString Caption = QStringLiteral("Plantel");
@@ -98,6 +99,14 @@ void frmAves::rowWritten()
     LoadGrid();
 }
 
-void frmAves::openCard(const QString&)
+// The card shown is closed first, which writes its bird; a card whose write
+// was refused and that the user kept open is left as it is.
+void frmAves::openCard(const QString& identification)
 {
+    if (frmBI* shown = frmBI::existing(); shown && shown->isVisible() && !shown->close())
+        return;
+    frmBI* card = frmBI::instance();
+    card->IsArchive(false);
+    card->SetNome(identification);
+    card->show();
 }

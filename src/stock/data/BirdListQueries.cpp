@@ -107,16 +107,5 @@ void RenameBreedingRecords(const db::ConnectionPtr& connection, const QString& p
                         {newIdentification, oldIdentification});
 }
 
-void CopyBird(const db::ConnectionPtr& connection, const BirdTable& from, const QVariant& identification)
-{
-    const QString text = identification.toString();
-    if (identification.isNull() || text.trimmed().isEmpty())
-        throw db::Error(QStringLiteral("Uma das aves seleccionadas não tem identificação e não pode ser copiada."));
-    const int copied = connection->execute(
-        QStringLiteral("INSERT INTO %1 SELECT * FROM %2 WHERE Identificação = ?").arg(from.otherTable, from.table),
-        {identification});
-    if (copied != 1)
-        throw db::Error(QStringLiteral("A ave \"%1\" não foi copiada (%2 registos encontrados).").arg(text).arg(copied));
-}
 
 } // namespace BirdListQueries

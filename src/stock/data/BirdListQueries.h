@@ -41,8 +41,4 @@ int IdentificationExists(const db::ConnectionPtr& connection, const QString& ide
 void RenameBreedingRecords(const db::ConnectionPtr& connection, const QString& parentColumn,
                            const QVariant& oldIdentification, const QVariant& newIdentification);
 
-// Copies the whole row of a bird into the other table. Throws db::Error unless
-// exactly one row was copied, so that a move never deletes a bird it did not copy.
-void CopyBird(const db::ConnectionPtr& connection, const BirdTable& from, const QVariant& identification);
-
 }
