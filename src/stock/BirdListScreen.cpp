@@ -1,6 +1,7 @@
 #include "stock/BirdListScreen.h"
 
 #include "core/Dialogs.h"
+#include "core/Icons.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -17,32 +18,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
 
 const QString IdColumn = QStringLiteral("Identificação");
-
-// A printer, drawn so that it scales and needs no file.
-QIcon printerIcon()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(50, 60, 70), 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(9, 3, 14, 10));
-    p.setBrush(QColor(120, 140, 160));
-    p.drawRoundedRect(QRectF(3, 11, 26, 12), 2, 2);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(8, 19, 16, 10));
-    p.drawLine(QPointF(11, 23), QPointF(21, 23));
-    p.drawLine(QPointF(11, 26), QPointF(19, 26));
-    return QIcon(pixmap);
-}
 
 void setDefaultWidth(DataGrid* grid, const QString& column, int width)
 {
@@ -106,7 +87,7 @@ void BirdListScreen::buildControls()
     tools->setMovable(false);
     m_cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
     m_cmdImprimir->setToolTip(QStringLiteral("Imprimir"));
-    m_cmdImprimir->setIcon(printerIcon());
+    m_cmdImprimir->setIcon(Icons::get(QStringLiteral("document-print")));
     m_cmdImprimir->setIconSize(QSize(32, 32));
     tools->addWidget(m_cmdImprimir);
 
