@@ -4,6 +4,8 @@
 #include "breeding/frmOvosPostos.h"
 #include "core/frmMDI.h"
 #include "reports/frmInfPessoal.h"
+#include "stock/frmArquivoAves.h"
+#include "stock/frmAves.h"
 #include "tables/frmAvesEstado.h"
 #include "tables/frmEspecies.h"
 #include "tables/frmEstadoCrias.h"
@@ -37,6 +39,8 @@ const auto& table()
         screen<frmEstadoCrias>("mnuAvCriECri"),
         screen<frmOvosPostos>("mnuAvCriOvPostos"),
         screen<frmCrias>("mnuAvCriCrias"),
+        screen<frmAves>("mnuAvPlantel"),
+        screen<frmArquivoAves>("mnuAvArq"),
     };
     return entries;
 }

@@ -78,6 +78,7 @@ struct RecordSet::Private {
     void setMode(EditMode m);
     void insertRow(int at, Bookmark bm, qint64 rowid, const QVariantList& v);
     QVariantList takeRow(int at);
+    void takeRows(const std::vector<int>& ascending);
     void journal(std::function<void()> restore);
 };
 
@@ -252,6 +253,57 @@ QVariantList RecordSet::Private::takeRow(int at)
         position = loaded() - 1;
     Q_EMIT q->rowsRemoved(at, at);
     return v;
+}
+
+// Many rows at once: one pass over the rows held, and one reset for the views,
+// instead of a removal (and a view update) per row.
+void RecordSet::Private::takeRows(const std::vector<int>& ascending)
+{
+    struct Held {
+        std::deque<QVariant> values;
+        std::vector<qint64> rowids;
+        std::vector<Bookmark> bookmarks;
+        int position;
+    };
+    std::shared_ptr<Held> before;
+    if (transactions > 0)
+        before = std::make_shared<Held>(Held{values, rowids, bookmarks, position});
+    Q_EMIT q->aboutToReset();
+    const int w = width();
+    int kept = 0;
+    size_t next = 0;
+    int removedBelowPosition = 0;
+    for (int r = 0; r < loaded(); ++r) {
+        if (next < ascending.size() && ascending[next] == r) {
+            ++next;
+            if (r < position)
+                ++removedBelowPosition;
+            continue;
+        }
+        if (kept != r) {
+            std::move(values.begin() + qsizetype(r) * w, values.begin() + qsizetype(r + 1) * w,
+                      values.begin() + qsizetype(kept) * w);
+            rowids[size_t(kept)] = rowids[size_t(r)];
+            bookmarks[size_t(kept)] = bookmarks[size_t(r)];
+        }
+        ++kept;
+    }
+    values.resize(size_t(kept) * size_t(w));
+    rowids.resize(size_t(kept));
+    bookmarks.resize(size_t(kept));
+    if (mode != EditMode::Add)
+        position = std::min(position - removedBelowPosition, kept - 1);
+    Q_EMIT q->resetDone();
+    if (before) {
+        journal([this, before] {
+            Q_EMIT q->aboutToReset();
+            values = std::move(before->values);
+            rowids = std::move(before->rowids);
+            bookmarks = std::move(before->bookmarks);
+            position = before->position;
+            Q_EMIT q->resetDone();
+        });
+    }
 }
 
 void RecordSet::Private::journal(std::function<void()> restore)
@@ -628,6 +680,12 @@ void RecordSet::remove(const QList<Bookmark>& rows)
     }
     if (d->mode == EditMode::Edit && std::find(indexes.begin(), indexes.end(), d->position) != indexes.end())
         cancelUpdate();
+    if (indexes.size() > 16) {
+        std::sort(indexes.begin(), indexes.end());
+        d->takeRows(indexes);
+        Q_EMIT positionChanged(d->position);
+        return;
+    }
     std::sort(indexes.begin(), indexes.end(), std::greater<int>());
     for (int r : indexes) {
         const Bookmark bm = d->bookmarks[size_t(r)];

@@ -52,8 +52,12 @@ qint64 RowWriter::insert(const QVariantList& values, const std::vector<char>& gi
 
 void RowWriter::remove(qint64 rowid) const
 {
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table));
-    if (m_connection->execute(sql, {rowid}) != 1)
+    if (!m_remove)
+        m_remove = std::make_unique<db::Statement>(
+            m_connection->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table))));
+    m_remove->reset();
+    m_remove->bind(1, rowid);
+    if (m_remove->exec() != 1)
         throw db::Error(QStringLiteral("O registo já não existe na tabela \"%1\": foi apagado entretanto.").arg(m_table));
 }
 

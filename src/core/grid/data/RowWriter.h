@@ -3,6 +3,7 @@
 #include "core/grid/data/RecordSet.h"
 
 #include <QVariantList>
+#include <memory>
 #include <vector>
 
 // The statements a record set writes one row with. Every value is bound; table
@@ -25,4 +26,6 @@ private:
     db::ConnectionPtr m_connection;
     QString m_table;
     const std::vector<db::Field>& m_fields;
+    // Prepared once for a writer that deletes many rows.
+    mutable std::unique_ptr<db::Statement> m_remove;
 };

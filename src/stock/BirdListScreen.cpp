@@ -1,0 +1,336 @@
+#include "stock/BirdListScreen.h"
+
+#include "core/Dialogs.h"
+#include "core/Icons.h"
+#include "core/data/DbConnection.h"
+#include "core/data/DbError.h"
+#include "core/data/Steps.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridDropDown.h"
+#include "core/grid/GridFunctions.h"
+#include "core/grid/SortMenu.h"
+#include "reports/frmViewer.h"
+#include "stock/data/BirdCopier.h"
+#include "tables/SpeciesCombo.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString IdColumn = QStringLiteral("Identificação");
+
+void setDefaultWidth(DataGrid* grid, const QString& column, int width)
+{
+    grid->column(column).setWidth(width);
+}
+
+} // namespace
+
+BirdListScreen::BirdListScreen(const Settings& settings, QWidget* parent)
+    : MdiChild(parent)
+    , m_settings(settings)
+    , m_cmbSpecies(new SpeciesCombo(this))
+    , m_cmbRaca(new SpeciesCombo(this))
+    , m_grid(new DataGrid(this))
+    , m_dd1(new GridDropDown(this))
+    , m_dd2(new GridDropDown(this))
+    , m_cmdImprimir(new QToolButton(this))
+    , m_sortMenu(new SortMenu(m_grid, this, QStringLiteral("mnuOrdenar"), QStringLiteral("mnuOrdenar")))
+    , m_mnuArq(new QMenu(this))
+{
+    setObjectName(settings.className);
+    setWindowTitle(settings.caption);
+    buildControls();
+
+    connect(m_cmbSpecies, &SpeciesCombo::speciesChosen, this, &BirdListScreen::FillBreedCombo);
+    connect(m_cmbRaca, &SpeciesCombo::speciesChosen, this, [this] { LoadGrid(); });
+    connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
+    connect(m_grid, &DataGrid::beforeUpdate, this, &BirdListScreen::Grid_BeforeUpdate);
+    connect(m_grid, &DataGrid::beforeDelete, this, &BirdListScreen::Grid_BeforeDelete);
+    connect(m_grid, &DataGrid::buttonClicked, this, &BirdListScreen::Grid_BtnClick);
+    connect(m_grid, &DataGrid::mouseDown, this, &BirdListScreen::Grid_MouseDown);
+    connect(m_grid, &DataGrid::afterInsert, this, [this](GridAfterWrite&) { rowWritten(); });
+    connect(m_grid, &DataGrid::afterUpdate, this, [this](GridAfterWrite&) { rowWritten(); });
+    connect(m_sortMenu, &SortMenu::sortRequested, this, &BirdListScreen::mnuOrdenar_Click);
+    connect(m_mnuArqAdd, &QAction::triggered, this, &BirdListScreen::mnuArqAdd_Click);
+    connect(m_cmdImprimir, &QToolButton::clicked, this, &BirdListScreen::cmdImprimir_Click);
+
+    Form_Load();
+    resize(sizeHint());
+}
+
+void BirdListScreen::buildControls()
+{
+    m_adodc1.setObjectName(QStringLiteral("Adodc1"));
+    m_dd1->setObjectName(QStringLiteral("DD1"));
+    m_dd2->setObjectName(QStringLiteral("DD2"));
+    m_cmbSpecies->setObjectName(QStringLiteral("cmbSpecies"));
+    m_cmbRaca->setObjectName(QStringLiteral("cmbRaca"));
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    m_grid->setCaption(m_settings.caption);
+    m_grid->setAllowAddNew(true);
+    m_grid->setAllowDelete(true);
+
+    m_mnuArq->setObjectName(QStringLiteral("mnuArqAdd"));
+    m_mnuArqAdd = m_mnuArq->addAction(m_settings.moveItemText);
+    m_mnuArqAdd->setObjectName(QStringLiteral("mnuArqAdd"));
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(QStringLiteral("Toolbar1"));
+    tools->setOrientation(Qt::Vertical);
+    tools->setMovable(false);
+    m_cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
+    m_cmdImprimir->setToolTip(QStringLiteral("Imprimir"));
+    m_cmdImprimir->setIcon(Icons::get(QStringLiteral("document-print")));
+    m_cmdImprimir->setIconSize(QSize(32, 32));
+    tools->addWidget(m_cmdImprimir);
+
+    auto* filter = new QWidget(this);
+    filter->setObjectName(QStringLiteral("FilterBar"));
+    auto* row = new QHBoxLayout(filter);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* speciesLabel = new QLabel(QStringLiteral("Espécie"), filter);
+    speciesLabel->setObjectName(QStringLiteral("Label1"));
+    speciesLabel->setBuddy(m_cmbSpecies);
+    auto* breedLabel = new QLabel(QStringLiteral("Raça"), filter);
+    breedLabel->setObjectName(QStringLiteral("Label2"));
+    breedLabel->setBuddy(m_cmbRaca);
+    row->addWidget(speciesLabel);
+    row->addWidget(m_cmbSpecies);
+    row->addSpacing(16);
+    row->addWidget(breedLabel);
+    row->addWidget(m_cmbRaca);
+    row->addStretch(1);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(8, 8, 8, m_settings.bottomMargin);
+    if (m_settings.filterBarFullWidth) {
+        layout->addWidget(filter, 0, 0, 1, 2);
+        layout->addWidget(tools, 1, 0);
+    } else {
+        layout->addWidget(tools, 0, 0, 2, 1);
+        layout->addWidget(filter, 0, 1);
+    }
+    layout->addWidget(m_grid, 1, 1);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(1, 1);
+}
+
+void BirdListScreen::Form_Load()
+{
+    m_orderClause = BirdListQueries::InitialOrder();
+    try {
+        m_adoSexo.open(DbConnection::info(), QStringLiteral("SELECT CodSexo , Sexo FROM Sexo ORDER BY Sexo"));
+        m_adoEstado.open(DbConnection::info(),
+                         QStringLiteral("SELECT CodEstado , Estado FROM Passaros_Estado ORDER BY Estado"));
+        m_dd1->setRecordSet(&m_adoSexo);
+        m_dd2->setRecordSet(&m_adoEstado);
+        m_dd1->setColumnVisible(QStringLiteral("CodSexo"), false);
+        m_dd2->setColumnVisible(QStringLiteral("CodEstado"), false);
+        m_adoSpecies.open(DbConnection::info(), QStringLiteral("SELECT Nome FROM Especies ORDER BY Nome"));
+        m_cmbSpecies->fill(m_adoSpecies);
+    } catch (const db::Error& e) {
+        reportFailure(e.description());
+    }
+}
+
+void BirdListScreen::FillBreedCombo(const QString& species)
+{
+    m_cmbRaca->setEditText(QString());
+    Steps::run([&] {
+        const QString sql = QStringLiteral("SELECT [Raça] FROM Raca WHERE [Espécie] = ? ORDER BY [Raça]");
+        if (m_adoBreeds.isOpen())
+            m_adoBreeds.requery({species});
+        else
+            m_adoBreeds.open(DbConnection::info(), sql, {species});
+    });
+    Steps::run([&] { m_cmbRaca->fill(m_adoBreeds); });
+    LoadGrid();
+}
+
+// The row being edited is written before the list is read again; when it
+// cannot be written the list stays as it is, so that nothing typed is lost.
+bool BirdListScreen::writePendingRow()
+{
+    return !m_grid->recordSet() || !m_grid->isDirty() || m_grid->update();
+}
+
+void BirdListScreen::LoadGrid()
+{
+    if (!writePendingRow())
+        return;
+    const QString sql = BirdListQueries::ListQuery(m_settings.table, m_orderClause);
+    const QVariantList params = BirdListQueries::FilterParameters(m_cmbSpecies->currentText(), m_cmbRaca->currentText());
+    if (m_settings.reportsLoadFailure) {
+        try {
+            m_adodc1.open(DbConnection::info(), sql, params);
+        } catch (const db::Error& e) {
+            reportFailure(e.description());
+            return;
+        }
+    } else {
+        Steps::run([&] { m_adodc1.open(DbConnection::info(), sql, params); });
+    }
+    SetupGridColumns();
+}
+
+void BirdListScreen::SetupGridColumns()
+{
+    m_grid->setUpdatesEnabled(false);
+    // Widths the user set since the last load stay; they are stored before the
+    // columns take the stored widths again.
+    if (m_widthsLoaded)
+        Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
+    Steps::run([this] { m_grid->setRecordSet(&m_adodc1); });
+    Steps::run([this] {
+        m_grid->column(QStringLiteral("Sexo")).setStyle(ColumnStyle::ComboBox);
+        m_grid->column(QStringLiteral("Sexo")).setDropDown(m_dd1);
+    });
+    Steps::run([this] {
+        m_grid->column(QStringLiteral("Estado")).setStyle(ColumnStyle::ComboBox);
+        m_grid->column(QStringLiteral("Estado")).setDropDown(m_dd2);
+    });
+    Steps::run([this] { m_grid->column(QStringLiteral("IDADE")).setLocked(true); });
+    Steps::run([this] { m_grid->column(IdColumn).setStyle(ColumnStyle::EditButton); });
+    Steps::run([this] {
+        m_grid->column(QStringLiteral("Espécie")).setVisible(false);
+        m_grid->column(QStringLiteral("Raça")).setVisible(false);
+    });
+    if (!m_widthsLoaded) {
+        // What a column shows with before the user has ever sized it.
+        setDefaultWidth(m_grid, IdColumn, 150);
+        setDefaultWidth(m_grid, QStringLiteral("Anilha"), 110);
+        setDefaultWidth(m_grid, QStringLiteral("Estado"), 120);
+        setDefaultWidth(m_grid, QStringLiteral("Sexo"), 90);
+        setDefaultWidth(m_grid, QStringLiteral("IDADE"), 120);
+        setDefaultWidth(m_grid, QStringLiteral("Valor Estimado"), 110);
+    }
+    m_widthsLoaded = Steps::run([this] { GridFunctions::LoadColumnWidths(m_grid); }) || m_widthsLoaded;
+    m_grid->setUpdatesEnabled(true);
+}
+
+void BirdListScreen::Grid_BeforeUpdate(bool& cancel)
+{
+    if (!m_grid->isAddRow())
+        return;
+    try {
+        bool refused = false;
+        if (m_cmbSpecies->currentText().trimmed().isEmpty()) {
+            Dialogs::inform(this, QStringLiteral("Tem que seleccionar a espécie do pássaro"));
+            m_cmbSpecies->setFocus();
+            refused = true;
+        } else {
+            m_grid->column(QStringLiteral("Espécie")).setValue(m_cmbSpecies->currentText());
+        }
+        if (m_cmbRaca->currentText().trimmed().isEmpty()) {
+            Dialogs::inform(this, QStringLiteral("Tem que seleccionar a raça do pássaro"));
+            m_cmbRaca->setFocus();
+            refused = true;
+        } else {
+            m_grid->column(QStringLiteral("Raça")).setValue(m_cmbRaca->currentText());
+        }
+        cancel = refused;
+    } catch (const db::Error& e) {
+        reportFailure(e.description());
+        cancel = true;
+    }
+}
+
+void BirdListScreen::Grid_BeforeDelete(bool& cancel, bool& displayPrompt)
+{
+    displayPrompt = false;
+    cancel = !Dialogs::ask(this, m_settings.deleteQuestion, QStringLiteral("Alerta"));
+}
+
+void BirdListScreen::Grid_BtnClick()
+{
+    if (m_grid->isAddRow()) {
+        Dialogs::inform(this, QStringLiteral("Primeiro tem que gravar o registo!"));
+        return;
+    }
+    const QString identification = m_grid->column(IdColumn).text();
+    try {
+        openCard(identification);
+    } catch (const db::Error& e) {
+        reportFailure(e.description());
+        return;
+    }
+    LoadGrid();
+}
+
+void BirdListScreen::Grid_MouseDown(int button, int, int x, int y)
+{
+    // Headings belong to the sort menu; the rows offer the move of the selection.
+    if (button != 2)
+        return;
+    const GridHit hit = m_grid->hitTest(x, y);
+    if (hit != GridHit::Row && hit != GridHit::RecordSelector)
+        return;
+    if (!m_grid->selectedBookmarks().isEmpty())
+        m_mnuArq->popup(m_grid->mapToGlobal(QPoint(x, y)));
+}
+
+void BirdListScreen::mnuOrdenar_Click(const QString& column)
+{
+    const QString order = BirdListQueries::OrderClauseFor(m_settings.table, column);
+    if (order.isEmpty())
+        return;
+    m_orderClause = order;
+    Steps::run([this] { LoadGrid(); });
+}
+
+// The copies and the deletion are one unit of work: a bird ends in exactly
+// one of the two tables, whatever fails or is answered.
+void BirdListScreen::mnuArqAdd_Click()
+{
+    if (!writePendingRow())
+        return;
+    const QList<db::Bookmark> rows = m_grid->selectedBookmarks();
+    if (rows.isEmpty())
+        return;
+    const int idField = m_adodc1.fieldIndex(IdColumn);
+    QString failure;
+    try {
+        m_adodc1.transact([&](const db::ConnectionPtr& connection) {
+            try {
+                BirdCopier copier(connection, m_settings.table);
+                for (db::Bookmark bookmark : rows)
+                    copier.copy(m_adodc1.storedValue(m_adodc1.rowOf(bookmark), idField));
+            } catch (const db::Error& e) {
+                failure = e.description();
+                return false;
+            }
+            return m_grid->deleteSelected();
+        });
+    } catch (const db::Error& e) {
+        failure = e.description();
+    }
+    if (!failure.isEmpty())
+        Dialogs::message(this, m_settings.moveFailureIcon, m_settings.moveFailureTitle,
+                         QStringLiteral("ERRO:-> ") + failure);
+}
+
+void BirdListScreen::reportFailure(const QString& text)
+{
+    Dialogs::critical(this, m_settings.failurePrefix + text, m_settings.failureTitle);
+}
+
+void BirdListScreen::cmdImprimir_Click()
+{
+    try {
+        frmViewer::ShowReport(m_settings.report);
+    } catch (const db::Error& e) {
+        reportFailure(e.description());
+    }
+}
+
+void BirdListScreen::Unload()
+{
+    Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
+}

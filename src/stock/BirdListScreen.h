@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/MdiChild.h"
+#include "core/grid/data/RecordSet.h"
+#include "stock/data/BirdListQueries.h"
+
+#include <QMessageBox>
+
+class DataGrid;
+class GridDropDown;
+class QAction;
+class QMenu;
+class QToolButton;
+class SortMenu;
+class SpeciesCombo;
+
+// What the stock list and the archive list share: the species and breed
+// filter, the grid of birds with its drop-downs and cell button, the sort menu,
+// the move of selected birds to the other table, deletion and printing. The
+// two windows differ only in their settings and in the few handlers they
+// override.
+class BirdListScreen : public MdiChild {
+    Q_OBJECT
+
+public:
+    QSize sizeHint() const override { return {900, 560}; }
+
+protected:
+    struct Settings {
+        const BirdListQueries::BirdTable& table;
+        QString className;
+        QString caption;
+        QString moveItemText;
+        QString deleteQuestion;
+        QString report;
+        // An unexpected failure of a handler that stops and reports: prefix and title.
+        QString failurePrefix;
+        QString failureTitle;
+        // A failing move: "ERRO:-> " and the database's description, with this title and icon.
+        QString moveFailureTitle;
+        QMessageBox::Icon moveFailureIcon;
+        bool reportsLoadFailure; // else a failing load is skipped like any other step
+        bool filterBarFullWidth;
+        int bottomMargin;
+    };
+
+    BirdListScreen(const Settings& settings, QWidget* parent);
+
+    DataGrid* grid() const { return m_grid; }
+    db::RecordSet& records() { return m_adodc1; }
+    const Settings& settings() const { return m_settings; }
+
+    void LoadGrid();
+    void reportFailure(const QString& text);
+    virtual void openCard(const QString& identification) = 0;
+    virtual void rowWritten() {}
+
+    void Unload() override;
+
+private:
+    void buildControls();
+    void Form_Load();
+    void FillBreedCombo(const QString& species);
+    void SetupGridColumns();
+    bool writePendingRow();
+    void Grid_BeforeUpdate(bool& cancel);
+    void Grid_BeforeDelete(bool& cancel, bool& displayPrompt);
+    void Grid_BtnClick();
+    void Grid_MouseDown(int button, int shift, int x, int y);
+    void mnuOrdenar_Click(const QString& column);
+    void mnuArqAdd_Click();
+    void cmdImprimir_Click();
+
+    Settings m_settings;
+    QString m_orderClause;
+    db::RecordSet m_adodc1;
+    db::RecordSet m_adoSexo;
+    db::RecordSet m_adoEstado;
+    db::RecordSet m_adoSpecies;
+    db::RecordSet m_adoBreeds;
+    SpeciesCombo* m_cmbSpecies;
+    SpeciesCombo* m_cmbRaca;
+    DataGrid* m_grid;
+    GridDropDown* m_dd1;
+    GridDropDown* m_dd2;
+    QToolButton* m_cmdImprimir;
+    SortMenu* m_sortMenu;
+    QMenu* m_mnuArq;
+    QAction* m_mnuArqAdd;
+    bool m_widthsLoaded = false;
+};

@@ -1,0 +1,112 @@
+#include "stock/frmAves.h"
+
+#include "core/Dialogs.h"
+#include "core/data/DbConnection.h"
+#include "core/data/DbError.h"
+#include "core/grid/DataGrid.h"
+#include "stock/frmBI.h"
+
+namespace {
+const QString Caption = QStringLiteral("Plantel");
+const QString IdColumn = QStringLiteral("Identificação");
+const QString ErrorPrefix = QStringLiteral("ERRO:-> ");
+}
+
+frmAves::frmAves(QWidget* parent)
+    : BirdListScreen(Settings{.table = BirdListQueries::Stock(),
+                              .className = QStringLiteral("frmAves"),
+                              .caption = Caption,
+                              .moveItemText = QStringLiteral("&Adicionar registos ao arquivo"),
+                              .deleteQuestion = QStringLiteral("Tem a certeza que deseja eliminar esta ave do Plantel, S/N?"),
+                              .report = QStringLiteral("Plantel.rpt"),
+                              .failurePrefix = QString(),
+                              .failureTitle = Caption,
+                              .moveFailureTitle = Dialogs::AppTitle,
+                              .moveFailureIcon = QMessageBox::NoIcon,
+                              .reportsLoadFailure = true,
+                              .filterBarFullWidth = false,
+                              .bottomMargin = 8},
+                     parent)
+{
+    connect(grid(), &DataGrid::beforeColumnUpdate, this, &frmAves::CheckIdentificationChange);
+    records().setWriteHook([this](const db::RowWrite& write) { renameWithRow(write); });
+    // Escape, or a reload, drops the row's edits and the rename that went with them.
+    connect(&records(), &db::RecordSet::editModeChanged, this, [this](db::RecordSet::EditMode mode) {
+        if (mode == db::RecordSet::EditMode::None)
+            m_renameColumn.clear();
+    });
+}
+
+void frmAves::CheckIdentificationChange(int column, const QVariant&, bool& cancel)
+{
+    if (grid()->isAddRow() || column != records().fieldIndex(IdColumn))
+        return;
+    const QString sex = grid()->column(QStringLiteral("Sexo")).text().toUpper();
+    QString parentColumn;
+    if (sex == QStringLiteral("MACHO")) {
+        parentColumn = QStringLiteral("Macho");
+    } else if (sex == QStringLiteral("FÊMEA")) {
+        parentColumn = QStringLiteral("Fêmea");
+    } else {
+        Dialogs::inform(this, QStringLiteral("SEXO Indefinido; Defina o sexo da ave!"));
+        cancel = true;
+        return;
+    }
+    const QString identification = grid()->column(column).text();
+    // A clutch would lose its parent if the identification were emptied.
+    if (identification.trimmed().isEmpty()) {
+        Dialogs::inform(this, QStringLiteral("A identificação da ave não pode ficar em branco."));
+        cancel = true;
+        return;
+    }
+    try {
+        if (BirdListQueries::IdentificationExists(DbConnection::get(), identification) != 0) {
+            Dialogs::inform(this, QStringLiteral("Já existe uma ave com esta identificação no Plantel"));
+            cancel = true;
+            return;
+        }
+    } catch (const db::Error& e) {
+        Dialogs::inform(this, ErrorPrefix + e.description());
+        cancel = true;
+        return;
+    }
+    // A second change of the same row keeps the first one's parent column;
+    // the old and new values are taken from the row when it is written.
+    if (m_renameColumn.isEmpty())
+        m_renameColumn = parentColumn;
+}
+
+// Runs inside the row's own unit of work: the rename and the row take effect
+// together, and a refused rename refuses the row.
+void frmAves::renameWithRow(const db::RowWrite& write)
+{
+    if (write.kind != db::RowWrite::Kind::Update || m_renameColumn.isEmpty())
+        return;
+    const int field = records().fieldIndex(IdColumn);
+    const QVariant oldId = write.original.value(field);
+    const QVariant newId = write.values.value(field);
+    if (oldId == newId)
+        return;
+    try {
+        BirdListQueries::RenameBreedingRecords(write.connection, m_renameColumn, oldId, newId);
+    } catch (const db::Error& e) {
+        throw db::Error(ErrorPrefix + e.description(), e.code(), e.sql());
+    }
+}
+
+void frmAves::rowWritten()
+{
+    LoadGrid();
+}
+
+// The card shown is closed first, which writes its bird; a card whose write
+// was refused and that the user kept open is left as it is.
+void frmAves::openCard(const QString& identification)
+{
+    if (frmBI* shown = frmBI::existing(); shown && shown->isVisible() && !shown->close())
+        return;
+    frmBI* card = frmBI::instance();
+    card->IsArchive(false);
+    card->SetNome(identification);
+    card->show();
+}
