@@ -1,5 +1,6 @@
 #include "core/ScreenMenu.h"
 
+#include "breeding/frmCriacoes.h"
 #include "breeding/frmCrias.h"
 #include "breeding/frmOvosPostos.h"
 #include "core/frmMDI.h"
@@ -37,6 +38,7 @@ const auto& table()
         screen<frmEstadoCrias>("mnuAvCriECri"),
         screen<frmOvosPostos>("mnuAvCriOvPostos"),
         screen<frmCrias>("mnuAvCriCrias"),
+        screen<frmCriacoes>("mnuAvCri"),
     };
     return entries;
 }

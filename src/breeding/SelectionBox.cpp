@@ -1,0 +1,53 @@
+#include "breeding/SelectionBox.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QStringListModel>
+
+SelectionBox::SelectionBox(QWidget* parent)
+    : QComboBox(parent), m_model(new QStringListModel(this))
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setModel(m_model);
+    lineEdit()->setReadOnly(true);
+    lineEdit()->installEventFilter(this);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(14);
+    setMaxVisibleItems(20);
+    setCurrentIndex(-1);
+    connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT chosen(); });
+}
+
+QString SelectionBox::text() const
+{
+    return currentText();
+}
+
+void SelectionBox::setText(const QString& text)
+{
+    const int at = text.isEmpty() ? -1 : m_model->stringList().indexOf(text);
+    setCurrentIndex(at);
+    setEditText(text);
+}
+
+QStringList SelectionBox::items() const
+{
+    return m_model->stringList();
+}
+
+void SelectionBox::setItems(const QStringList& items)
+{
+    const QString keep = text();
+    m_model->setStringList(items);
+    setText(keep);
+}
+
+bool SelectionBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && isEnabled()) {
+        showPopup();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
