@@ -55,8 +55,18 @@ double timed(const std::function<void()>& run)
     return t.nsecsElapsed() / 1e6;
 }
 
-int rawRead(const db::ConnectionPtr& c, const RegisterQuery& q)
+struct QueryTime {
+    QString step, name;
+    double best = 1e300;
+    int rows = 0;
+};
+std::vector<QueryTime> queryTimes;
+
+// Reads the whole result, keeping the best time of each query of each step.
+void rawRead(const db::ConnectionPtr& c, const RegisterQuery& q, const char* step = "", const char* name = "")
 {
+    QElapsedTimer t;
+    t.start();
     db::Statement s = c->prepare(q.sql);
     s.bindAll(q.params);
     int rows = 0;
@@ -64,7 +74,14 @@ int rawRead(const db::ConnectionPtr& c, const RegisterQuery& q)
         s.row();
         ++rows;
     }
-    return rows;
+    const double ms = t.nsecsElapsed() / 1e6;
+    for (QueryTime& qt : queryTimes) {
+        if (qt.step == QLatin1String(step) && qt.name == QLatin1String(name)) {
+            qt.best = std::min(qt.best, ms);
+            return;
+        }
+    }
+    queryTimes.push_back({QString::fromLatin1(step), QString::fromLatin1(name), ms, rows});
 }
 
 void choose(SelectionBox* box, const QString& text)
@@ -135,28 +152,28 @@ int main(int argc, char** argv)
 
         RegisterSelection s{species, {}, {}, {}, {}};
         rawSpecies[run] = timed([&] {
-            rawRead(c, RegisterQueries::clutchYear(species, year));
-            rawRead(c, RegisterQueries::clutchYears(species));
-            rawRead(c, RegisterQueries::couple(QStringLiteral("M"), s, year));
-            rawRead(c, RegisterQueries::couple(QStringLiteral("F"), s, year));
-            rawRead(c, RegisterQueries::clutches(s));
+            rawRead(c, RegisterQueries::clutchYear(species, year), "species", "clutch this year?");
+            rawRead(c, RegisterQueries::clutchYears(species), "species", "years");
+            rawRead(c, RegisterQueries::couple(QStringLiteral("M"), s, year), "species", "males");
+            rawRead(c, RegisterQueries::couple(QStringLiteral("F"), s, year), "species", "females");
+            rawRead(c, RegisterQueries::clutches(s), "species", "clutches");
         });
         s.year = year;
         rawYear[run] = timed([&] {
-            rawRead(c, RegisterQueries::couple(QStringLiteral("M"), s, year));
-            rawRead(c, RegisterQueries::couple(QStringLiteral("F"), s, year));
-            rawRead(c, RegisterQueries::clutches(s));
+            rawRead(c, RegisterQueries::couple(QStringLiteral("M"), s, year), "year", "males");
+            rawRead(c, RegisterQueries::couple(QStringLiteral("F"), s, year), "year", "females");
+            rawRead(c, RegisterQueries::clutches(s), "year", "clutches");
         });
         s.female = female;
         rawFemale[run] = timed([&] {
-            rawRead(c, RegisterQueries::clutches(s));
-            rawRead(c, RegisterQueries::headers(s));
-            rawRead(c, RegisterQueries::eggLines(s));
+            rawRead(c, RegisterQueries::clutches(s), "female", "clutches");
+            rawRead(c, RegisterQueries::headers(s), "female", "header");
+            rawRead(c, RegisterQueries::eggLines(s), "female", "egg lines");
         });
         s.clutch = clutch;
         rawClutch[run] = timed([&] {
-            rawRead(c, RegisterQueries::headers(s));
-            rawRead(c, RegisterQueries::eggLines(s));
+            rawRead(c, RegisterQueries::headers(s), "clutch", "header");
+            rawRead(c, RegisterQueries::eggLines(s), "clutch", "egg lines");
         });
     }
     const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
@@ -168,6 +185,12 @@ int main(int argc, char** argv)
     line("year chosen (females, males, clutches)", year_, rawYear);
     line("female chosen (clutches, header, egg lines)", female_, rawFemale);
     line("clutch chosen (header, egg lines)", clutch_, rawClutch);
+    std::printf("  (screen: the step as the user makes it, the list opened and the entry picked, until painted;\n"
+                "   queries: a raw read of every query the step's routines name. A list is read when it is\n"
+                "   opened, so the species' clutch numbers are not read until someone looks at them.)\n");
+    std::printf("\n  each query, best of 5 runs:\n");
+    for (const QueryTime& qt : queryTimes)
+        std::printf("    %-8s %-20s %8.1f ms %7d rows\n", qPrintable(qt.step), qPrintable(qt.name), qt.best, qt.rows);
     std::printf("  lists: %d females in stock, %d clutches of the species; %d egg lines for the female, %d for the clutch\n",
                 listed[0], listed[1], listed[2], listed[3]);
     return 0;

@@ -23,7 +23,8 @@ void addClutch(const QString& number, const QString& species, const QString& yea
 {
     DbConnection::get()->execute(
         QStringLiteral("INSERT INTO Criações (Ninhada, Espécie, Ano, Macho, Fêmea, Data) VALUES (?, ?, ?, ?, ?, ?)"),
-        {number, species, year, male, female, date.isEmpty() ? year + QStringLiteral("-03-01") : date});
+        {number, species, year.isEmpty() ? QVariant() : QVariant(year), male, female,
+         date.isEmpty() ? year + QStringLiteral("-03-01") : date});
 }
 
 void addEgg(const QString& clutch, int egg, const QVariant& id = {}, const QVariant& sex = {},
@@ -41,7 +42,7 @@ QStringList rowsOf(const RegisterQuery& q)
 
 QString next(const QString& species, int year)
 {
-    const auto n = ClutchNumbering::next(DbConnection::get(), species, year);
+    const auto n = ClutchNumbering::NextClutchNumber(DbConnection::get(), species, year);
     return n.status == ClutchNumbering::Next::Status::Ok ? n.number : QStringLiteral("<%1>").arg(int(n.status));
 }
 

@@ -190,6 +190,7 @@ private Q_SLOTS:
     void dateBoxOpensTheCalendar();
     void dateCellOpensTheCalendar();
     void hatchedLineIsMarkedAndCopiedOnce();
+    void copyTakesTheLineBeingEdited();
     void copyRefused_data();
     void copyRefused();
     void statisticsChecks();
@@ -735,6 +736,25 @@ void CriacoesTest::hatchedLineIsMarkedAndCopiedOnce()
     s.clickCell(2, QStringLiteral("Ovo"));
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toInt(), 5);
+}
+
+void CriacoesTest::copyTakesTheLineBeingEdited()
+{
+    AppFixture app;
+    aviary();
+    addClutch(QStringLiteral("CAN_2026_0001"), QStringLiteral("M1"), QStringLiteral("F1"), QStringLiteral("2026-04-01"));
+    addEgg(QStringLiteral("CAN_2026_0001"), 1, QStringLiteral("1"));
+    MessageRecorder messages;
+    Screen s;
+    s.chooseCouple();
+    // The identification is typed and the egg's button pressed at once, without leaving the line.
+    typeInto(s.grid, 0, s.column(QStringLiteral("Identificação")), QStringLiteral("CAN-26-7"));
+    QVERIFY(s.grid->setCurrentCell(0, s.column(QStringLiteral("Ovo"))));
+    QTest::keyClick(s.grid->view(), Qt::Key_Space);
+    QCOMPARE(messages.texts(), QStringList{"Copiar Registo para Plantel ?"});
+    QCOMPARE(dbColumn(QStringLiteral("SELECT Identificação FROM Passaros WHERE Ninhada = 'CAN_2026_0001'")),
+             QStringList{"CAN-26-7"});
+    QCOMPARE(dbColumn(QStringLiteral("SELECT Identificação || ' ' || Loc FROM Criações_Lin")), QStringList{"CAN-26-7 P"});
 }
 
 void CriacoesTest::copyRefused_data()

@@ -68,7 +68,7 @@ void ClutchCommands::NewClutch()
 
     const QString species = m_selection->species()->text().trimmed();
     ClutchNumbering::Next next;
-    if (!Steps::run([&] { next = ClutchNumbering::next(DbConnection::get(), species, Clock::currentYear()); }))
+    if (!Steps::run([&] { next = ClutchNumbering::NextClutchNumber(DbConnection::get(), species, Clock::currentYear()); }))
         return;
     if (next.status == ClutchNumbering::Next::Status::NoPrefix) {
         Dialogs::inform(m_window, QStringLiteral("Têm que definir um prefixo para esta espécie"));

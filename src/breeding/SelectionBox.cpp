@@ -31,16 +31,41 @@ void SelectionBox::setText(const QString& text)
     setEditText(text);
 }
 
-QStringList SelectionBox::items() const
+QStringList SelectionBox::items()
 {
+    read();
     return m_model->stringList();
 }
 
 void SelectionBox::setItems(const QStringList& items)
 {
+    m_reader = nullptr;
     const QString keep = text();
     m_model->setStringList(items);
     setText(keep);
+}
+
+void SelectionBox::setReader(std::function<QStringList()> reader)
+{
+    const QString keep = text();
+    m_model->setStringList({});
+    setText(keep);
+    m_reader = std::move(reader);
+}
+
+void SelectionBox::read()
+{
+    if (!m_reader)
+        return;
+    const auto reader = std::move(m_reader);
+    m_reader = nullptr;
+    setItems(reader());
+}
+
+void SelectionBox::showPopup()
+{
+    read();
+    QComboBox::showPopup();
 }
 
 bool SelectionBox::eventFilter(QObject* watched, QEvent* event)

@@ -39,9 +39,11 @@ QString SelectionCascade::currentYear()
 
 void SelectionCascade::fill(SelectionBox* box, const RegisterQuery& query)
 {
-    QStringList items;
-    if (Steps::run([&] { items = firstColumn(query); }))
-        box->setItems(items);
+    box->setReader([query] {
+        QStringList items;
+        Steps::run([&] { items = firstColumn(query); });
+        return items;
+    });
 }
 
 void SelectionCascade::fillStartLists()

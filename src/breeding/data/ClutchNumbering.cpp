@@ -7,7 +7,7 @@ QString format(const QString& prefix, int year, int sequence)
     return QStringLiteral("%1_%2_%3").arg(prefix.trimmed()).arg(year, 4, 10, QLatin1Char('0')).arg(sequence, 4, 10, QLatin1Char('0'));
 }
 
-Next next(const db::ConnectionPtr& c, const QString& species, int year)
+Next NextClutchNumber(const db::ConnectionPtr& c, const QString& species, int year)
 {
     const QVariant prefix = c->scalar(QStringLiteral("SELECT Prefixo FROM Especies WHERE Nome = ?"), {species});
     if (prefix.isNull() || prefix.toString().trimmed().isEmpty())

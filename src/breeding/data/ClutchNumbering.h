@@ -21,7 +21,7 @@ constexpr int LastSequence = 9999;
 // prefix they carry (a prefix changed in mid-year keeps counting), and skips a
 // number another species already holds (two species may share a prefix).
 // Throws db::Error when the database cannot be read.
-Next next(const db::ConnectionPtr& c, const QString& species, int year);
+Next NextClutchNumber(const db::ConnectionPtr& c, const QString& species, int year);
 
 QString format(const QString& prefix, int year, int sequence);
 

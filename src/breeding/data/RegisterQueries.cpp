@@ -52,12 +52,13 @@ RegisterQuery couple(const QString& sex, const RegisterSelection& s, const QStri
     const QString column = sex == QLatin1String("M") ? QStringLiteral("Macho") : QStringLiteral("[Fêmea]");
     bool isNumber = false;
     const int y = year.toInt(&isNumber);
-    // No clutch date has a blank year (or one that is not a number).
-    const QVariant yearValue = isNumber ? QVariant(y) : QVariant(QStringLiteral("-"));
+    // No clutch date has a blank year (or one that is not a number): nothing to read.
+    if (!isNumber)
+        return {QStringLiteral("SELECT NULL AS Identificação WHERE 0"), {}};
     return {QStringLiteral("SELECT %1 AS Identificação FROM Criações WHERE DatePart('yyyy', Data) = ? "
                            "AND Espécie = ? AND %1 IS NOT NULL GROUP BY %1")
                 .arg(column),
-            {yearValue, s.species.trimmed()}};
+            {y, s.species.trimmed()}};
 }
 
 RegisterQuery clutches(const RegisterSelection& s)
