@@ -9,6 +9,7 @@
 #include "breeding/SelectionBox.h"
 #include "breeding/SelectionCascade.h"
 #include "core/Dialogs.h"
+#include "core/Icons.h"
 #include "core/data/RegionalFormats.h"
 
 #include <QApplication>
@@ -165,7 +166,11 @@ QToolButton* frmCriacoes::addTool(const QString& name, const QString& toolTip, c
     button->setObjectName(name);
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
-    button->setIcon(QIcon::fromTheme(icon, style()->standardIcon(QStyle::StandardPixmap(fallback))));
+    QIcon picture = Icons::get(icon);
+    // No theme and no bundled picture (the statistics have none): the style's own.
+    if (picture.pixmap(32).isNull())
+        picture = style()->standardIcon(QStyle::StandardPixmap(fallback));
+    button->setIcon(picture);
     button->setIconSize(m_cb->iconSize());
     button->setAutoRaise(true);
     m_cb->addWidget(button);
