@@ -717,9 +717,13 @@ void CriacoesTest::hatchedLineIsMarkedAndCopiedOnce()
     addEgg(QStringLiteral("CAN_2026_0001"), 3, QStringLiteral("1"), QStringLiteral("CRIA-3"), QStringLiteral("P"));
     MessageRecorder messages;
     Screen s;
-    s.chooseCouple();
+    s.choose(s.species, Can);
+    s.choose(s.year, QStringLiteral("2026"));
+    s.choose(s.female, QStringLiteral("F1")); // the grid's first load
     db::RecordSet* rs = s.grid->recordSet();
     const auto marked = [&](int row) { return s.grid->column(QStringLiteral("Ovo")).cellStyleSet(rs->bookmark(row)); };
+    QCOMPARE((QStringList{marked(0), marked(1), marked(2)}), (QStringList{"C", "", ""}));
+    s.choose(s.male, QStringLiteral("M1"));
     QCOMPARE((QStringList{marked(0), marked(1), marked(2)}), (QStringList{"C", "", ""}));
     QCOMPARE(s.grid->column(QStringLiteral("Ovo")).style(), ColumnStyle::Button);
     s.clickCell(0, QStringLiteral("Ovo"));

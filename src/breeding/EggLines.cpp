@@ -95,6 +95,9 @@ void EggLines::LoadEggGrid(bool allowAdd, int clutchesShown)
             m_grid->setRecordSet(&m_lines);
     });
     Steps::run([this] { setUpColumns(); });
+    // The rows first shown were read before the state column knew its names.
+    for (int row = 0; m_lines.isOpen() && row < m_lines.loadedCount(); ++row)
+        rowLoaded(m_lines.bookmark(row));
     setAllowAdd(clutchesShown == 1 || allowAdd);
     Steps::run([this] { GridFunctions::LoadColumnWidths(m_grid); });
     m_grid->show();
