@@ -43,6 +43,8 @@ CREATE UNIQUE INDEX [idx_Passaros_Identificação] ON [Passaros] ([Identificaç�
 CREATE INDEX [idx_Passaros_EspécieRaça] ON [Passaros] ([Espécie], [Raça]);
 CREATE INDEX [idx_Passaros_Estado] ON [Passaros] ([Estado]);
 CREATE INDEX [idx_Passaros_Ninhada] ON [Passaros] ([Ninhada]);
+-- The breeding register's lists of a species' males and females, read from the index alone.
+CREATE INDEX [idx_Passaros_EspécieSexo] ON [Passaros] ([Espécie], [Sexo], [Identificação]);
 
 -- Birds that died or left: the same columns in the same order, so a whole row moves.
 CREATE TABLE [Arquivo_Passaros] (
@@ -102,6 +104,8 @@ CREATE INDEX [idx_Criações_Macho] ON [Criações] ([Macho]);
 CREATE INDEX [idx_Criações_Fêmea] ON [Criações] ([Fêmea]);
 -- The statistics select a species and year whole, in any case.
 CREATE INDEX [idx_Criações_EspécieAno_Nocase] ON [Criações] ([Espécie] COLLATE NOCASE, [Ano] COLLATE NOCASE);
+-- The breeding register's selection (species, year, couple) answered from the index alone.
+CREATE INDEX [idx_Criações_EspécieAnoCasal] ON [Criações] ([Espécie], [Ano], [Fêmea], [Macho], [Ninhada]);
 
 -- Eggs of a clutch.
 CREATE TABLE [Criações_Lin] (

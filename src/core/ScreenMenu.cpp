@@ -1,5 +1,6 @@
 #include "core/ScreenMenu.h"
 
+#include "breeding/frmCriacoes.h"
 #include "breeding/frmCrias.h"
 #include "breeding/frmOvosPostos.h"
 #include "core/frmMDI.h"
@@ -41,6 +42,7 @@ const auto& table()
         screen<frmCrias>("mnuAvCriCrias"),
         screen<frmAves>("mnuAvPlantel"),
         screen<frmArquivoAves>("mnuAvArq"),
+        screen<frmCriacoes>("mnuAvCri"),
     };
     return entries;
 }

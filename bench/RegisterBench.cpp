@@ -1,0 +1,197 @@
+// How long the breeding register takes, step by step, as a breeder narrows it
+// down on a large aviary: choosing a species and the year, then a female, then a clutch
+// until its egg lines show. Beside each step, the raw read of the queries it
+// runs.
+//
+//   RegisterBench [DATABASE]
+//
+// The database defaults to $NIDOTECA_BENCH_DB or /tmp/nidoteca-gridbench.db;
+// when it does not exist, a demo aviary of 100 000 birds over 10 seasons is
+// written there first (as "nidoteca-admin demo --birds 100000 --seasons 10").
+// Target: each step within 50 ms.
+#include "breeding/SelectionBox.h"
+#include "breeding/SelectionCascade.h"
+#include "breeding/data/RegisterQueries.h"
+#include "breeding/frmCriacoes.h"
+#include "core/data/DbConnection.h"
+#include "core/data/DemoData.h"
+#include "core/data/RegionalFormats.h"
+#include "core/data/Schema.h"
+#include "core/data/SettingsStore.h"
+#include "core/grid/DataGrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTableView>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr double kTarget = 50.0;
+
+db::ConnectionInfo prepareDatabase(const QString& path)
+{
+    const db::ConnectionInfo info{path, SettingsStore::DatabasePassword(), false};
+    if (!QFileInfo::exists(path)) {
+        std::printf("writing a demo aviary of 100 000 birds to %s ...\n", qPrintable(path));
+        std::fflush(stdout);
+        auto c = Schema::createDatabase(path, info.password);
+        DemoData::populate(c, DemoData::Options{100000, 10, 1});
+    }
+    return info;
+}
+
+double timed(const std::function<void()>& run)
+{
+    QElapsedTimer t;
+    t.start();
+    run();
+    return t.nsecsElapsed() / 1e6;
+}
+
+struct QueryTime {
+    QString step, name;
+    double best = 1e300;
+    int rows = 0;
+};
+std::vector<QueryTime> queryTimes;
+
+// Reads the whole result, keeping the best time of each query of each step.
+void rawRead(const db::ConnectionPtr& c, const RegisterQuery& q, const char* step = "", const char* name = "")
+{
+    QElapsedTimer t;
+    t.start();
+    db::Statement s = c->prepare(q.sql);
+    s.bindAll(q.params);
+    int rows = 0;
+    while (s.next()) {
+        s.row();
+        ++rows;
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    for (QueryTime& qt : queryTimes) {
+        if (qt.step == QLatin1String(step) && qt.name == QLatin1String(name)) {
+            qt.best = std::min(qt.best, ms);
+            return;
+        }
+    }
+    queryTimes.push_back({QString::fromLatin1(step), QString::fromLatin1(name), ms, rows});
+}
+
+void choose(SelectionBox* box, const QString& text)
+{
+    const int at = box->items().indexOf(text);
+    if (at < 0) {
+        std::printf("%s is not listed in %s\n", qPrintable(text), qPrintable(box->objectName()));
+        std::exit(1);
+    }
+    box->setCurrentIndex(at);
+    Q_EMIT box->activated(at);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ControlPanel_Functions::SetRegionalFormats();
+    QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-gridbench.db"));
+    if (argc > 1)
+        path = QString::fromLocal8Bit(argv[1]);
+    const db::ConnectionInfo info = prepareDatabase(path);
+    DbConnection::Open(info);
+    const db::ConnectionPtr c = DbConnection::get();
+
+    // The busiest species' latest clutch: its female and its number.
+    const QString year = SelectionCascade::currentYear();
+    const auto pick = c->rows(QStringLiteral(
+        "SELECT Espécie, Fêmea, Ninhada FROM Criações WHERE Espécie = (SELECT Espécie FROM Criações "
+        "GROUP BY Espécie ORDER BY COUNT(*) DESC LIMIT 1) AND Ano = ? ORDER BY Ninhada DESC LIMIT 1"),
+        {year});
+    if (pick.empty()) {
+        std::printf("no clutch in %s in %s\n", qPrintable(year), qPrintable(path));
+        return 1;
+    }
+    const QString species = pick[0][0].toString(), female = pick[0][1].toString(), clutch = pick[0][2].toString();
+    std::printf("%s: %lld birds, %lld clutches, %lld egg lines\n", qPrintable(path),
+                c->scalar(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toLongLong(),
+                c->scalar(QStringLiteral("SELECT COUNT(*) FROM Criações")).toLongLong(),
+                c->scalar(QStringLiteral("SELECT COUNT(*) FROM Criações_Lin")).toLongLong());
+    std::printf("species %s, female %s, clutch %s\n", qPrintable(species), qPrintable(female), qPrintable(clutch));
+
+    frmCriacoes window;
+    window.resize(1200, 800);
+    window.show();
+    auto* cmbSpecies = window.findChild<SelectionBox*>(QStringLiteral("cmbSpecies"));
+    auto* cmbAno = window.findChild<SelectionBox*>(QStringLiteral("cmbAno"));
+    auto* cmbFemea = window.findChild<SelectionBox*>(QStringLiteral("cmbFemea"));
+    auto* cmbNinhada = window.findChild<SelectionBox*>(QStringLiteral("cmbNinhada"));
+    auto* grid = window.findChild<DataGrid*>(QStringLiteral("Grid"));
+    const auto paint = [&] { window.grab(); };
+
+    std::vector<double> species_(kRuns), year_(kRuns), female_(kRuns), clutch_(kRuns);
+    std::vector<double> rawSpecies(kRuns), rawYear(kRuns), rawFemale(kRuns), rawClutch(kRuns);
+    int listed[4] = {};
+    for (int run = 0; run < kRuns; ++run) {
+        species_[run] = timed([&] { choose(cmbSpecies, species); paint(); });
+        listed[1] = int(cmbNinhada->items().size());
+        // The species has clutches this year, so the year is chosen before the couple.
+        year_[run] = timed([&] { choose(cmbAno, year); paint(); });
+        listed[0] = int(cmbFemea->items().size());
+        female_[run] = timed([&] { choose(cmbFemea, female); paint(); });
+        listed[2] = grid->recordSet() ? grid->recordSet()->recordCount() : -1;
+        clutch_[run] = timed([&] { choose(cmbNinhada, clutch); paint(); });
+        listed[3] = grid->recordSet() ? grid->recordSet()->recordCount() : -1;
+
+        RegisterSelection s{species, {}, {}, {}, {}};
+        rawSpecies[run] = timed([&] {
+            rawRead(c, RegisterQueries::clutchYear(species, year), "species", "clutch this year?");
+            rawRead(c, RegisterQueries::clutchYears(species), "species", "years");
+            rawRead(c, RegisterQueries::couple(QStringLiteral("M"), s, year), "species", "males");
+            rawRead(c, RegisterQueries::couple(QStringLiteral("F"), s, year), "species", "females");
+            rawRead(c, RegisterQueries::clutches(s), "species", "clutches");
+        });
+        s.year = year;
+        rawYear[run] = timed([&] {
+            rawRead(c, RegisterQueries::couple(QStringLiteral("M"), s, year), "year", "males");
+            rawRead(c, RegisterQueries::couple(QStringLiteral("F"), s, year), "year", "females");
+            rawRead(c, RegisterQueries::clutches(s), "year", "clutches");
+        });
+        s.female = female;
+        rawFemale[run] = timed([&] {
+            rawRead(c, RegisterQueries::clutches(s), "female", "clutches");
+            rawRead(c, RegisterQueries::headers(s), "female", "header");
+            rawRead(c, RegisterQueries::eggLines(s), "female", "egg lines");
+        });
+        s.clutch = clutch;
+        rawClutch[run] = timed([&] {
+            rawRead(c, RegisterQueries::headers(s), "clutch", "header");
+            rawRead(c, RegisterQueries::eggLines(s), "clutch", "egg lines");
+        });
+    }
+    const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    std::printf("\n  %-52s %9s %9s\n", "best of 5 runs, ms", "screen", "queries");
+    const auto line = [&](const char* step, const std::vector<double>& screen, const std::vector<double>& raw) {
+        std::printf("  %-52s %9.1f %9.1f   %s\n", step, best(screen), best(raw), best(screen) <= kTarget ? "ok" : "MISSED");
+    };
+    line("species chosen (years, females, males, clutches)", species_, rawSpecies);
+    line("year chosen (females, males, clutches)", year_, rawYear);
+    line("female chosen (clutches, header, egg lines)", female_, rawFemale);
+    line("clutch chosen (header, egg lines)", clutch_, rawClutch);
+    std::printf("  (screen: the step as the user makes it, the list opened and the entry picked, until painted;\n"
+                "   queries: a raw read of every query the step's routines name. A list is read when it is\n"
+                "   opened, so the species' clutch numbers are not read until someone looks at them.)\n");
+    std::printf("\n  each query, best of 5 runs:\n");
+    for (const QueryTime& qt : queryTimes)
+        std::printf("    %-8s %-20s %8.1f ms %7d rows\n", qPrintable(qt.step), qPrintable(qt.name), qt.best, qt.rows);
+    std::printf("  lists: %d females in stock, %d clutches of the species; %d egg lines for the female, %d for the clutch\n",
+                listed[0], listed[1], listed[2], listed[3]);
+    return 0;
+}

@@ -1,0 +1,75 @@
+#include "breeding/ChickCopier.h"
+
+#include "breeding/EggLines.h"
+#include "breeding/data/ChickCopy.h"
+#include "core/data/DbConnection.h"
+#include "core/data/DbError.h"
+#include "core/data/Steps.h"
+#include "core/Dialogs.h"
+#include "core/grid/DataGrid.h"
+
+namespace {
+const QString CopyTitle = QStringLiteral("Copiar Registo");
+}
+
+ChickCopier::ChickCopier(EggLines* eggs, std::function<QString()> speciesBox, QWidget* window)
+    : QObject(window), m_eggs(eggs), m_speciesBox(std::move(speciesBox)), m_window(window)
+{
+}
+
+void ChickCopier::CopyToStock()
+{
+    DataGrid* grid = m_eggs->grid();
+    db::RecordSet& lines = m_eggs->lines();
+    if (!lines.isOpen() || grid->bookmark() == db::NoBookmark)
+        return;
+    // The copy reads the line as stored: what is being typed into it is written first.
+    if (!m_eggs->writePending())
+        return;
+    const QString clutch = grid->column(QStringLiteral("Ninhada")).text().trimmed();
+    if (clutch.isEmpty())
+        return;
+    if (grid->column(QStringLiteral("Identificação")).text().trimmed().isEmpty()) {
+        Dialogs::inform(m_window, QStringLiteral("Tem que defenir uma Identificação!"));
+        return;
+    }
+    if (grid->column(QStringLiteral("Loc")).text().trimmed() == QLatin1String("P")) {
+        Dialogs::inform(m_window, QStringLiteral("Registo já adicionado ao Plantel"), CopyTitle);
+        return;
+    }
+    if (!Dialogs::ask(m_window, QStringLiteral("Copiar Registo para Plantel ?"), CopyTitle))
+        return;
+    bool hasCria = false;
+    Steps::run([&] {
+        hasCria = ChickCopy::hasCriaBreed(DbConnection::get(), ChickCopy::clutchSpecies(DbConnection::get(), clutch));
+    });
+    if (!hasCria) {
+        Dialogs::inform(m_window, QStringLiteral("Raça 'Cria' não existe para esta espécie!\nCrie a raça 'Cria' para a espécie ")
+                                      + m_speciesBox() + QStringLiteral(" no menu Aves,Raças."));
+        return;
+    }
+    const int egg = grid->column(QStringLiteral("Ovo")).value().toInt();
+    const db::Bookmark line = grid->bookmark();
+    try {
+        // The bird, the sexes and the line's mark are one unit of work on the
+        // lines' own connection, so the line's write joins it.
+        lines.transact([&](const db::ConnectionPtr& c) {
+            ChickCopy::insertBird(c, clutch, egg);
+            const int row = lines.rowOf(line);
+            if (row < 0)
+                throw db::Error(QStringLiteral("A linha do ovo %1 já não está na lista.").arg(egg));
+            lines.move(row);
+            lines.setValue(QStringLiteral("Loc"), QStringLiteral("P"));
+            lines.update();
+            return true;
+        });
+    } catch (const db::Error& e) {
+        Dialogs::inform(m_window, QStringLiteral("ERRO:-> ") + e.description());
+        return;
+    }
+    // Other lines without a sex now hold "D": show them as stored.
+    const int row = grid->currentRow();
+    const int column = grid->currentColumn();
+    Steps::run([&] { lines.requery(); });
+    grid->setCurrentCell(row, column);
+}

@@ -1,0 +1,142 @@
+#include "breeding/ClutchCommands.h"
+
+#include "breeding/ClutchHeader.h"
+#include "breeding/DateDropBox.h"
+#include "breeding/EggLines.h"
+#include "breeding/SelectionBox.h"
+#include "breeding/SelectionCascade.h"
+#include "breeding/data/ClutchNumbering.h"
+#include "breeding/data/ClutchRemoval.h"
+#include "core/data/Clock.h"
+#include "core/data/DbConnection.h"
+#include "core/data/DbError.h"
+#include "core/data/RegionalFormats.h"
+#include "core/data/Steps.h"
+#include "core/Dialogs.h"
+#include "core/grid/CodeCombo.h"
+
+ClutchCommands::ClutchCommands(SelectionCascade* selection, ClutchHeader* header, EggLines* eggs, QWidget* coupleBar,
+                               QWidget* window)
+    : QObject(window), m_selection(selection), m_header(header), m_eggs(eggs), m_coupleBar(coupleBar), m_window(window)
+{
+}
+
+bool ClutchCommands::CheckCage()
+{
+    if (!m_header->cageBox()->currentText().trimmed().isEmpty())
+        return true;
+    Dialogs::inform(m_window, QStringLiteral("Tem que seleccionar a gaiola de criação."));
+    m_header->show();
+    m_header->cageBox()->setFocus();
+    return false;
+}
+
+bool ClutchCommands::CheckCouple()
+{
+    const struct {
+        SelectionBox* box;
+        const char* message;
+    } required[] = {
+        {m_selection->species(), "Tem que escolher a espécie de ave"},
+        {m_selection->male(), "Tem que escolher o Macho"},
+        {m_selection->female(), "Tem que escolher a Fêmea"},
+    };
+    for (const auto& r : required) {
+        if (r.box->text().trimmed().isEmpty()) {
+            Dialogs::inform(m_window, QString::fromUtf8(r.message));
+            r.box->setFocus();
+            return false;
+        }
+    }
+    return m_coupleBar->isVisible();
+}
+
+void ClutchCommands::NewClutch()
+{
+    const QString year = SelectionCascade::currentYear();
+    if (m_selection->year()->text() != year) {
+        Dialogs::inform(m_window, QStringLiteral("Não pode inserir registos num ano anterior!"));
+        return;
+    }
+    if (!CheckCouple() || !CheckCage())
+        return;
+    // What is being typed into an egg line of the clutch shown is kept.
+    if (!m_eggs->writePending())
+        return;
+    m_header->statusBox()->setCurrentIndex(-1);
+    m_header->show();
+
+    const QString species = m_selection->species()->text().trimmed();
+    ClutchNumbering::Next next;
+    if (!Steps::run([&] { next = ClutchNumbering::NextClutchNumber(DbConnection::get(), species, Clock::currentYear()); }))
+        return;
+    if (next.status == ClutchNumbering::Next::Status::NoPrefix) {
+        Dialogs::inform(m_window, QStringLiteral("Têm que definir um prefixo para esta espécie"));
+        return;
+    }
+    if (next.status == ClutchNumbering::Next::Status::Full) {
+        Dialogs::inform(m_window, QStringLiteral("A espécie %1 já tem %2 ninhadas em %3: não pode criar mais este ano.")
+                                      .arg(species)
+                                      .arg(ClutchNumbering::LastSequence)
+                                      .arg(year));
+        return;
+    }
+    const QString previousClutch = m_selection->clutch()->text();
+    m_selection->clutch()->setText(next.number);
+    m_header->dateBox()->setText(Regional::date(Clock::today()));
+    m_selection->year()->setText(year);
+
+    if (!CheckCage())
+        return;
+    const QVariant cage = m_header->cageBox()->code();
+    const ClutchHeader::NewClutch clutch{next.number, m_header->dateBox()->text(), year,
+                                         m_selection->male()->text().trimmed(), m_selection->female()->text().trimmed(),
+                                         species};
+    if (!m_header->AddClutch(clutch)) {
+        // No clutch was made: no egg may be added to the number shown.
+        m_selection->clutch()->setText(previousClutch);
+        m_eggs->setAllowAdd(false);
+        return;
+    }
+    m_header->LoadHeader(m_selection->selection());
+    m_eggs->LoadEggGrid(true, m_header->clutchCount());
+    m_header->ShowHeader();
+    // The cage chosen for the new clutch stays on screen for "Gravar".
+    m_header->cageBox()->setCode(cage);
+}
+
+void ClutchCommands::Save()
+{
+    const bool cage = CheckCage();
+    const bool couple = CheckCouple();
+    if (!cage || !couple)
+        return;
+    const QString clutch = m_selection->clutch()->text().trimmed();
+    // Only the clutch shown is written, never another row left current.
+    if (clutch.isEmpty() || m_header->currentClutch() != clutch)
+        return;
+    m_header->save(m_selection->year()->text().trimmed(), m_selection->male()->text().trimmed(),
+                   m_selection->female()->text().trimmed(), m_selection->species()->text().trimmed());
+}
+
+void ClutchCommands::Delete()
+{
+    const QString clutch = m_selection->clutch()->text().trimmed();
+    if (!m_coupleBar->isVisible() || clutch.isEmpty())
+        return;
+    // The question names the number in the box; that must be the clutch the header holds.
+    if (m_header->currentClutch() != clutch)
+        return;
+    if (!Dialogs::ask(m_window, QStringLiteral("Tem certeza que deseja apagar a ninhada ") + clutch,
+                      QStringLiteral("Apagar ninhada!")))
+        return;
+    try {
+        ClutchRemoval::remove(DbConnection::get(), clutch);
+    } catch (const db::Error& e) {
+        Dialogs::critical(m_window, e.description(), m_window->windowTitle());
+        return;
+    }
+    m_eggs->clear();
+    m_header->LoadHeader(m_selection->selection());
+    Q_EMIT clutchDeleted();
+}

@@ -1,0 +1,277 @@
+#include "breeding/EggLines.h"
+
+#include "breeding/CalendarPopup.h"
+#include "breeding/data/HatchDate.h"
+#include "core/data/DbConnection.h"
+#include "core/data/Steps.h"
+#include "core/Dialogs.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridDropDown.h"
+#include "core/grid/GridFunctions.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Ninhada = QStringLiteral("Ninhada");
+const QString Ovo = QStringLiteral("Ovo");
+const QString Postura = QStringLiteral("Data de Postura");
+const QString Previsto = QStringLiteral("Nascimento Previsto");
+const QString Estado = QStringLiteral("Estado");
+const QString Eclosao = QStringLiteral("Data de Eclosão");
+const QString Separacao = QStringLiteral("Data de Separação");
+const QString Sexo = QStringLiteral("Sexo");
+const QString Loc = QStringLiteral("Loc");
+const QString Hatched = QStringLiteral("Eclodido");
+const QString DeleteTitle = QStringLiteral("Apagar!");
+
+bool isDateColumn(const QString& name)
+{
+    return name == Postura || name == Eclosao || name == Separacao;
+}
+
+} // namespace
+
+EggLines::EggLines(const Hooks& hooks, QWidget* parent)
+    : QFrame(parent),
+      m_hooks(hooks),
+      m_ddSexo(new GridDropDown(this)),
+      m_ddEstado(new GridDropDown(this)),
+      m_grid(new DataGrid(this))
+{
+    setObjectName(QStringLiteral("fraCri"));
+    m_lines.setObjectName(QStringLiteral("ado_NinhadaLin"));
+    m_sexes.setObjectName(QStringLiteral("ado_Sexo"));
+    m_eggStates.setObjectName(QStringLiteral("ado_EstadoOvo"));
+    m_ddSexo->setObjectName(QStringLiteral("DD_Sexo"));
+    m_ddEstado->setObjectName(QStringLiteral("DDEstado_Ovo"));
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_grid);
+    m_grid->setAllowDelete(true);
+    m_grid->setRowHeight(std::max(GridFunctions::Twips(260), fontMetrics().height() + 6));
+    // How a hatched chick still only in the register shows on its egg number.
+    m_grid->addStyleSet(QStringLiteral("C"), CellStyle{QColor(255, 214, 120), QColor(120, 40, 0), true});
+
+    connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
+    connect(m_grid, &DataGrid::beforeInsert, this, &EggLines::beforeInsert);
+    connect(m_grid, &DataGrid::beforeColumnUpdate, this, &EggLines::beforeColumnUpdate);
+    connect(m_grid, &DataGrid::beforeDelete, this, &EggLines::beforeDelete);
+    connect(m_grid, &DataGrid::rowLoaded, this, &EggLines::rowLoaded);
+    connect(m_grid, &DataGrid::comboDropDown, this, &EggLines::comboDropDown);
+    connect(m_grid, &DataGrid::buttonClicked, this, &EggLines::buttonPressed);
+    connect(m_grid, &DataGrid::clicked, this, &EggLines::gridClicked);
+}
+
+void EggLines::prepareDropDowns()
+{
+    Steps::run([this] {
+        m_sexes.open(DbConnection::get(), RegisterQueries::sexList());
+        m_ddSexo->setRecordSet(&m_sexes);
+        m_ddSexo->setColumnVisible(QStringLiteral("CodSexo"), false);
+    });
+    Steps::run([this] {
+        m_eggStates.open(DbConnection::get(), RegisterQueries::eggStateList());
+        m_ddEstado->setRecordSet(&m_eggStates);
+        m_ddEstado->setColumnVisible(QStringLiteral("CodEstado"), false);
+    });
+}
+
+void EggLines::LoadEggGrid(bool allowAdd, int clutchesShown)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const RegisterQuery q = RegisterQueries::eggLines(m_hooks.selection());
+    m_grid->hide();
+    Steps::run([&] {
+        if (m_lines.isOpen() && m_lines.sql() == q.sql)
+            m_lines.requery(q.params);
+        else
+            m_lines.open(DbConnection::info(), q.sql, q.params, db::RecordSetOptions{QStringLiteral("Criações_Lin")});
+        if (m_grid->recordSet() != &m_lines)
+            m_grid->setRecordSet(&m_lines);
+    });
+    Steps::run([this] { setUpColumns(); });
+    // The rows first shown were read before the state column knew its names.
+    for (int row = 0; m_lines.isOpen() && row < m_lines.loadedCount(); ++row)
+        rowLoaded(m_lines.bookmark(row));
+    setAllowAdd(clutchesShown == 1 || allowAdd);
+    Steps::run([this] { GridFunctions::LoadColumnWidths(m_grid); });
+    m_grid->show();
+    show();
+    QApplication::restoreOverrideCursor();
+}
+
+void EggLines::setUpColumns()
+{
+    m_grid->column(Loc).setVisible(false);
+    m_grid->column(Ninhada).setLocked(true);
+    m_grid->column(Previsto).setLocked(true);
+    // The egg number is the clutch's own count: never typed.
+    m_grid->column(Ovo).setLocked(true);
+    m_grid->column(Ovo).setStyle(ColumnStyle::Button);
+    for (const QString& date : {Postura, Eclosao, Separacao})
+        m_grid->column(date).setStyle(ColumnStyle::ComboBox);
+    m_grid->column(Sexo).setStyle(ColumnStyle::ComboBox);
+    m_grid->column(Sexo).setDropDown(m_ddSexo);
+    m_grid->column(Estado).setStyle(ColumnStyle::ComboBox);
+    m_grid->column(Estado).setDropDown(m_ddEstado);
+    for (const QString& date : {Postura, Previsto, Eclosao})
+        m_grid->column(date).setWidth(GridFunctions::Twips(2300));
+}
+
+void EggLines::setAllowAdd(bool allow)
+{
+    // Eggs belong to a clutch that exists: never to none, never to one that failed to be written.
+    m_grid->setAllowAddNew(allow && !m_hooks.writtenClutch().trimmed().isEmpty());
+}
+
+bool EggLines::writePending()
+{
+    if (!m_lines.isOpen() || !m_grid->isDirty())
+        return true;
+    return m_grid->update();
+}
+
+void EggLines::clear()
+{
+    m_grid->cancelUpdate();
+    m_grid->setAllowAddNew(false);
+    m_lines.close();
+}
+
+int EggLines::EggCount()
+{
+    const int n = m_lines.isOpen() ? m_lines.recordCount() : 0;
+    return n > 0 ? n : 1;
+}
+
+bool EggLines::IsHatchedInBreeding(db::Bookmark line) const
+{
+    return m_grid->column(Loc).cellText(line).trimmed() == QLatin1String("C")
+        && m_grid->column(Estado).cellText(line).trimmed().compare(Hatched, Qt::CaseInsensitive) == 0;
+}
+
+QString EggLines::ExpectedHatchDate(const QString& layDate, double eggNo)
+{
+    HatchDate::Incubation species;
+    Steps::run([&] { species = HatchDate::read(DbConnection::get(), m_hooks.selection().species.trimmed()); });
+    const HatchDate::Result r = HatchDate::expected(layDate, eggNo, species);
+    if (r.status != HatchDate::Status::Ok)
+        Dialogs::inform(this, HatchDate::message(r.status));
+    return r.date;
+}
+
+int EggLines::nextEggNumber(const QString& clutch)
+{
+    // The grid may list only part of a clutch (its lines of another year stay
+    // out), so the clutch's stored eggs are counted too.
+    int stored = 0;
+    Steps::run([&] {
+        stored = DbConnection::get()
+                     ->scalar(QStringLiteral("SELECT MAX(Ovo) FROM Criações_Lin WHERE Ninhada = ?"), {clutch})
+                     .toInt();
+    });
+    return std::max(EggCount(), stored + 1);
+}
+
+void EggLines::beforeInsert(bool& cancel)
+{
+    if (!m_hooks.checkCouple() || m_hooks.writtenClutch().trimmed().isEmpty())
+        cancel = true;
+}
+
+void EggLines::beforeColumnUpdate(int column, const QVariant&, bool& cancel)
+{
+    if (m_grid->column(Ninhada).text().trimmed().isEmpty()) {
+        const QString clutch = m_hooks.writtenClutch().trimmed();
+        if (clutch.isEmpty()) {
+            cancel = true;
+            return;
+        }
+        m_grid->column(Ninhada).setValue(clutch);
+        m_grid->column(Ovo).setValue(nextEggNumber(clutch));
+    }
+    if (m_grid->column(column).name() == Postura) {
+        const QString expected = ExpectedHatchDate(m_grid->column(column).text(), m_grid->column(Ovo).value().toDouble());
+        if (expected.isEmpty()) {
+            cancel = true;
+            QTimer::singleShot(0, m_grid, [grid = m_grid, column] {
+                grid->setCurrentColumn(column);
+                grid->setFocus();
+            });
+            return;
+        }
+        m_grid->column(Previsto).setValue(expected);
+    }
+}
+
+void EggLines::beforeDelete(bool& cancel, bool& displayPrompt)
+{
+    const QList<db::Bookmark> selected = m_grid->selectedBookmarks();
+    const double egg = m_grid->column(Ovo).value().toDouble();
+    if (selected.size() > 1 || egg != double(m_lines.recordCount())) {
+        Dialogs::message(this, QMessageBox::Information, DeleteTitle, QStringLiteral("Tem que eliminar os últimos ovos!"));
+        cancel = true;
+        return;
+    }
+    if (!Dialogs::ask(this, QStringLiteral("Tem a certeza que deseja apagar o Ovo Nrº. ") + m_grid->column(Ovo).text(),
+                      DeleteTitle)) {
+        cancel = true;
+        return;
+    }
+    displayPrompt = false;
+}
+
+void EggLines::rowLoaded(db::Bookmark bookmark)
+{
+    if (IsHatchedInBreeding(bookmark))
+        m_grid->column(Ovo).setCellStyleSet(QStringLiteral("C"), bookmark);
+}
+
+void EggLines::comboDropDown()
+{
+    const int column = m_grid->currentColumn();
+    if (column < 0 || !isDateColumn(m_grid->column(column).name()))
+        return;
+    const QRect cell = m_grid->cellRect(m_grid->currentRow(), column);
+    const QString picked = CalendarPopup::pick(m_hooks.calendarTitleColour(), palette().color(QPalette::Window),
+                                               m_grid->mapToGlobal(cell.bottomLeft() + QPoint(0, 2)));
+    if (!picked.trimmed().isEmpty())
+        m_grid->column(column).setText(picked);
+}
+
+void EggLines::buttonPressed()
+{
+    if (m_grid->column(m_grid->currentColumn()).name() != Ovo)
+        return;
+    // The click that pressed the button also reaches gridClicked: one copy per click.
+    m_buttonThisClick = true;
+    QTimer::singleShot(0, this, [this] { m_buttonThisClick = false; });
+    Q_EMIT copyRequested();
+}
+
+void EggLines::gridClicked()
+{
+    if (m_buttonThisClick) {
+        m_buttonThisClick = false;
+        return;
+    }
+    const GridColumn& current = m_grid->column(m_grid->currentColumn());
+    if (current.name() == Ovo && IsHatchedInBreeding(m_grid->bookmark())) {
+        Q_EMIT copyRequested();
+        m_grid->setFocus();
+        return;
+    }
+    m_grid->column(Ovo).setStyle(ColumnStyle::Edit);
+    m_grid->view()->viewport()->update();
+}
+
+void EggLines::SaveColumnWidths()
+{
+    if (m_lines.isOpen())
+        Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "breeding/data/RegisterQueries.h"
+#include "core/grid/data/RecordSet.h"
+
+#include <QFrame>
+#include <functional>
+
+class DataGrid;
+class GridDropDown;
+
+// The egg panel of the breeding register: the grid of a selection's egg
+// lines. A new egg gets the clutch's next number, a laying date gives the
+// expected hatching date, only the last egg may be deleted, the date cells
+// open the pop-up calendar, and a hatched chick not yet in the stock is marked
+// on its egg number, whose button copies it into the stock.
+class EggLines : public QFrame {
+    Q_OBJECT
+
+public:
+    struct Hooks {
+        std::function<RegisterSelection()> selection;
+        // Validation before a new line (shows its own message).
+        std::function<bool()> checkCouple;
+        // The clutch that is shown and written; blank when none (no adding then).
+        std::function<QString()> writtenClutch;
+        // The colour the calendar's title takes.
+        std::function<QColor()> calendarTitleColour;
+    };
+
+    EggLines(const Hooks& hooks, QWidget* parent = nullptr);
+
+    DataGrid* grid() const { return m_grid; }
+    db::RecordSet& lines() { return m_lines; }
+
+    // Reads the two drop-down lists (once, when the window opens).
+    void prepareDropDowns();
+    // Loads the lines of the selection and shows the panel. Adding is on when
+    // exactly one clutch is shown, else as allowAdd says.
+    void LoadEggGrid(bool allowAdd, int clutchesShown);
+    void setAllowAdd(bool allow);
+    // Writes the line being edited; false when the database refused it (the
+    // grid has said why).
+    bool writePending();
+    // Forgets the lines (after the clutch they belong to has gone).
+    void clear();
+
+    // The number of lines in the grid's record set, 1 when there are none.
+    int EggCount();
+    bool IsHatchedInBreeding(db::Bookmark line) const;
+    // The expected hatching date for a laying date, or blank after a message.
+    QString ExpectedHatchDate(const QString& layDate, double eggNo);
+
+    void SaveColumnWidths();
+
+Q_SIGNALS:
+    // The user asked to copy the current line's chick into the stock.
+    void copyRequested();
+
+private:
+    void setUpColumns();
+    void beforeInsert(bool& cancel);
+    void beforeColumnUpdate(int column, const QVariant& oldValue, bool& cancel);
+    void beforeDelete(bool& cancel, bool& displayPrompt);
+    void rowLoaded(db::Bookmark bookmark);
+    void comboDropDown();
+    void buttonPressed();
+    void gridClicked();
+    int nextEggNumber(const QString& clutch);
+
+    Hooks m_hooks;
+    db::RecordSet m_lines;
+    db::RecordSet m_sexes;
+    db::RecordSet m_eggStates;
+    GridDropDown* m_ddSexo;
+    GridDropDown* m_ddEstado;
+    DataGrid* m_grid;
+    bool m_buttonThisClick = false;
+};

@@ -1,0 +1,78 @@
+#include "breeding/SelectionBox.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QStringListModel>
+
+SelectionBox::SelectionBox(QWidget* parent)
+    : QComboBox(parent), m_model(new QStringListModel(this))
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setModel(m_model);
+    lineEdit()->setReadOnly(true);
+    lineEdit()->installEventFilter(this);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(14);
+    setMaxVisibleItems(20);
+    setCurrentIndex(-1);
+    connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT chosen(); });
+}
+
+QString SelectionBox::text() const
+{
+    return currentText();
+}
+
+void SelectionBox::setText(const QString& text)
+{
+    const int at = text.isEmpty() ? -1 : m_model->stringList().indexOf(text);
+    setCurrentIndex(at);
+    setEditText(text);
+}
+
+QStringList SelectionBox::items()
+{
+    read();
+    return m_model->stringList();
+}
+
+void SelectionBox::setItems(const QStringList& items)
+{
+    m_reader = nullptr;
+    const QString keep = text();
+    m_model->setStringList(items);
+    setText(keep);
+}
+
+void SelectionBox::setReader(std::function<QStringList()> reader)
+{
+    const QString keep = text();
+    m_model->setStringList({});
+    setText(keep);
+    m_reader = std::move(reader);
+}
+
+void SelectionBox::read()
+{
+    if (!m_reader)
+        return;
+    const auto reader = std::move(m_reader);
+    m_reader = nullptr;
+    setItems(reader());
+}
+
+void SelectionBox::showPopup()
+{
+    read();
+    QComboBox::showPopup();
+}
+
+bool SelectionBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && isEnabled()) {
+        showPopup();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}

@@ -1,0 +1,317 @@
+#include "breeding/frmCriacoes.h"
+
+#include "breeding/CalendarPopup.h"
+#include "breeding/ChickCopier.h"
+#include "breeding/ClutchCommands.h"
+#include "breeding/ClutchHeader.h"
+#include "breeding/DateDropBox.h"
+#include "breeding/EggLines.h"
+#include "breeding/SelectionBox.h"
+#include "breeding/SelectionCascade.h"
+#include "core/Dialogs.h"
+#include "core/Icons.h"
+#include "core/data/RegionalFormats.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The wait pointer for as long as a handler runs.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QFrame* bar(const QString& name, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(6);
+    return frame;
+}
+
+void addField(QFrame* frame, const QString& caption, QWidget* box)
+{
+    auto* layout = static_cast<QHBoxLayout*>(frame->layout());
+    auto* label = new QLabel(caption, frame);
+    label->setBuddy(box);
+    if (layout->count() > 0)
+        layout->addSpacing(12);
+    layout->addWidget(label);
+    layout->addWidget(box);
+}
+
+} // namespace
+
+frmCriacoes::frmCriacoes(QWidget* parent)
+    : MdiChild(parent),
+      m_cmbSpecies(new SelectionBox(this)),
+      m_cmbAno(new SelectionBox(this)),
+      m_cmbFemea(new SelectionBox(this)),
+      m_cmbMacho(new SelectionBox(this)),
+      m_cmbNinhada(new SelectionBox(this)),
+      m_frame1(bar(QStringLiteral("Frame1"), this)),
+      m_fraMacFem(bar(QStringLiteral("fraMacFem"), this)),
+      m_fraCab(new ClutchHeader(this)),
+      m_fraCri(nullptr),
+      m_cb(new QToolBar(this))
+{
+    WaitCursor wait;
+    setObjectName(QStringLiteral("frmCriacoes"));
+    setWindowTitle(QStringLiteral("Criações"));
+    m_cmbSpecies->setObjectName(QStringLiteral("cmbSpecies"));
+    m_cmbAno->setObjectName(QStringLiteral("cmbAno"));
+    m_cmbFemea->setObjectName(QStringLiteral("cmbFemea"));
+    m_cmbMacho->setObjectName(QStringLiteral("cmbMacho"));
+    m_cmbNinhada->setObjectName(QStringLiteral("cmbNinhada"));
+    m_cmbAno->setMinimumContentsLength(6);
+    m_cmbSpecies->setMinimumContentsLength(20);
+
+    m_selection = new SelectionCascade(m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada, this);
+    m_fraCri = new EggLines(
+        EggLines::Hooks{
+            [this] { return m_selection->selection(); },
+            [this] { return m_commands->CheckCouple(); },
+            [this] { return writtenClutch(); },
+            [this] { return calendarTitleColour(); },
+        },
+        this);
+    m_commands = new ClutchCommands(m_selection, m_fraCab, m_fraCri, m_fraMacFem, this);
+    m_copier = new ChickCopier(m_fraCri, [this] { return m_cmbSpecies->text(); }, this);
+
+    buildLayout();
+
+    connect(m_cmbSpecies, &SelectionBox::chosen, this, &frmCriacoes::speciesChosen);
+    connect(m_cmbAno, &SelectionBox::chosen, this, &frmCriacoes::yearChosen);
+    connect(m_cmbFemea, &SelectionBox::chosen, this, &frmCriacoes::femaleChosen);
+    connect(m_cmbMacho, &SelectionBox::chosen, this, &frmCriacoes::maleChosen);
+    connect(m_cmbNinhada, &SelectionBox::chosen, this, &frmCriacoes::clutchChosen);
+    connect(m_fraCab->dateBox(), &DateDropBox::dropDown, this, &frmCriacoes::dateDropDown);
+    connect(m_cmdNovo, &QToolButton::clicked, m_commands, &ClutchCommands::NewClutch);
+    connect(m_cmdGravar, &QToolButton::clicked, m_commands, &ClutchCommands::Save);
+    connect(m_cmdCancelar, &QToolButton::clicked, m_commands, &ClutchCommands::Delete);
+    connect(m_cmdEstatisticas, &QToolButton::clicked, this, &frmCriacoes::statistics);
+    connect(m_commands, &ClutchCommands::clutchDeleted, this, &frmCriacoes::clutchDeleted);
+    connect(m_fraCri, &EggLines::copyRequested, m_copier, &ChickCopier::CopyToStock);
+
+    m_selection->fillStartLists();
+    m_fraCab->prepareLists();
+    m_fraCri->prepareDropDowns();
+    m_fraMacFem->hide();
+    m_fraCab->hide();
+    m_fraCri->hide();
+    resize(sizeHint());
+}
+
+frmCriacoes::~frmCriacoes() = default;
+
+void frmCriacoes::buildLayout()
+{
+    addField(m_frame1, QStringLiteral("Espécie"), m_cmbSpecies);
+    addField(m_frame1, QStringLiteral("Ano"), m_cmbAno);
+    static_cast<QHBoxLayout*>(m_frame1->layout())->addStretch(1);
+    addField(m_fraMacFem, QStringLiteral("Fêmea"), m_cmbFemea);
+    addField(m_fraMacFem, QStringLiteral("Macho"), m_cmbMacho);
+    addField(m_fraMacFem, QStringLiteral("Ninhada"), m_cmbNinhada);
+    static_cast<QHBoxLayout*>(m_fraMacFem->layout())->addStretch(1);
+
+    m_cb->setObjectName(QStringLiteral("CB"));
+    m_cb->setOrientation(Qt::Vertical);
+    m_cb->setIconSize(QSize(32, 32));
+    m_cmdNovo = addTool(QStringLiteral("cmdNovo"), QStringLiteral("Novo Registo"), QStringLiteral("document-new"),
+                        QStyle::SP_FileIcon);
+    m_cmdGravar = addTool(QStringLiteral("cmdGravar"), QStringLiteral("Gravar"), QStringLiteral("document-save"),
+                          QStyle::SP_DialogSaveButton);
+    m_cmdCancelar = addTool(QStringLiteral("cmdCancelar"), QStringLiteral("Apagar Registo"),
+                            QStringLiteral("edit-delete"), QStyle::SP_TrashIcon);
+    m_cmdEstatisticas = addTool(QStringLiteral("cmdEstatisticas"), QStringLiteral("Estatísticas"),
+                                QStringLiteral("x-office-spreadsheet"), QStyle::SP_FileDialogDetailedView);
+
+    auto* panels = new QVBoxLayout;
+    panels->setSpacing(4);
+    panels->addWidget(m_fraCab);
+    panels->addWidget(m_fraCri, 1);
+    panels->addStretch(0);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(4);
+    body->addLayout(panels, 1);
+    body->addWidget(m_cb, 0, Qt::AlignTop);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(6, 6, 6, 6);
+    root->setSpacing(4);
+    root->addWidget(m_frame1);
+    root->addWidget(m_fraMacFem);
+    root->addLayout(body, 1);
+}
+
+QToolButton* frmCriacoes::addTool(const QString& name, const QString& toolTip, const QString& icon, int fallback)
+{
+    auto* button = new QToolButton(m_cb);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    QIcon picture = Icons::get(icon);
+    // No theme and no bundled picture (the statistics have none): the style's own.
+    if (picture.pixmap(32).isNull())
+        picture = style()->standardIcon(QStyle::StandardPixmap(fallback));
+    button->setIcon(picture);
+    button->setIconSize(m_cb->iconSize());
+    button->setAutoRaise(true);
+    m_cb->addWidget(button);
+    return button;
+}
+
+void frmCriacoes::showCoupleBar()
+{
+    m_fraMacFem->show();
+    m_fraCri->hide();
+    m_fraCab->hide();
+}
+
+void frmCriacoes::speciesChosen()
+{
+    WaitCursor wait;
+    m_fraCri->writePending();
+    m_selection->FillYearCombo();
+    m_selection->FillMaleCombo();
+    m_selection->FillFemaleCombo();
+    m_selection->FillClutchCombo();
+    showCoupleBar();
+}
+
+void frmCriacoes::yearChosen()
+{
+    WaitCursor wait;
+    m_fraCri->writePending();
+    m_cmbMacho->clearText();
+    m_cmbFemea->clearText();
+    m_selection->FillMaleCombo();
+    m_selection->FillFemaleCombo();
+    m_selection->FillClutchCombo();
+    showCoupleBar();
+}
+
+void frmCriacoes::femaleChosen()
+{
+    WaitCursor wait;
+    m_fraCri->writePending();
+    m_cmbMacho->clearText();
+    m_selection->FillClutchCombo();
+    LoadHeader();
+    LoadEggGrid(false);
+}
+
+void frmCriacoes::maleChosen()
+{
+    WaitCursor wait;
+    m_fraCri->writePending();
+    m_selection->FillClutchCombo();
+    LoadHeader();
+    LoadEggGrid(false);
+}
+
+void frmCriacoes::clutchChosen()
+{
+    WaitCursor wait;
+    m_fraCri->writePending();
+    m_cmbMacho->clearText();
+    m_cmbFemea->clearText();
+    LoadHeader();
+    LoadEggGrid(false);
+}
+
+void frmCriacoes::LoadHeader()
+{
+    const int clutches = m_fraCab->LoadHeader(m_selection->selection());
+    if (clutches == 1) {
+        m_fraCab->show();
+        ShowHeader();
+        return;
+    }
+    if (clutches == 0)
+        m_fraCri->setAllowAdd(false);
+    m_fraCab->hide();
+}
+
+void frmCriacoes::ShowHeader()
+{
+    const ClutchHeader::Couple shown = m_fraCab->ShowHeader();
+    const std::pair<SelectionBox*, QString> fromClutch[] = {
+        {m_cmbAno, shown.year}, {m_cmbMacho, shown.male}, {m_cmbFemea, shown.female}};
+    // A chosen value is never overwritten.
+    for (const auto& [box, value] : fromClutch)
+        if (box->text().trimmed().isEmpty())
+            box->setText(value);
+    m_cmbNinhada->setText(shown.clutch);
+}
+
+void frmCriacoes::LoadEggGrid(bool allowAdd)
+{
+    m_fraCri->LoadEggGrid(allowAdd, m_fraCab->clutchCount());
+}
+
+void frmCriacoes::clutchDeleted()
+{
+    m_fraMacFem->hide();
+    m_fraCab->hide();
+    m_fraCri->hide();
+}
+
+QString frmCriacoes::writtenClutch() const
+{
+    const QString shown = m_fraCab->currentClutch();
+    return m_fraCab->clutchCount() == 1 && !shown.isEmpty() && shown == m_cmbNinhada->text().trimmed() ? shown : QString();
+}
+
+QColor frmCriacoes::calendarTitleColour() const
+{
+    return m_fraCab->dateBox()->lineEdit()->palette().color(QPalette::Highlight);
+}
+
+void frmCriacoes::dateDropDown()
+{
+    DateDropBox* box = m_fraCab->dateBox();
+    const QString picked = CalendarPopup::pick(calendarTitleColour(), m_fraCri->palette().color(QPalette::Window),
+                                               box->mapToGlobal(QPoint(0, box->height() + 2)));
+    if (picked.isEmpty())
+        return;
+    box->setText(picked);
+    const QDate date = Regional::parseDate(picked);
+    if (date.isValid())
+        m_cmbAno->setText(date.toString(QStringLiteral("yyyy")));
+}
+
+void frmCriacoes::statistics()
+{
+    if (m_cmbSpecies->text().trimmed().isEmpty()) {
+        Dialogs::inform(this, QStringLiteral("Tem que escolher a espécie!"));
+        return;
+    }
+    if (m_cmbAno->text().trimmed().isEmpty()) {
+        Dialogs::inform(this, QStringLiteral("Tem que escolher o Ano!"));
+        return;
+    }
+    // The statistics window of the selection arrives with its own screen.
+}
+
+void frmCriacoes::Unload()
+{
+    m_fraCri->SaveColumnWidths();
+    unsetCursor();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/MdiChild.h"
+
+class ChickCopier;
+class ClutchCommands;
+class ClutchHeader;
+class EggLines;
+class QFrame;
+class QToolBar;
+class QToolButton;
+class SelectionBox;
+class SelectionCascade;
+
+// The breeding register: the breeder narrows it down by species and year, then
+// female, male and clutch; one clutch shows its header and its eggs. The
+// tool bar makes, saves and deletes clutches and opens the statistics.
+class frmCriacoes : public MdiChild {
+    Q_OBJECT
+
+public:
+    explicit frmCriacoes(QWidget* parent = nullptr);
+    ~frmCriacoes() override;
+
+    QSize sizeHint() const override { return {1000, 640}; }
+
+protected:
+    void Unload() override;
+
+private:
+    void buildLayout();
+    QToolButton* addTool(const QString& name, const QString& toolTip, const QString& icon, int fallback);
+
+    void speciesChosen();
+    void yearChosen();
+    void femaleChosen();
+    void maleChosen();
+    void clutchChosen();
+    void showCoupleBar();
+    // LoadHeader with its panel, and ShowHeader's texts for the selection boxes.
+    void LoadHeader();
+    void ShowHeader();
+    void LoadEggGrid(bool allowAdd);
+    void clutchDeleted();
+    void dateDropDown();
+    void statistics();
+    QString writtenClutch() const;
+    QColor calendarTitleColour() const;
+
+    SelectionBox* m_cmbSpecies;
+    SelectionBox* m_cmbAno;
+    SelectionBox* m_cmbFemea;
+    SelectionBox* m_cmbMacho;
+    SelectionBox* m_cmbNinhada;
+    QFrame* m_frame1;
+    QFrame* m_fraMacFem;
+    ClutchHeader* m_fraCab;
+    EggLines* m_fraCri;
+    QToolBar* m_cb;
+    QToolButton* m_cmdNovo;
+    QToolButton* m_cmdGravar;
+    QToolButton* m_cmdCancelar;
+    QToolButton* m_cmdEstatisticas;
+    SelectionCascade* m_selection;
+    ClutchCommands* m_commands;
+    ChickCopier* m_copier;
+};
