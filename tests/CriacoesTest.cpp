@@ -7,6 +7,8 @@
 #include "breeding/EggLines.h"
 #include "breeding/SelectionBox.h"
 #include "breeding/frmCriacoes.h"
+#include "statistics/frmEstat.h"
+#include "core/frmMDI.h"
 #include "core/grid/CodeCombo.h"
 #include "core/grid/frmCalendar.h"
 #include "core/grid/MemoEdit.h"
@@ -194,6 +196,7 @@ private Q_SLOTS:
     void copyRefused_data();
     void copyRefused();
     void statisticsChecks();
+    void statisticsOpensTheSelection();
 };
 
 void CriacoesTest::initTestCase()
@@ -823,6 +826,25 @@ void CriacoesTest::statisticsChecks()
     s.choose(s.year, QStringLiteral("2026"));
     s.press("cmdEstatisticas");
     QCOMPARE(messages.messages.size(), 2);
+}
+
+void CriacoesTest::statisticsOpensTheSelection()
+{
+    AppFixture app;
+    aviary();
+    addClutch(QStringLiteral("CAN_2026_0001"), QStringLiteral("M1"), QStringLiteral("F1"), QStringLiteral("2026-04-01"));
+    MessageRecorder messages;
+    frmMDI mdi;
+    Screen s;
+    s.choose(s.species, Can);
+    s.choose(s.year, QStringLiteral("2026"));
+    s.press("cmdEstatisticas");
+    auto* stats = mdi.findChild<frmEstat*>();
+    QVERIFY(stats);
+    QCOMPARE(stats->Especies, Can);
+    QCOMPARE(stats->Ano, QStringLiteral("2026"));
+    QCOMPARE(stats->Macho, QString());
+    QCOMPARE(stats->Femea, QString());
 }
 
 QTEST_MAIN(CriacoesTest)

@@ -11,6 +11,7 @@
 #include "core/Dialogs.h"
 #include "core/Icons.h"
 #include "core/data/RegionalFormats.h"
+#include "statistics/frmEstat.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -307,7 +308,7 @@ void frmCriacoes::statistics()
         Dialogs::inform(this, QStringLiteral("Tem que escolher o Ano!"));
         return;
     }
-    // The statistics window of the selection arrives with its own screen.
+    frmEstat::ShowSelection(m_cmbSpecies->text(), m_cmbAno->text(), m_cmbMacho->text(), m_cmbFemea->text());
 }
 
 void frmCriacoes::Unload()
