@@ -10,6 +10,7 @@
 // Targets: the list's first screenful and the sort by IDADE within 1.5x the
 // stepping of their query; the move of 1 000 birds well under a second. The
 // verdicts are on processor time, which a busy machine disturbs least.
+#include "DemoDatabase.h"
 #include "core/Dialogs.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DemoData.h"
@@ -90,18 +91,6 @@ Timing rawStepping(const db::ConnectionPtr& c, const QString& sql, int& rows)
     });
 }
 
-db::ConnectionInfo prepareDatabase(const QString& path)
-{
-    const db::ConnectionInfo info{path, SettingsStore::DatabasePassword(), false};
-    if (!QFileInfo::exists(path)) {
-        std::printf("writing a demo aviary of 100 000 birds to %s ...\n", qPrintable(path));
-        std::fflush(stdout);
-        auto c = Schema::createDatabase(path, info.password);
-        DemoData::populate(c, DemoData::Options{100000, 10, 1});
-    }
-    return info;
-}
-
 const char* verdict(bool ok)
 {
     return ok ? "ok" : "MISSED";
@@ -148,7 +137,7 @@ int main(int argc, char** argv)
     QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-gridbench.db"));
     if (argc > 1)
         path = QString::fromLocal8Bit(argv[1]);
-    const db::ConnectionInfo info = prepareDatabase(path);
+    const db::ConnectionInfo info = BenchSupport::prepareDatabase(path);
     DbConnection::Open(info);
 
     const QString listSql = BirdListQueries::ListQuery(BirdListQueries::Stock(), BirdListQueries::InitialOrder());

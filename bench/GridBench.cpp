@@ -8,6 +8,7 @@
 // written there first (as "nidoteca-admin demo --birds 100000 --seasons 10").
 // Targets: the first screenful within 1.5x the record set's read of the whole
 // query, and the read of every cell through the grid's model within 1.5x too.
+#include "DemoDatabase.h"
 #include "core/grid/DataGrid.h"
 #include "core/data/DemoData.h"
 #include "core/grid/data/RecordSet.h"
@@ -66,18 +67,6 @@ double bestOf(const std::function<void()>& run)
 size_t heapInUse()
 {
     return mallinfo2().uordblks;
-}
-
-db::ConnectionInfo prepareDatabase(const QString& path)
-{
-    const db::ConnectionInfo info{path, SettingsStore::DatabasePassword(), false};
-    if (!QFileInfo::exists(path)) {
-        std::printf("writing a demo aviary of 100 000 birds to %s ...\n", qPrintable(path));
-        std::fflush(stdout);
-        auto c = Schema::createDatabase(path, info.password);
-        DemoData::populate(c, DemoData::Options{100000, 10, 1});
-    }
-    return info;
 }
 
 const char* verdict(double value, double limit)
@@ -177,7 +166,7 @@ int main(int argc, char** argv)
     QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-gridbench.db"));
     if (argc > 1)
         path = QString::fromLocal8Bit(argv[1]);
-    const db::ConnectionInfo info = prepareDatabase(path);
+    const db::ConnectionInfo info = BenchSupport::prepareDatabase(path);
     measure("Stock list (Plantel), every species and breed", info, kStockList, kAll);
     measure("Egg lines of the breeding register", info, kEggLines, kAnyEgg);
     return 0;

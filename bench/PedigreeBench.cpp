@@ -10,6 +10,7 @@
 // in the register.
 // Targets: the walk within 1.5x the bare lookups, and a whole pedigree (walk and
 // the pedigree table rewritten) well under a tenth of a second.
+#include "DemoDatabase.h"
 #include "core/data/DemoData.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/Schema.h"
@@ -44,18 +45,6 @@ double bestOf(const std::function<void()>& run)
         best = std::min(best, t.nsecsElapsed() / 1e6);
     }
     return best;
-}
-
-db::ConnectionInfo prepareDatabase(const QString& path)
-{
-    const db::ConnectionInfo info{path, SettingsStore::DatabasePassword(), false};
-    if (!QFileInfo::exists(path)) {
-        std::printf("writing a demo aviary of 100 000 birds to %s ...\n", qPrintable(path));
-        std::fflush(stdout);
-        auto c = Schema::createDatabase(path, info.password);
-        DemoData::populate(c, DemoData::Options{100000, 10, 1});
-    }
-    return info;
 }
 
 // The same lookups straight on the engine: prepared once, bound, stepped, the
@@ -113,7 +102,7 @@ int main(int argc, char** argv)
     QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-gridbench.db"));
     if (argc > 1)
         path = QString::fromLocal8Bit(argv[1]);
-    const db::ConnectionInfo info = prepareDatabase(path);
+    const db::ConnectionInfo info = BenchSupport::prepareDatabase(path);
     auto c = db::Connection::open(info);
 
     std::vector<std::pair<QString, QString>> birds;

@@ -9,6 +9,7 @@
 // when it does not exist, a demo aviary of 100 000 birds over 10 seasons is
 // written there first (as "nidoteca-admin demo --birds 100000 --seasons 10").
 // Target: each step within 50 ms.
+#include "DemoDatabase.h"
 #include "breeding/SelectionBox.h"
 #include "breeding/SelectionCascade.h"
 #include "breeding/data/RegisterQueries.h"
@@ -34,18 +35,6 @@ namespace {
 
 constexpr int kRuns = 5;
 constexpr double kTarget = 50.0;
-
-db::ConnectionInfo prepareDatabase(const QString& path)
-{
-    const db::ConnectionInfo info{path, SettingsStore::DatabasePassword(), false};
-    if (!QFileInfo::exists(path)) {
-        std::printf("writing a demo aviary of 100 000 birds to %s ...\n", qPrintable(path));
-        std::fflush(stdout);
-        auto c = Schema::createDatabase(path, info.password);
-        DemoData::populate(c, DemoData::Options{100000, 10, 1});
-    }
-    return info;
-}
 
 double timed(const std::function<void()>& run)
 {
@@ -105,7 +94,7 @@ int main(int argc, char** argv)
     QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-gridbench.db"));
     if (argc > 1)
         path = QString::fromLocal8Bit(argv[1]);
-    const db::ConnectionInfo info = prepareDatabase(path);
+    const db::ConnectionInfo info = BenchSupport::prepareDatabase(path);
     DbConnection::Open(info);
     const db::ConnectionPtr c = DbConnection::get();
 

@@ -9,6 +9,7 @@
 // 100000 --seasons 10" would. Target: every figure of the window within 2x the
 // plain read. For comparison it also times the same figures counted one query
 // at a time, each matching the selection by pattern.
+#include "DemoDatabase.h"
 #include "core/data/Clock.h"
 #include "core/data/DemoData.h"
 #include "core/data/RegionalFormats.h"
@@ -39,18 +40,6 @@ double bestOf(const std::function<void()>& run, int runs = kRuns)
         best = std::min(best, t.nsecsElapsed() / 1e6);
     }
     return best;
-}
-
-db::ConnectionInfo prepareDatabase(const QString& path)
-{
-    const db::ConnectionInfo info{path, SettingsStore::DatabasePassword(), false};
-    if (!QFileInfo::exists(path)) {
-        std::printf("writing a demo aviary of 100 000 birds to %s ...\n", qPrintable(path));
-        std::fflush(stdout);
-        auto c = Schema::createDatabase(path, info.password);
-        DemoData::populate(c, DemoData::Options{100000, 10, 1});
-    }
-    return info;
 }
 
 int readAll(const db::ConnectionPtr& c, const QString& sql, const QVariantList& params)
@@ -107,7 +96,7 @@ int main(int argc, char** argv)
     QString path = qEnvironmentVariable("NIDOTECA_BENCH_DB", QStringLiteral("/tmp/nidoteca-statsbench.db"));
     if (argc > 1)
         path = QString::fromLocal8Bit(argv[1]);
-    const db::ConnectionInfo info = prepareDatabase(path);
+    const db::ConnectionInfo info = BenchSupport::prepareDatabase(path);
     auto c = db::Connection::open(info);
 
     const BreedingSelection selection{QStringLiteral("Canário"), QString::number(Clock::currentYear() - 1), {}, {}};
