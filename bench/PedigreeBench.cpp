@@ -26,6 +26,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -42,14 +43,30 @@ const char* const kUsage =
 constexpr int kRuns = 5;
 constexpr int kBirds = 200;
 
-double bestOf(const std::function<void()>& run)
+double processorMs()
 {
-    double best = 1e300;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Milliseconds of the clock, and of the processor (what other programs on a
+// busy machine take less from), each the best of the runs.
+struct Timing {
+    double clock = 1e300;
+    double processor = 1e300;
+};
+
+Timing bestOf(const std::function<void()>& run)
+{
+    Timing best;
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer t;
+        const double p0 = processorMs();
         t.start();
         run();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        best.clock = std::min(best.clock, t.nsecsElapsed() / 1e6);
+        best.processor = std::min(best.processor, processorMs() - p0);
     }
     return best;
 }
@@ -136,7 +153,7 @@ int main(int argc, char** argv)
 
     ParentLookup lookup(c);
     int found = 0;
-    const double walk = bestOf([&] {
+    const Timing walk = bestOf([&] {
         found = 0;
         for (const auto& [id, ring] : birds) {
             const Pedigree p = Pedigree::Walk(lookup, id, ring);
@@ -147,7 +164,7 @@ int main(int argc, char** argv)
 
     BareLookup bare(c->handle());
     int bareFound = 0;
-    const double raw = bestOf([&] {
+    const Timing raw = bestOf([&] {
         bareFound = 0;
         for (const auto& [id, ring] : birds) {
             QByteArray tree[Pedigree::Birds];
@@ -161,20 +178,37 @@ int main(int argc, char** argv)
         }
     });
 
-    const double whole = bestOf([&] {
+    const Timing whole = bestOf([&] {
         for (const auto& [id, ring] : birds)
             Pedigree::Walk(lookup, id, ring).Store(c);
     });
 
+    // What the walk reads beyond the fourteen: the whole ancestry, where a loop may close.
+    qint64 ancestry = 0;
+    int deepest = 0, largest = 0;
+    for (const auto& [id, ring] : birds) {
+        const Parentage p = Parentage::readAncestry(c, {id});
+        ancestry += p.size();
+        largest = std::max(largest, p.size());
+        deepest = std::max(deepest, p.generations());
+    }
+
     const int n = int(birds.size());
     std::printf("\nPedigree of %d chicks, %lld egg lines in the register, %d of %d ancestors found (bare: %d)\n", n,
                 eggLines, found, n * (Pedigree::Birds - 1), bareFound);
-    std::printf("  %-48s %10s %12s\n", "best of 5 runs", "ms total", "ms/pedigree");
-    std::printf("  %-48s %10.2f %12.4f\n", "bare lookups on the engine (B)", raw, raw / n);
-    std::printf("  %-48s %10.2f %12.4f   %.2fx B  %s\n", "walk: ParentLookup + Pedigree::Walk", walk, walk / n,
-                walk / raw, verdict(walk <= 1.5 * raw));
-    std::printf("  %-48s %10.2f %12.4f   %s (< 100 ms)\n", "walk and the pedigree table rewritten", whole, whole / n,
-                verdict(whole / n < 100.0));
+    std::printf("Ancestry read for the loops: %.1f birds per pedigree (largest %d, %d generations deep)\n",
+                double(ancestry) / n, largest, deepest);
+    std::printf("  %-42s %10s %12s %12s\n", "best of 5 runs", "ms total", "ms/pedigree", "cpu ms/ped.");
+    const auto line = [n](const char* what, const Timing& t) {
+        std::printf("  %-42s %10.2f %12.4f %12.4f", what, t.clock, t.clock / n, t.processor / n);
+    };
+    line("bare lookups on the engine (B)", raw);
+    std::printf("\n");
+    line("walk: ParentLookup + Pedigree::Walk", walk);
+    std::printf("   %.2fx B (cpu %.2fx)  %s\n", walk.clock / raw.clock, walk.processor / raw.processor,
+                verdict(walk.clock <= 1.5 * raw.clock));
+    line("walk and the pedigree table rewritten", whole);
+    std::printf("   %s (< 100 ms)\n", verdict(whole.clock / n < 100.0));
     std::printf("  plan of the egg lines' lookup:\n");
     for (const QVariantList& r : c->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + Parentage::LinksOfQuery(), {QString()}))
         std::printf("    %s\n", qPrintable(r.value(3).toString()));
