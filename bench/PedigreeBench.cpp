@@ -209,8 +209,8 @@ int main(int argc, char** argv)
                 verdict(walk.clock <= 1.5 * raw.clock));
     line("walk and the pedigree table rewritten", whole);
     std::printf("   %s (< 100 ms)\n", verdict(whole.clock / n < 100.0));
-    std::printf("  plan of the egg lines' lookup:\n");
-    for (const QVariantList& r : c->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + Parentage::LinksOfQuery(), {QString()}))
+    std::printf("  plan of the ancestry's read:\n");
+    for (const QVariantList& r : c->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + Parentage::AncestryQuery(), {QString()}))
         std::printf("    %s\n", qPrintable(r.value(3).toString()));
     std::fflush(stdout);
     return 0;

@@ -7,19 +7,31 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
-#include <set>
 #include <deque>
 #include <sqlite3.h>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-// The egg lines of one bird with their clutch and the clutch's male and
-// female (Null when the clutch is not in the register).
-const QString kLinkColumns = QStringLiteral(
-    "SELECT Criações_Lin.Identificação, Criações_Lin.Ninhada, Criações.Macho, Criações.[Fêmea] "
-    "FROM Criações_Lin LEFT JOIN Criações ON Criações.Ninhada = Criações_Lin.Ninhada ");
+// A bird's row in the stock, then in the archive, so that the stock's
+// spelling is the one kept.
+const QString kKeptQuery =
+    QStringLiteral("SELECT 0, Identificação FROM Passaros WHERE Identificação = ?1 "
+                   "UNION ALL SELECT 1, Identificação FROM Arquivo_Passaros WHERE Identificação = ?1");
+
+// Resets a statement however its reading ends: one left stepped holds the
+// database's read transaction for as long as its owner lives.
+class Resetting {
+public:
+    explicit Resetting(db::Statement& statement) : m_statement(statement) {}
+    ~Resetting() { m_statement.reset(); }
+    Resetting(const Resetting&) = delete;
+    Resetting& operator=(const Resetting&) = delete;
+
+private:
+    db::Statement& m_statement;
+};
 
 bool isBlank(std::string_view s)
 {
@@ -93,6 +105,19 @@ public:
         }
         m_link[child] = int(m_links.size());
         m_links.push_back({std::string(clutch), father, mother, {}});
+    }
+
+    int size() const { return m_p.size(); }
+    QString identification(int bird) const { return m_p.identification(bird); }
+
+    // The father and mother the bird's egg lines give, or Unknown for both
+    // when it has none or they lie in more than one clutch.
+    std::pair<int, int> parentsOf(int child) const
+    {
+        if (m_link[child] == Unknown)
+            return {Unknown, Unknown};
+        const Link& l = m_links[m_link[child]];
+        return l.others.isEmpty() ? std::pair{l.father, l.mother} : std::pair{Unknown, Unknown};
     }
 
     void reserve(size_t birds)
@@ -285,9 +310,29 @@ QString Parentage::AllClutchesQuery()
     return QStringLiteral("SELECT Ninhada, Macho, [Fêmea] FROM Criações");
 }
 
-QString Parentage::LinksOfQuery()
+QString Parentage::AncestryQuery()
 {
-    return kLinkColumns + QStringLiteral("WHERE Criações_Lin.Identificação = ? COLLATE NOCASE");
+    // One row per egg line: the bird's own, then those of every parent named,
+    // case-blind through the egg lines' index. UNION drops a row already met,
+    // so a loop or an ancestor met twice is read once. The parents of a bird
+    // with egg lines in another clutch too are not followed (the reader gives
+    // it unknown parents), nor blank names, which are nobody.
+    return QStringLiteral(
+        "WITH RECURSIVE Linha(Identificação, Ninhada, Macho, Fêmea) AS ("
+        " SELECT L.Identificação, L.Ninhada, C.Macho, C.[Fêmea]"
+        " FROM Criações_Lin AS L LEFT JOIN Criações AS C ON C.Ninhada = L.Ninhada"
+        " WHERE L.Identificação = ?1 COLLATE NOCASE"
+        " UNION"
+        " SELECT L.Identificação, L.Ninhada, C.Macho, C.[Fêmea]"
+        " FROM Linha"
+        " JOIN (SELECT 0 AS Lado UNION ALL SELECT 1) AS Pais"
+        " JOIN Criações_Lin AS L"
+        "  ON L.Identificação = (CASE Pais.Lado WHEN 0 THEN Linha.Macho ELSE Linha.[Fêmea] END) COLLATE NOCASE"
+        " LEFT JOIN Criações AS C ON C.Ninhada = L.Ninhada"
+        " WHERE trim(CASE Pais.Lado WHEN 0 THEN Linha.Macho ELSE Linha.[Fêmea] END, ' ' || char(9, 10, 13)) <> ''"
+        " AND NOT EXISTS (SELECT 1 FROM Criações_Lin AS Outra WHERE Outra.Identificação = Linha.Identificação"
+        " COLLATE NOCASE AND Outra.Ninhada <> Linha.Ninhada)"
+        ") SELECT Identificação, Ninhada, Macho, [Fêmea] FROM Linha");
 }
 
 Parentage Parentage::readAll(const db::ConnectionPtr& connection)
@@ -346,52 +391,60 @@ Parentage Parentage::readAll(const db::ConnectionPtr& connection)
 
 Parentage Parentage::readAncestry(const db::ConnectionPtr& connection, const QStringList& identifications)
 {
-    Builder b;
-    // The stock's row first, so that its spelling is the one kept.
-    db::Statement kept = connection->prepare(
-        QStringLiteral("SELECT 0, Identificação FROM Passaros WHERE Identificação = ?1 "
-                       "UNION ALL SELECT 1, Identificação FROM Arquivo_Passaros WHERE Identificação = ?1"));
-    db::Statement links = connection->prepare(LinksOfQuery());
+    return AncestryReader(connection, AncestryReader::BirdTables::Read).read(identifications);
+}
 
-    std::deque<std::string> pending;
-    std::set<int> walked;
-    const auto visit = [&](const std::string& name) {
-        const int bird = b.bird(name);
-        if (bird == Unknown || !walked.insert(bird).second)
-            return;
-        // The bird tables first, so that their spelling is the one kept.
-        kept.reset();
-        kept.bind(1, QString::fromStdString(name));
-        while (kept.next())
-            b.kept(textOf(kept.handle(), 1), sqlite3_column_int(kept.handle(), 0) == 0 ? Where::Stock : Where::Archive);
-        kept.reset();
-        links.reset();
-        links.bind(1, QString::fromStdString(name));
-        std::vector<std::array<std::string, 4>> rows;
-        while (links.next()) {
-            sqlite3_stmt* h = links.handle();
-            rows.push_back({std::string(textOf(h, 0)), std::string(textOf(h, 1)), std::string(textOf(h, 2)),
-                            std::string(textOf(h, 3))});
+Parentage::AncestryReader::AncestryReader(const db::ConnectionPtr& connection, BirdTables tables)
+    : m_ancestry(connection->prepare(AncestryQuery()))
+{
+    if (tables == BirdTables::Read)
+        m_kept.emplace(connection->prepare(kKeptQuery));
+}
+
+Parentage Parentage::AncestryReader::read(const QStringList& identifications)
+{
+    Builder b;
+    // The birds whose ancestry has been read whole: a bird named among an
+    // earlier one's ancestors needs no statement of its own.
+    std::vector<char> done;
+    std::vector<int> children;
+    for (const QString& id : identifications) {
+        const int seed = b.bird(id.toStdString());
+        if (seed == Unknown || (seed < int(done.size()) && done[seed]))
+            continue;
+        children.clear();
+        {
+            const Resetting after(m_ancestry);
+            m_ancestry.bind(1, id);
+            while (m_ancestry.next()) {
+                sqlite3_stmt* h = m_ancestry.handle();
+                const int child = b.bird(textOf(h, 0));
+                if (child == Unknown)
+                    continue;
+                b.link(child, textOf(h, 1), b.bird(textOf(h, 2)), b.bird(textOf(h, 3)));
+                children.push_back(child);
+            }
         }
-        links.reset();
-        std::set<std::string> clutches;
-        for (const auto& r : rows) {
-            b.link(r[0], r[1], r[2], r[3]);
-            clutches.insert(r[1]);
+        done.resize(size_t(b.size()), 0);
+        done[seed] = 1;
+        // Every egg line of a bird met is read, and the parents they agree on are followed.
+        for (const int child : children) {
+            done[child] = 1;
+            const auto [father, mother] = b.parentsOf(child);
+            for (const int parent : {father, mother})
+                if (parent != Unknown)
+                    done[parent] = 1;
         }
-        // A bird the register contradicts has no parents to walk to.
-        if (clutches.size() != 1)
-            return;
-        for (const std::string& parent : {rows.front()[2], rows.front()[3]})
-            if (!isBlank(parent))
-                pending.push_back(parent);
-    };
-    for (const QString& id : identifications)
-        pending.push_back(id.toStdString());
-    while (!pending.empty()) {
-        const std::string name = std::move(pending.front());
-        pending.pop_front();
-        visit(name);
+    }
+    if (m_kept) {
+        const int birds = b.size();
+        for (int bird = 0; bird < birds; ++bird) {
+            const Resetting after(*m_kept);
+            m_kept->bind(1, b.identification(bird));
+            while (m_kept->next())
+                b.kept(textOf(m_kept->handle(), 1),
+                       sqlite3_column_int(m_kept->handle(), 0) == 0 ? Where::Stock : Where::Archive);
+        }
     }
     return b.finish();
 }

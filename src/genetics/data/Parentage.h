@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/data/Connection.h"
+#include "core/data/Statement.h"
 #include "genetics/data/ParentageIndex.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,20 +35,30 @@ public:
     // The whole register, with every bird of the stock and the archive.
     static Parentage readAll(const db::ConnectionPtr& connection);
     // The named birds (those the register or the bird tables know) and all
-    // their ancestors, read bird by bird from the indexes: what one bird's or
-    // one pair's figures need, without reading the whole register. Every link
-    // it holds is the one readAll() gives, loops included (a loop through an
-    // ancestor lies wholly among the ancestors).
+    // their ancestors, each bird's ancestry read in one statement from the
+    // indexes: what one bird's or one pair's figures need, without reading
+    // the whole register. Every link it holds is the one readAll() gives,
+    // loops included (a loop through an ancestor lies wholly among the
+    // ancestors). The ancestors of a bird whose egg lines lie in two clutches
+    // are not read: its parents are unknown.
     static Parentage readAncestry(const db::ConnectionPtr& connection, const QStringList& identifications);
+
+    // Reads ancestries as readAncestry() does, again and again with the same
+    // prepared statements (a pedigree for each record card, say).
+    // BirdTables::Skip leaves the stock and the archive unread: every bird is
+    // then as the register names it (isKept() false, keptBirds() empty), for
+    // a caller that looks up the few birds it shows itself.
+    class AncestryReader;
 
     // The statements that read the links. A bird's parents are the male and
     // the female of the clutch its egg line names: every egg line with an
     // identification and its clutch, then every clutch with its male and
-    // female (joined by the reader); or the egg lines of one identification
-    // with their clutch's male and female.
+    // female (joined by the reader); or, from the egg lines of one
+    // identification, those of its ancestors, each with its clutch's male and
+    // female.
     static QString AllLinksQuery();
     static QString AllClutchesQuery();
-    static QString LinksOfQuery();
+    static QString AncestryQuery();
 
     int size() const { return int(m_names.size()); }
     // The bird with this identification (any letter case), or Unknown.
@@ -105,6 +117,21 @@ private:
     {
         return [this](int bird) { return std::string_view(m_names[size_t(bird)]); };
     }
+};
+
+class Parentage::AncestryReader {
+public:
+    enum class BirdTables { Read, Skip };
+
+    // Prepares the statements; throws db::Error when the database refuses them.
+    AncestryReader(const db::ConnectionPtr& connection, BirdTables tables);
+
+    // Throws db::Error when a read fails.
+    Parentage read(const QStringList& identifications);
+
+private:
+    db::Statement m_ancestry;
+    std::optional<db::Statement> m_kept;
 };
 
 struct Parentage::Within {

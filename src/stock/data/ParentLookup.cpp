@@ -17,9 +17,9 @@ QString firstText(const QVariant& stock, const QVariant& archive)
 
 ParentLookup::ParentLookup(const db::ConnectionPtr& connection)
     : m_connection(connection)
-    , m_stock(connection->prepare(QStringLiteral("SELECT Identificação, Anilha FROM Passaros WHERE Identificação = ?")))
-    , m_archive(connection->prepare(
-          QStringLiteral("SELECT Identificação, Anilha FROM Arquivo_Passaros WHERE Identificação = ?")))
+    , m_kept(connection->prepare(
+          QStringLiteral("SELECT 0, Identificação, Anilha FROM Passaros WHERE Identificação = ?1 "
+                         "UNION ALL SELECT 1, Identificação, Anilha FROM Arquivo_Passaros WHERE Identificação = ?1")))
 {
 }
 
@@ -28,7 +28,15 @@ void ParentLookup::Prepare(const QString& identificacao)
     m_parentage.reset();
     if (identificacao.trimmed().isEmpty())
         return;
-    Steps::run([&] { m_parentage = Parentage::readAncestry(m_connection, {identificacao}); });
+    const bool read = Steps::run([&] {
+        // The lookup shows its birds from the bird tables itself: the ancestry's links are all it needs.
+        if (!m_reader)
+            m_reader.emplace(m_connection, Parentage::AncestryReader::BirdTables::Skip);
+        m_parentage = m_reader->read({identificacao});
+    });
+    // Prepared afresh next time: what failed may have been the statement itself.
+    if (!read)
+        m_reader.reset();
 }
 
 CAve ParentLookup::FindFather(const QString& identificacao)
@@ -45,35 +53,34 @@ CAve ParentLookup::find(const QString& identificacao, bool father)
 {
     if (identificacao.trimmed().isEmpty())
         return {};
-    if (!m_parentage || m_parentage->find(identificacao) == Parentage::Unknown)
+    int bird = m_parentage ? m_parentage->find(identificacao) : Parentage::Unknown;
+    if (bird == Parentage::Unknown) {
         Prepare(identificacao);
-    if (!m_parentage)
-        return {};
-    const int bird = m_parentage->find(identificacao);
+        bird = m_parentage ? m_parentage->find(identificacao) : Parentage::Unknown;
+    }
     if (bird == Parentage::Unknown)
         return {};
     const int parent = father ? m_parentage->father(bird) : m_parentage->mother(bird);
-    if (parent == Parentage::Unknown || !m_parentage->isKept(parent))
+    if (parent == Parentage::Unknown)
         return {};
     return kept(m_parentage->identification(parent));
 }
 
 // Identification from the stock, else from the archive; the ring likewise,
-// each on its own (a stock row without a ring shows the archive's).
+// each on its own (a stock row without a ring shows the archive's). A parent
+// in neither table is the missing bird.
 CAve ParentLookup::kept(const QString& identificacao)
 {
     QVariant values[2][2];
     Steps::run([&] {
-        db::Statement* tables[2] = {&m_stock, &m_archive};
-        for (int t = 0; t < 2; ++t) {
-            tables[t]->reset();
-            tables[t]->bind(1, identificacao);
-            if (tables[t]->next()) {
-                values[t][0] = tables[t]->value(0);
-                values[t][1] = tables[t]->value(1);
-            }
-            tables[t]->reset();
+        m_kept.bind(1, identificacao);
+        while (m_kept.next()) {
+            const int table = m_kept.value(0).toInt();
+            values[table][0] = m_kept.value(1);
+            values[table][1] = m_kept.value(2);
         }
     });
+    // Never left stepped, failed or not: it would hold the database's read transaction.
+    m_kept.reset();
     return CAve(firstText(values[0][0], values[1][0]), firstText(values[0][1], values[1][1]));
 }

@@ -18,11 +18,12 @@
 // The bird's whole ancestry is read once (Prepare, or the first lookup of a
 // bird not yet read) and the lookups of a pedigree are answered from it: a
 // loop anywhere above the bird is found, so the pedigree never shows a link
-// the figures treat as unknown.
+// the figures treat as unknown. The statements are prepared once per lookup
+// object (the ancestry's at its first read), so a card keeps its own.
 class ParentLookup {
 public:
-    // Prepares the bird-table queries on the connection; throws db::Error
-    // when the database refuses them.
+    // Prepares the bird-table query on the connection; throws db::Error
+    // when the database refuses it.
     explicit ParentLookup(const db::ConnectionPtr& connection);
 
     // Reads the bird's ancestry afresh (what the register says now). A
@@ -39,7 +40,7 @@ private:
     CAve kept(const QString& identificacao);
 
     db::ConnectionPtr m_connection;
-    db::Statement m_stock;
-    db::Statement m_archive;
+    db::Statement m_kept;
+    std::optional<Parentage::AncestryReader> m_reader;
     std::optional<Parentage> m_parentage;
 };
