@@ -208,6 +208,7 @@ private Q_SLOTS:
     void parentageAsTheRegisterHasIt();
     void loopsAreBrokenAndNamed();
     void eggLinesInTwoClutches();
+    void ancestryEndsAtABirdInTwoClutches();
     void pedigreeAgreesWithTheFigures();
     void commandLine();
     void commandLineFaults();
@@ -435,6 +436,24 @@ void InbreedingTest::eggLinesInTwoClutches()
     QVERIFY(near(fOf(QStringLiteral("Y")), 0.25));
     QVERIFY(near(fOf(QStringLiteral("X")), 0.0));
     QVERIFY(near(Kinship::pairOf(DbConnection::get(), QStringLiteral("X"), QStringLiteral("Y")).chicksF, 0.0));
+}
+
+// Read from a bird upwards, the ancestry ends at a bird whose egg lines lie in
+// two clutches: what lies above either clutch (here a loop) is none of its
+// ancestry, though the whole register still names it.
+void InbreedingTest::ancestryEndsAtABirdInTwoClutches()
+{
+    AppFixture app;
+    store(parse({"L1=L2*M1", "L2=L1*M2", "Z=X*MZ"}));
+    addClutch(QStringLiteral("N1"), QStringLiteral("L1"), QStringLiteral("M3"), {QStringLiteral("X")});
+    addClutch(QStringLiteral("N2"), QStringLiteral("G"), QStringLiteral("H"), {QStringLiteral("x")});
+
+    const QStringList own = Kinship::inbreedingOf(DbConnection::get(), {QStringLiteral("Z")}).problems;
+    QCOMPARE(own.size(), 1);
+    QVERIFY2(own.front().contains(QStringLiteral("\"X\"")) && own.front().contains(QStringLiteral("N1, N2")),
+             qPrintable(own.front()));
+    QCOMPARE(Kinship::inbreedingOf(DbConnection::get()).problems.size(), 2);
+    QVERIFY(near(fOf(QStringLiteral("Z")), 0.0));
 }
 
 // The pedigree certificate reads its parents by the same definition: a link

@@ -314,9 +314,11 @@ QString Parentage::AncestryQuery()
 {
     // One row per egg line: the bird's own, then those of every parent named,
     // case-blind through the egg lines' index. UNION drops a row already met,
-    // so a loop or an ancestor met twice is read once. The parents of a bird
-    // with egg lines in another clutch too are not followed (the reader gives
-    // it unknown parents), nor blank names, which are nobody.
+    // so a loop or an ancestor met twice is read once. Blank names are nobody
+    // and not followed. The parents of a bird with egg lines in two clutches
+    // are followed too: asking the index about every row met, for the rare
+    // register that contradicts itself, cost more than the rest of the read;
+    // the reader sets aside what was read only through such a bird.
     return QStringLiteral(
         "WITH RECURSIVE Linha(Identificação, Ninhada, Macho, Fêmea) AS ("
         " SELECT L.Identificação, L.Ninhada, C.Macho, C.[Fêmea]"
@@ -330,8 +332,6 @@ QString Parentage::AncestryQuery()
         "  ON L.Identificação = (CASE Pais.Lado WHEN 0 THEN Linha.Macho ELSE Linha.[Fêmea] END) COLLATE NOCASE"
         " LEFT JOIN Criações AS C ON C.Ninhada = L.Ninhada"
         " WHERE trim(CASE Pais.Lado WHEN 0 THEN Linha.Macho ELSE Linha.[Fêmea] END, ' ' || char(9, 10, 13)) <> ''"
-        " AND NOT EXISTS (SELECT 1 FROM Criações_Lin AS Outra WHERE Outra.Identificação = Linha.Identificação"
-        " COLLATE NOCASE AND Outra.Ninhada <> Linha.Ninhada)"
         ") SELECT Identificação, Ninhada, Macho, [Fêmea] FROM Linha");
 }
 
@@ -401,6 +401,68 @@ Parentage::AncestryReader::AncestryReader(const db::ConnectionPtr& connection, B
         m_kept.emplace(connection->prepare(kKeptQuery));
 }
 
+namespace {
+
+struct EggLineRow {
+    std::string child, clutch, father, mother;
+};
+
+// Which of the rows read for one bird belong to its ancestry: those of the
+// bird, and of every parent named by a row kept, except that the parents of
+// a bird whose egg lines lie in two clutches are unknown and not followed.
+// Empty when no bird read is in two clutches, and every row is kept.
+std::vector<char> ancestryRows(const std::vector<EggLineRow>& rows, std::string_view seed)
+{
+    std::vector<std::string_view> names;   // each child once, as first read
+    std::vector<int> nameOfRow(rows.size());
+    std::vector<char> twoClutches;
+    std::vector<size_t> firstRow;
+    ParentageIndex byName(ParentageIndex::Case::Folded);
+    const auto nameOf = [&names](int n) { return names[size_t(n)]; };
+    bool contradicted = false;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int n = byName.insert(rows[r].child, int(names.size()), nameOf);
+        if (n == int(names.size())) {
+            names.push_back(rows[r].child);
+            twoClutches.push_back(0);
+            firstRow.push_back(r);
+        } else if (rows[firstRow[size_t(n)]].clutch != rows[r].clutch) {
+            twoClutches[size_t(n)] = 1;
+            contradicted = true;
+        }
+        nameOfRow[r] = n;
+    }
+    if (!contradicted)
+        return {};
+    std::vector<std::vector<size_t>> rowsOf(names.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        rowsOf[size_t(nameOfRow[r])].push_back(r);
+    std::vector<char> keep(rows.size(), 0), met(names.size(), 0);
+    std::vector<int> queue;
+    const auto meet = [&](std::string_view name) {
+        const int n = byName.find(name, nameOf);
+        if (n >= 0 && !met[size_t(n)]) {
+            met[size_t(n)] = 1;
+            queue.push_back(n);
+        }
+    };
+    meet(seed);
+    while (!queue.empty()) {
+        const int n = queue.back();
+        queue.pop_back();
+        for (const size_t r : rowsOf[size_t(n)]) {
+            keep[r] = 1;
+            if (!twoClutches[size_t(n)]) {
+                meet(rows[r].father);
+                meet(rows[r].mother);
+            }
+        }
+    }
+    return keep;
+}
+
+} // namespace
+
 Parentage Parentage::AncestryReader::read(const QStringList& identifications)
 {
     Builder b;
@@ -408,22 +470,32 @@ Parentage Parentage::AncestryReader::read(const QStringList& identifications)
     // earlier one's ancestors needs no statement of its own.
     std::vector<char> done;
     std::vector<int> children;
+    std::vector<EggLineRow> rows;
     for (const QString& id : identifications) {
-        const int seed = b.bird(id.toStdString());
+        const std::string name = id.toStdString();
+        const int seed = b.bird(name);
         if (seed == Unknown || (seed < int(done.size()) && done[seed]))
             continue;
         children.clear();
+        rows.clear();
         {
             const Resetting after(m_ancestry);
             m_ancestry.bind(1, id);
             while (m_ancestry.next()) {
                 sqlite3_stmt* h = m_ancestry.handle();
-                const int child = b.bird(textOf(h, 0));
-                if (child == Unknown)
-                    continue;
-                b.link(child, textOf(h, 1), b.bird(textOf(h, 2)), b.bird(textOf(h, 3)));
-                children.push_back(child);
+                rows.push_back({std::string(textOf(h, 0)), std::string(textOf(h, 1)), std::string(textOf(h, 2)),
+                                std::string(textOf(h, 3))});
             }
+        }
+        const std::vector<char> keep = ancestryRows(rows, name);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            if (!keep.empty() && !keep[r])
+                continue;
+            const int child = b.bird(rows[r].child);
+            if (child == Unknown)
+                continue;
+            b.link(child, rows[r].clutch, b.bird(rows[r].father), b.bird(rows[r].mother));
+            children.push_back(child);
         }
         done.resize(size_t(b.size()), 0);
         done[seed] = 1;

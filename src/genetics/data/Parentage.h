@@ -40,7 +40,7 @@ public:
     // the whole register. Every link it holds is the one readAll() gives,
     // loops included (a loop through an ancestor lies wholly among the
     // ancestors). The ancestors of a bird whose egg lines lie in two clutches
-    // are not read: its parents are unknown.
+    // are not part of it: its parents are unknown.
     static Parentage readAncestry(const db::ConnectionPtr& connection, const QStringList& identifications);
 
     // Reads ancestries as readAncestry() does, again and again with the same

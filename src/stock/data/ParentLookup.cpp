@@ -20,7 +20,24 @@ ParentLookup::ParentLookup(const db::ConnectionPtr& connection)
     , m_kept(connection->prepare(
           QStringLiteral("SELECT 0, Identificação, Anilha FROM Passaros WHERE Identificação = ?1 "
                          "UNION ALL SELECT 1, Identificação, Anilha FROM Arquivo_Passaros WHERE Identificação = ?1")))
+    // A savepoint, not BEGIN: the lookup may be used inside a unit of work already open.
+    , m_beginReading(connection->prepare(QStringLiteral("SAVEPOINT ParentLookup")))
+    , m_endReading(connection->prepare(QStringLiteral("RELEASE ParentLookup")))
 {
+}
+
+ParentLookup::Reading::Reading(ParentLookup& lookup)
+    : m_lookup(lookup)
+{
+    m_open = Steps::run([this] { m_lookup.m_beginReading.exec(); });
+    m_lookup.m_beginReading.reset();
+}
+
+ParentLookup::Reading::~Reading()
+{
+    if (m_open)
+        Steps::run([this] { m_lookup.m_endReading.exec(); });
+    m_lookup.m_endReading.reset();
 }
 
 void ParentLookup::Prepare(const QString& identificacao)
@@ -78,6 +95,9 @@ CAve ParentLookup::kept(const QString& identificacao)
             const int table = m_kept.value(0).toInt();
             values[table][0] = m_kept.value(1);
             values[table][1] = m_kept.value(2);
+            // The stock's row comes first; with its ring it says all, and the archive is never searched.
+            if (table == 0 && !values[0][1].isNull())
+                break;
         }
     });
     // Never left stepped, failed or not: it would hold the database's read transaction.

@@ -35,12 +35,29 @@ public:
     CAve FindFather(const QString& identificacao);
     CAve FindMother(const QString& identificacao);
 
+    // Holds one read of the register open while it lives: the lookups made
+    // meanwhile see the same records, and the engine takes its read lock
+    // once rather than for every statement. Nothing is written through it.
+    // When the database refuses it, each lookup reads on its own.
+    class Reading {
+    public:
+        explicit Reading(ParentLookup& lookup);
+        ~Reading();
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+    private:
+        ParentLookup& m_lookup;
+        bool m_open = false;
+    };
+
 private:
     CAve find(const QString& identificacao, bool father);
     CAve kept(const QString& identificacao);
 
     db::ConnectionPtr m_connection;
     db::Statement m_kept;
+    db::Statement m_beginReading, m_endReading;
     std::optional<Parentage::AncestryReader> m_reader;
     std::optional<Parentage> m_parentage;
 };

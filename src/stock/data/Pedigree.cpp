@@ -7,6 +7,8 @@ Pedigree Pedigree::Walk(ParentLookup& lookup, const QString& identificacao, cons
 {
     Pedigree p;
     p.m_birds[0] = CAve(identificacao, anilha);
+    // The ancestry and the fourteen birds shown from the same records.
+    const ParentLookup::Reading reading(lookup);
     // What the register says now, read once for the fourteen lookups.
     lookup.Prepare(identificacao);
     for (int i = 0; 2 * i + 2 < Birds; ++i) {
