@@ -9,6 +9,7 @@
 // Targets: F of every bird, reading included, within 1 s and within 2x the bare
 // read; one pair (chicks' F and common ancestors) within 10 ms once the
 // parentage is read; "Melhores casais" for 300 males x 300 females within 2 s.
+#include "BenchTiming.h"
 #include "DemoDatabase.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/Statement.h"
@@ -18,12 +19,10 @@
 #include "genetics/data/Parentage.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -32,32 +31,11 @@ namespace {
 
 constexpr int kRuns = 5;
 
-double processorMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Milliseconds of the clock, and of the processor (what other programs on a
-// busy machine take less from), each the best of the runs.
-struct Timing {
-    double clock = 1e300;
-    double processor = 1e300;
-};
+using BenchSupport::Timing;
 
 Timing timed(const std::function<void()>& run, int runs = kRuns)
 {
-    Timing best;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        const double p0 = processorMs();
-        t.start();
-        run();
-        best.clock = std::min(best.clock, t.nsecsElapsed() / 1e6);
-        best.processor = std::min(best.processor, processorMs() - p0);
-    }
-    return best;
+    return BenchSupport::timed(run, runs);
 }
 
 double bestOf(const std::function<void()>& run, int runs = kRuns)

@@ -10,6 +10,7 @@
 // generations are all in the register.
 // Targets: the walk within 1.5x the bare lookups, and a whole pedigree (walk and
 // the pedigree table rewritten) well under a tenth of a second.
+#include "BenchTiming.h"
 #include "DemoDatabase.h"
 #include "core/data/DemoData.h"
 #include "core/data/RegionalFormats.h"
@@ -20,13 +21,11 @@
 #include "stock/data/Pedigree.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -43,32 +42,11 @@ const char* const kUsage =
 constexpr int kRuns = 5;
 constexpr int kBirds = 200;
 
-double processorMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Milliseconds of the clock, and of the processor (what other programs on a
-// busy machine take less from), each the best of the runs.
-struct Timing {
-    double clock = 1e300;
-    double processor = 1e300;
-};
+using BenchSupport::Timing;
 
 Timing bestOf(const std::function<void()>& run)
 {
-    Timing best;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        const double p0 = processorMs();
-        t.start();
-        run();
-        best.clock = std::min(best.clock, t.nsecsElapsed() / 1e6);
-        best.processor = std::min(best.processor, processorMs() - p0);
-    }
-    return best;
+    return BenchSupport::timed(run, kRuns);
 }
 
 // One parent of one bird in one statement: egg line, clutch, parent in the
