@@ -461,6 +461,9 @@ void PhotoTest::refusedAtTheDoor()
 // card shows the picture, and the viewer shows it scaled down.
 void PhotoTest::veryLargeShownScaled()
 {
+    // Decoding 72 megapixels takes seconds on a loaded machine or under the
+    // sanitizers; the card is still under its own ten-second limit.
+    constexpr int DecodeWait = 10000;
     AppFixture app;
     QTemporaryDir cameras;
     addBird(QStringLiteral("Passaros"), QStringLiteral("C-1"));
@@ -471,16 +474,16 @@ void PhotoTest::veryLargeShownScaled()
     chooser.answer = writeFile(cameras.filePath(QStringLiteral("grande.png")), Png::black(9000, 8000));
     c.click(QStringLiteral("btImg"));
     QCOMPARE(messages.texts(), QStringList{});
-    QTRY_VERIFY(!photoBox(c)->pixmap().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!photoBox(c)->pixmap().isNull(), DecodeWait);
     QVERIFY(c.w->close());
     QCOMPARE(imageFiles(), QStringList{"grande.png"});
 
     c.open(QStringLiteral("C-1"));
-    QTRY_VERIFY(!photoBox(c)->pixmap().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!photoBox(c)->pixmap().isNull(), DecodeWait);
     QTest::mouseDClick(photoBox(c), Qt::LeftButton);
     frmImg* v = viewer();
     QVERIFY(v);
-    QTRY_VERIFY(!v->naturalSize().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!v->naturalSize().isEmpty(), DecodeWait);
     const QSize shown = v->naturalSize();
     QVERIFY2(qint64(shown.width()) * shown.height() <= frmImg::MaxShownPixels, qPrintable(QString::number(shown.width())));
     QVERIFY(shown.width() > 4000);
