@@ -228,7 +228,7 @@ void BreedingDataTest::selectionQueries()
 
     QCOMPARE(rowsOf(RegisterQueries::clutchYears(can)), (QStringList{"2024", "2025"}));
     QCOMPARE(rowsOf(RegisterQueries::clutchYear(can, QStringLiteral("2026"))), QStringList{});
-    RegisterSelection s{can, QStringLiteral("2026"), {}, {}, {}};
+    BreedingSelection s{can, QStringLiteral("2026"), {}, {}, {}};
     QCOMPARE(rowsOf(RegisterQueries::couple(QStringLiteral("M"), s, QStringLiteral("2026"))), (QStringList{"M1", "M2"}));
     QCOMPARE(rowsOf(RegisterQueries::couple(QStringLiteral("F"), s, QStringLiteral("2026"))), (QStringList{"F1", "F2"}));
     s.year = QStringLiteral("2024"); // by the year of the clutch date, each bird once

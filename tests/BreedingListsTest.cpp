@@ -7,8 +7,8 @@
 
 #include "breeding/frmCrias.h"
 #include "breeding/frmOvosPostos.h"
-#include "core/ScreenMenu.h"
-#include "core/frmMDI.h"
+#include "app/ScreenMenu.h"
+#include "app/frmMDI.h"
 #include "reports/frmViewer.h"
 
 #include <QHeaderView>

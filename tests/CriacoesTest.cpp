@@ -8,7 +8,7 @@
 #include "breeding/SelectionBox.h"
 #include "breeding/frmCriacoes.h"
 #include "statistics/frmEstat.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "core/grid/CodeCombo.h"
 #include "core/grid/frmCalendar.h"
 #include "core/grid/MemoEdit.h"

@@ -5,7 +5,7 @@
 #include "core/data/SettingsStore.h"
 #include "TestSupport.h"
 #include "reports/frmInfPessoal.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 
 #include <QLabel>
 #include <QLineEdit>

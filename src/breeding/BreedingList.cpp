@@ -1,13 +1,13 @@
 #include "breeding/BreedingList.h"
 
 #include "core/Icons.h"
+#include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridExport.h"
 #include "core/grid/GridFunctions.h"
 #include "core/grid/SortMenu.h"
-#include "reports/frmViewer.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -141,7 +141,7 @@ void BreedingList::SortBy(const QString& column)
 
 void BreedingList::cmdNovo_Click()
 {
-    Steps::run([&] { frmViewer::ShowReport(m_kind.report); });
+    Steps::run([&] { Screens::table().showReport(m_kind.report); });
 }
 
 void BreedingList::Unload()

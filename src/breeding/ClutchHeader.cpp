@@ -88,7 +88,7 @@ void ClutchHeader::prepareLists()
     });
 }
 
-int ClutchHeader::LoadHeader(const RegisterSelection& selection)
+int ClutchHeader::LoadHeader(const BreedingSelection& selection)
 {
     const RegisterQuery q = RegisterQueries::headers(selection);
     m_count = 0;

@@ -1,6 +1,5 @@
 #include "breeding/EggLines.h"
 
-#include "breeding/CalendarPopup.h"
 #include "breeding/data/EggNumbers.h"
 #include "breeding/data/HatchDate.h"
 #include "core/data/DbConnection.h"
@@ -9,6 +8,7 @@
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridDropDown.h"
 #include "core/grid/GridFunctions.h"
+#include "core/grid/frmCalendar.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -239,7 +239,7 @@ void EggLines::comboDropDown()
     if (column < 0 || !isDateColumn(m_grid->column(column).name()))
         return;
     const QRect cell = m_grid->cellRect(m_grid->currentRow(), column);
-    const QString picked = CalendarPopup::pick(m_hooks.calendarTitleColour(), palette().color(QPalette::Window),
+    const QString picked = frmCalendar::pick(m_hooks.calendarTitleColour(), palette().color(QPalette::Window),
                                                m_grid->mapToGlobal(cell.bottomLeft() + QPoint(0, 2)));
     if (!picked.trimmed().isEmpty())
         m_grid->column(column).setText(picked);

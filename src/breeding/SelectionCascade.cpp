@@ -26,10 +26,10 @@ SelectionCascade::SelectionCascade(SelectionBox* species, SelectionBox* year, Se
 {
 }
 
-RegisterSelection SelectionCascade::selection() const
+BreedingSelection SelectionCascade::selection() const
 {
-    return {m_species->text().trimmed(), m_year->text().trimmed(), m_female->text().trimmed(),
-            m_male->text().trimmed(), m_clutch->text().trimmed()};
+    return {m_species->text().trimmed(), m_year->text().trimmed(), m_male->text().trimmed(),
+            m_female->text().trimmed(), m_clutch->text().trimmed()};
 }
 
 QString SelectionCascade::currentYear()

@@ -3,10 +3,10 @@
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 #include "core/Dialogs.h"
+#include "core/Screens.h"
 #include "reports/data/ReportEngine.h"
 #include "reports/data/ReportError.h"
 #include "reports/ReportView.h"
-#include "core/frmMDI.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -112,20 +112,18 @@ void frmViewer::SetReport(const QString& name)
 
 frmViewer* frmViewer::ShowReport(const QString& name)
 {
-    frmMDI* mdi = frmMDI::instance();
-    if (!mdi)
+    auto* viewer = qobject_cast<frmViewer*>(Screens::table().open(QStringLiteral("frmViewer")));
+    if (!viewer)
         return nullptr;
-    frmViewer* viewer = mdi->ShowChild<frmViewer>();
     viewer->SetReport(name);
     return viewer;
 }
 
 frmViewer* frmViewer::ShowReport(const QString& name, const QStringList& selection, int cardsPerSheet)
 {
-    frmMDI* mdi = frmMDI::instance();
-    if (!mdi)
+    auto* viewer = qobject_cast<frmViewer*>(Screens::table().open(QStringLiteral("frmViewer")));
+    if (!viewer)
         return nullptr;
-    frmViewer* viewer = mdi->ShowChild<frmViewer>();
     const QString shown = viewer->m_report;
     const QStringList chosen = viewer->m_selection;
     const int cards = viewer->m_cardsPerSheet;

@@ -33,7 +33,8 @@ public:
     void SetReport(const QString& name);
     QString Report() const { return m_report; }
 
-    // A print request: the one viewer window, brought forward, showing the template.
+    // A print request (other screens make theirs through the screen table):
+    // the one viewer window, brought forward, showing the template.
     static frmViewer* ShowReport(const QString& name);
     // The same for a template that prints what the user chose (cage cards):
     // the values are the query's table Selecao, the cards as many per sheet.

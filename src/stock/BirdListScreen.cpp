@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Icons.h"
+#include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -10,9 +11,8 @@
 #include "core/grid/GridDropDown.h"
 #include "core/grid/GridFunctions.h"
 #include "core/grid/SortMenu.h"
-#include "reports/frmViewer.h"
 #include "stock/data/BirdCopier.h"
-#include "tables/SpeciesCombo.h"
+#include "core/grid/SpeciesCombo.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -327,7 +327,7 @@ void BirdListScreen::reportFailure(const QString& text)
 void BirdListScreen::cmdImprimir_Click()
 {
     try {
-        frmViewer::ShowReport(m_settings.report);
+        Screens::table().showReport(m_settings.report);
     } catch (const db::Error& e) {
         reportFailure(e.description());
     }

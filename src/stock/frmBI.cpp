@@ -16,7 +16,6 @@
 #include "stock/PurchaseSalePanel.h"
 #include "stock/data/BirdRecord.h"
 #include "stock/data/ParentLookup.h"
-#include "stock/frmImg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,6 +61,25 @@ frmBI* frmBI::instance()
 frmBI* frmBI::existing()
 {
     return g_card;
+}
+
+// From the stock the card shown is closed first, which writes its bird; a
+// card whose write was refused and that the user kept open is left as it is.
+// From the archive a visible card is not closed: it writes the bird it shows
+// and loads this one.
+void frmBI::showBird(const QString& identification, bool archive)
+{
+    if (!archive) {
+        if (frmBI* shown = existing(); shown && shown->isVisible() && !shown->close())
+            return;
+    }
+    frmBI* card = instance();
+    card->IsArchive(archive);
+    card->SetNome(identification);
+    if (archive && card->isVisible())
+        card->ReLoad();
+    else
+        card->show();
 }
 
 frmBI::frmBI()
@@ -140,6 +158,7 @@ void frmBI::buildFields(QWidget* area)
     foto->setFixedSize(200, 150);
     m_photo = new BirdPhoto(this, foto);
     connect(m_photo, &BirdPhoto::viewRequested, this, [this] { m_photo->openViewer(m_txtFields[6]->text()); });
+    connect(m_photo, &BirdPhoto::viewerClosed, this, &frmBI::ShowForm);
 
     struct Row {
         QWidget* editor;
@@ -415,7 +434,7 @@ void frmBI::closeEvent(QCloseEvent* event)
         return;
     }
     m_loaded = false;
-    if (frmImg* viewer = m_photo->viewer())
+    if (QWidget* viewer = m_photo->viewer())
         viewer->close();
     QWidget::closeEvent(event);
 }

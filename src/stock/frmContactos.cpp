@@ -92,6 +92,14 @@ frmContactos::frmContactos(QWidget* card)
     layout->addWidget(buildBottomBar());
 }
 
+QString frmContactos::choose(QWidget* card, const QString& code)
+{
+    frmContactos contacts(card);
+    contacts.setCodContacto(code);
+    contacts.exec();
+    return contacts.CodContacto();
+}
+
 void frmContactos::buildFields()
 {
     auto* grid = new QGridLayout;

@@ -42,7 +42,7 @@ RegisterQuery allYears()
     return {QStringLiteral("SELECT DISTINCT Ano FROM Criações ORDER BY Ano"), {}};
 }
 
-RegisterQuery couple(const QString& sex, const RegisterSelection& s, const QString& currentYear)
+RegisterQuery couple(const QString& sex, const BreedingSelection& s, const QString& currentYear)
 {
     const QString year = s.year.trimmed();
     if (year == currentYear) {
@@ -61,7 +61,7 @@ RegisterQuery couple(const QString& sex, const RegisterSelection& s, const QStri
             {y, s.species.trimmed()}};
 }
 
-RegisterQuery clutches(const RegisterSelection& s)
+RegisterQuery clutches(const BreedingSelection& s)
 {
     QStringList where;
     QVariantList params;
@@ -72,7 +72,7 @@ RegisterQuery clutches(const RegisterSelection& s)
     return {QStringLiteral("SELECT Ninhada FROM Criações WHERE %1 ORDER BY Ninhada").arg(conditions(where)), params};
 }
 
-RegisterQuery headers(const RegisterSelection& s)
+RegisterQuery headers(const BreedingSelection& s)
 {
     QStringList where;
     QVariantList params;
@@ -83,7 +83,7 @@ RegisterQuery headers(const RegisterSelection& s)
     return {QStringLiteral("SELECT * FROM Criações WHERE %1").arg(conditions(where)), params};
 }
 
-RegisterQuery eggLines(const RegisterSelection& s)
+RegisterQuery eggLines(const BreedingSelection& s)
 {
     QStringList where;
     QVariantList params;

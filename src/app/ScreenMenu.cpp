@@ -1,15 +1,19 @@
-#include "core/ScreenMenu.h"
+#include "app/ScreenMenu.h"
 
+#include "app/ScreenTable.h"
+#include "app/frmMDI.h"
 #include "breeding/frmCriacoes.h"
 #include "breeding/frmCrias.h"
 #include "breeding/frmOvosPostos.h"
-#include "core/frmMDI.h"
-#include "genetics/frmPlaneador.h"
+#include "core/Screens.h"
 #include "core/grid/GridExport.h"
 #include "exchange/frmExportar.h"
 #include "exchange/frmImportarAves.h"
 #include "genetics/frmCalculadora.h"
+#include "genetics/frmPlaneador.h"
 #include "reports/frmInfPessoal.h"
+#include "reports/frmViewer.h"
+#include "statistics/frmEstat.h"
 #include "stock/frmArquivoAves.h"
 #include "stock/frmAves.h"
 #include "tables/frmAvesEstado.h"
@@ -51,6 +55,8 @@ const auto& table()
         screen<frmImportarAves>("mnuAvImportar"),
         screen<frmArquivoAves>("mnuAvArq"),
         screen<frmCriacoes>("mnuAvCri"),
+        screen<frmViewer>(nullptr),
+        screen<frmEstat>(nullptr),
     };
     return entries;
 }
@@ -60,7 +66,16 @@ const auto& table()
 const Entry* find(const QString& menuItem)
 {
     for (const Entry& entry : table()) {
-        if (menuItem == QString::fromUtf8(entry.menuItem))
+        if (entry.menuItem && menuItem == QString::fromUtf8(entry.menuItem))
+            return &entry;
+    }
+    return nullptr;
+}
+
+const Entry* window(const QString& className)
+{
+    for (const Entry& entry : table()) {
+        if (className == QLatin1String(entry.className))
             return &entry;
     }
     return nullptr;
@@ -68,6 +83,8 @@ const Entry* find(const QString& menuItem)
 
 void connectParts()
 {
+    static ScreenTable screens;
+    Screens::install(&screens);
     GridExport::setExporter(&frmExportar::run);
 }
 

@@ -1,14 +1,14 @@
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 
 #include "core/data/DbConnection.h"
-#include "core/DatabaseImport.h"
+#include "app/DatabaseImport.h"
 #include "core/MdiChild.h"
 #include "core/Pictures.h"
 #include "core/data/RegionalFormats.h"
-#include "core/ScreenMenu.h"
-#include "core/frmAbout.h"
-#include "core/frmHelp.h"
-#include "core/frmOptions.h"
+#include "app/ScreenMenu.h"
+#include "app/frmAbout.h"
+#include "app/frmHelp.h"
+#include "app/frmOptions.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "core/DatabaseImport.h"
+#include "app/DatabaseImport.h"
 
 #include "core/Dialogs.h"
 #include "core/data/AppPaths.h"
