@@ -12,6 +12,7 @@
 #include "reports/frmViewer.h"
 
 #include <QHeaderView>
+#include <QAction>
 #include <QMenu>
 #include <QToolButton>
 #include <QtTest>
@@ -241,7 +242,7 @@ void BreedingListsTest::menuOpensAndPrintButtonPrints()
     fill();
     frmMDI mdi;
     mdi.show();
-    ScreenMenu::open(&mdi, menuItem);
+    mdi.findChild<QAction*>(menuItem)->trigger();
     MdiChild* list = mdi.FindChild(window);
     QVERIFY(list);
     QCOMPARE(list->windowTitle(), caption);

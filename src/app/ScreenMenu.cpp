@@ -1,13 +1,8 @@
 #include "app/ScreenMenu.h"
 
-#include "app/ScreenTable.h"
-#include "app/frmMDI.h"
 #include "breeding/frmCriacoes.h"
 #include "breeding/frmCrias.h"
 #include "breeding/frmOvosPostos.h"
-#include "core/Screens.h"
-#include "core/grid/GridExport.h"
-#include "exchange/frmExportar.h"
 #include "exchange/frmImportarAves.h"
 #include "genetics/frmCalculadora.h"
 #include "genetics/frmPlaneador.h"
@@ -79,20 +74,6 @@ const Entry* window(const QString& className)
             return &entry;
     }
     return nullptr;
-}
-
-void connectParts()
-{
-    static ScreenTable screens;
-    Screens::install(&screens);
-    GridExport::setExporter(&frmExportar::run);
-}
-
-void open(frmMDI* mdi, const QString& menuItem)
-{
-    const Entry* entry = find(menuItem);
-    if (mdi && entry)
-        mdi->ShowChild(QString::fromLatin1(entry->className), entry->create);
 }
 
 } // namespace ScreenMenu

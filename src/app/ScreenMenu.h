@@ -5,7 +5,6 @@
 #include <functional>
 
 class MdiChild;
-class frmMDI;
 
 // The screens of the main window: one table of window and the menu item that
 // opens it (none for the windows other screens open: the report viewer, the
@@ -22,13 +21,5 @@ struct Entry {
 const Entry* find(const QString& menuItem);
 // The entry of a window, by its class name; null when it is no screen.
 const Entry* window(const QString& className);
-// Shows the screen's one window (creating it the first time).
-void open(frmMDI* mdi, const QString& menuItem);
-
-// Joins the parts of the program that do not include each other: installs
-// the screen table (Screens::table) and hands the lists' "Exportar…" its
-// dialog. The main window calls it once; so does a test that drives the
-// screens without one.
-void connectParts();
 
 }

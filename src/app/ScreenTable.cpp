@@ -2,6 +2,8 @@
 
 #include "app/ScreenMenu.h"
 #include "app/frmMDI.h"
+#include "core/grid/GridExport.h"
+#include "exchange/frmExportar.h"
 #include "genetics/frmCalculadora.h"
 #include "reports/frmCartoes.h"
 #include "reports/frmViewer.h"
@@ -9,6 +11,13 @@
 #include "stock/frmBI.h"
 #include "stock/frmContactos.h"
 #include "stock/frmImg.h"
+
+void ScreenTable::connectParts()
+{
+    static ScreenTable screens;
+    Screens::install(&screens);
+    GridExport::setExporter(&frmExportar::run);
+}
 
 QWidget* ScreenTable::mainWindow() const
 {

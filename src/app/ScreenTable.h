@@ -6,6 +6,12 @@
 // request goes to the window that shows it.
 class ScreenTable final : public Screens::Table {
 public:
+    // Joins the parts of the program that do not include each other: installs
+    // this table (Screens::table) and hands the lists' "Exportar…" its dialog.
+    // The start-up calls it before the main window is made; so does a test
+    // that drives the screens.
+    static void connectParts();
+
     QWidget* mainWindow() const override;
     MdiChild* open(const QString& className) override;
 

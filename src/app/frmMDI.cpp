@@ -47,7 +47,6 @@ frmMDI::frmMDI(QWidget* parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
-    ScreenMenu::connectParts();
     buildMenu();
     buildStatusBar();
     resize(1024, 720);
@@ -77,7 +76,10 @@ QAction* frmMDI::addItem(QWidget* menu, const QString& name, const QString& text
         // A screen item: its window comes from the screen table. An item whose
         // screen is not built yet is shown disabled rather than doing nothing.
         action->setEnabled(ScreenMenu::find(name) != nullptr);
-        connect(action, &QAction::triggered, this, [this, name] { ScreenMenu::open(this, name); });
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (const ScreenMenu::Entry* entry = ScreenMenu::find(name))
+                ShowChild(QString::fromLatin1(entry->className), entry->create);
+        });
     }
     return action;
 }

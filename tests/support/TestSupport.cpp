@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/ScreenMenu.h"
+#include "app/ScreenTable.h"
 #include "core/data/AppPaths.h"
 #include "core/data/DbConnection.h"
 #include "core/data/RegionalFormats.h"
@@ -45,7 +45,7 @@ AppFixture::AppFixture(const Options& o)
     if (o.openConnection)
         DbConnection::Open(db::ConnectionInfo{databasePath(), SettingsStore::DatabasePassword(), false});
     // Screens open one another through the screen table, with or without a main window.
-    ScreenMenu::connectParts();
+    ScreenTable::connectParts();
 }
 
 AppFixture::~AppFixture()
