@@ -2,6 +2,7 @@
 
 #include "core/Icons.h"
 #include "core/Screens.h"
+#include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
 #include "core/grid/DataGrid.h"
@@ -38,14 +39,6 @@ QString usualText(db::ValueKind kind)
         return QStringLiteral("000 DIAS");
     }
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

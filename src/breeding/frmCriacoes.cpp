@@ -10,6 +10,7 @@
 #include "core/Dialogs.h"
 #include "core/Icons.h"
 #include "core/Screens.h"
+#include "core/WaitCursor.h"
 #include "core/grid/GridExport.h"
 #include "core/grid/frmCalendar.h"
 #include "core/data/RegionalFormats.h"
@@ -26,14 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The wait pointer for as long as a handler runs.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QFrame* bar(const QString& name, QWidget* parent)
 {

@@ -9,6 +9,7 @@
 
 class QAction;
 class QLabel;
+class WaitCursor;
 class QMenuBar;
 class QStatusBar;
 class ReportView;
@@ -44,7 +45,6 @@ public:
     QString statusText() const;
 
 private:
-    class BusyCursor;
     // A report slower than this shows a progress dialog with "Cancelar".
     static constexpr std::chrono::milliseconds kQuietWait{400};
 
@@ -52,7 +52,7 @@ private:
     // False when the user cancelled: nothing shown changed.
     bool LoadReport();
     // The document, or null when cancelled; throws db::Error on failure.
-    std::shared_ptr<const report::Document> render(const QString& path, BusyCursor& busy);
+    std::shared_ptr<const report::Document> render(const QString& path, WaitCursor& busy);
     void mnuCRToolbar_Click();
     void mnuDisplayGroupTree_Click();
 

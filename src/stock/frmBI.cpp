@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Icons.h"
+#include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -39,12 +40,6 @@ const QString ErrorTitle = QStringLiteral("Erro!");
 const QString IdColumn = QStringLiteral("Identificação");
 
 QPointer<frmBI> g_card;
-
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -323,7 +318,7 @@ void frmBI::ReLoad()
 // the record as far as it was read, never a mix with the bird shown before.
 void frmBI::Form_Load()
 {
-    BusyPointer busy;
+    WaitCursor busy;
     m_photo->ShowPhoto(QVariant());
     placeAtRightEdge();
     try {

@@ -5,6 +5,7 @@
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
 #include "core/Icons.h"
+#include "core/WaitCursor.h"
 #include "core/grid/FormBinder.h"
 #include "core/grid/GridExport.h"
 #include "core/grid/TextBoxFunctions.h"
@@ -66,12 +67,6 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
-};
-
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -203,7 +198,7 @@ void frmContactos::showEvent(QShowEvent* event)
 // Each step that fails is skipped: the window then lists nothing.
 void frmContactos::Form_Load()
 {
-    BusyPointer busy;
+    WaitCursor busy;
     Steps::run([this] {
         if (!m_codContacto.trimmed().isEmpty())
             m_ado.open(DbConnection::info(), ContactCodes::contactOfCode(), {m_codContacto});
