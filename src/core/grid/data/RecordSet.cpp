@@ -110,7 +110,7 @@ void RecordSet::Private::prepare()
     if (!baseTable.isEmpty()) {
         for (const QString& candidate : QueryShape::withRowid(sql, baseTable)) {
             try {
-                auto s = std::make_unique<Statement>(connection, candidate);
+                auto s = std::make_unique<Statement>(connection->prepare(candidate));
                 const ColumnInfo& key = s->columns().front();
                 if (key.table.compare(baseTable, Qt::CaseInsensitive) == 0) {
                     chosen = std::move(s);
