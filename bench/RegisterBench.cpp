@@ -146,7 +146,7 @@ int main(int argc, char** argv)
         clutch_[run] = timed([&] { choose(cmbNinhada, clutch); paint(); });
         listed[3] = grid->recordSet() ? grid->recordSet()->recordCount() : -1;
 
-        RegisterSelection s{species, {}, {}, {}, {}};
+        BreedingSelection s{species, {}, {}, {}, {}};
         rawSpecies[run] = timed([&] {
             rawRead(c, RegisterQueries::clutchYear(species, year), "species", "clutch this year?");
             rawRead(c, RegisterQueries::clutchYears(species), "species", "years");

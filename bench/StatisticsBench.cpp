@@ -106,14 +106,14 @@ int main(int argc, char** argv)
     const db::ConnectionInfo info = demo.info();
     auto c = db::Connection::open(info);
 
-    const BreedingSelection selection{QStringLiteral("Canário"), QString::number(Clock::currentYear() - 1), {}, {}};
-    const QString scanSql = QStringLiteral("SELECT Criações_Lin.Ovo, Criações_Lin.Estado ") + selection.fromWhere();
-    const QVariantList patternParams{selection.Especies, selection.Ano, QStringLiteral("%"), QStringLiteral("%")};
+    const BreedingSelection selection{QStringLiteral("Canário"), QString::number(Clock::currentYear() - 1), {}, {}, {}};
+    const QString scanSql = QStringLiteral("SELECT Criações_Lin.Ovo, Criações_Lin.Estado ") + SelectionFilter::fromWhere(selection);
+    const QVariantList patternParams{selection.species, selection.year, QStringLiteral("%"), QStringLiteral("%")};
     const bool indexed = c->scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
                                                   "name = 'idx_Criações_EspécieAno_Nocase'")).toInt() > 0;
 
     int rows = 0;
-    const double scan = bestOf([&] { rows = readAll(c, scanSql, selection.parameters()); });
+    const double scan = bestOf([&] { rows = readAll(c, scanSql, SelectionFilter::parameters(selection)); });
     const double patternScan = bestOf([&] {
         readAll(c, QStringLiteral("SELECT Criações_Lin.Ovo, Criações_Lin.Estado ") + kPatternJoin, patternParams);
     });
@@ -124,7 +124,7 @@ int main(int argc, char** argv)
 
     std::printf("\nBreeding statistics of %s %s: %d egg lines, %d in the figures, months %d to %d (%lld rows); "
                 "species-and-year index %s\n",
-                qPrintable(selection.Especies), qPrintable(selection.Ano), rows, figures.EggTotal,
+                qPrintable(selection.species), qPrintable(selection.year), rows, figures.EggTotal,
                 figures.FirstMonth, figures.LastMonth, qlonglong(figures.months.size()), indexed ? "present" : "MISSING");
     std::printf("  %-52s %10s\n", "best of 7 runs", "ms");
     std::printf("  %-52s %10.1f\n", "plain read of the selection's egg lines (S)", scan);
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
                 oneByOne / scan);
     std::printf("  query plan of the one pass:\n");
     for (const QVariantList& row : c->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + EggTally::query(selection),
-                                           selection.parameters()))
+                                           SelectionFilter::parameters(selection)))
         std::printf("    %s\n", qPrintable(row.value(3).toString()));
     std::fflush(stdout);
     return 0;

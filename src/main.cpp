@@ -1,4 +1,4 @@
-#include "core/Inicio.h"
+#include "app/Inicio.h"
 
 #include <QApplication>
 

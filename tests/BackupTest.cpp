@@ -3,14 +3,15 @@
 // removed beyond the setting, made when the program ends after a run that
 // wrote; a restore that checks the copy, keeps what it replaces, and never
 // touches a database the program has open.
+#include "core/data/BackupRestore.h"
 #include "core/data/Backups.h"
 #include "core/data/Connection.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/IdleBackup.h"
 #include "core/data/SettingsStore.h"
-#include "core/frmMDI.h"
-#include "core/Inicio.h"
+#include "app/frmMDI.h"
+#include "app/Inicio.h"
 #include "TestSupport.h"
 
 #include <QCryptographicHash>
@@ -187,7 +188,7 @@ void BackupTest::restore()
     app.db()->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const QByteArray before = bytesOf(path);
     try {
-        Backups::restore(copy, infoFor(path, false));
+        BackupRestore::restore(copy, infoFor(path, false));
         QFAIL("a database the program has open must not be replaced");
     } catch (const db::Error& e) {
         QVERIFY2(e.description().contains(QStringLiteral("está aberta no Nidoteca")), qPrintable(e.description()));
@@ -195,7 +196,7 @@ void BackupTest::restore()
     QCOMPARE(bytesOf(path), before);
 
     DbConnection::Close();
-    const QString kept = Backups::restore(copy, infoFor(path, false));
+    const QString kept = BackupRestore::restore(copy, infoFor(path, false));
     QCOMPARE(count(path, QStringLiteral("SELECT count(*) FROM Sexo WHERE CodSexo = 'Z'")), 0);
     // What it replaced is a backup of its own.
     QVERIFY(Backups::list(path).contains(kept));
@@ -208,7 +209,7 @@ void BackupTest::restore()
     junk.write(QByteArray(4096, 'x'));
     junk.close();
     const QByteArray junkBytes = bytesOf(path);
-    const QString aside = Backups::restore(copy, infoFor(path, false));
+    const QString aside = BackupRestore::restore(copy, infoFor(path, false));
     QCOMPARE(bytesOf(aside), junkBytes);
     QCOMPARE(count(path, QStringLiteral("SELECT count(*) FROM Sexo")), 3);
 }
@@ -249,7 +250,7 @@ void BackupTest::restoreRefusals()
     DbConnection::Close();
     const QByteArray before = bytesOf(path);
     try {
-        Backups::restore(copy, infoFor(path, false));
+        BackupRestore::restore(copy, infoFor(path, false));
         QFAIL("the copy must be refused");
     } catch (const db::Error& e) {
         QVERIFY2(e.description().contains(cause), qPrintable(e.description()));

@@ -6,7 +6,7 @@
 #include "ReportFixture.h"
 #include "TestSupport.h"
 #include "core/data/Money.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "stock/frmBI.h"
 
 #include <QDialog>

@@ -3,8 +3,8 @@
 // sorting, moving birds between the two tables, deleting and new rows.
 #include "ScreenDriver.h"
 #include "TestSupport.h"
-#include "core/ScreenMenu.h"
-#include "core/frmMDI.h"
+#include "app/ScreenMenu.h"
+#include "app/frmMDI.h"
 #include "core/grid/GridDropDown.h"
 #include "reports/frmViewer.h"
 #include "stock/frmBI.h"

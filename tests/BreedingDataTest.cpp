@@ -8,6 +8,7 @@
 #include "breeding/data/RegisterQueries.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
+#include "core/data/UnitOfWork.h"
 #include "ScreenDriver.h"
 #include "TestSupport.h"
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void copyToStock();
     void copyIsUndoneWhole_data();
     void copyIsUndoneWhole();
+    void copyJoinsTheCallersUnitOfWork();
     void clutchRemovalTakesItsEggs();
 };
 
@@ -228,7 +230,7 @@ void BreedingDataTest::selectionQueries()
 
     QCOMPARE(rowsOf(RegisterQueries::clutchYears(can)), (QStringList{"2024", "2025"}));
     QCOMPARE(rowsOf(RegisterQueries::clutchYear(can, QStringLiteral("2026"))), QStringList{});
-    RegisterSelection s{can, QStringLiteral("2026"), {}, {}, {}};
+    BreedingSelection s{can, QStringLiteral("2026"), {}, {}, {}};
     QCOMPARE(rowsOf(RegisterQueries::couple(QStringLiteral("M"), s, QStringLiteral("2026"))), (QStringList{"M1", "M2"}));
     QCOMPARE(rowsOf(RegisterQueries::couple(QStringLiteral("F"), s, QStringLiteral("2026"))), (QStringList{"F1", "F2"}));
     s.year = QStringLiteral("2024"); // by the year of the clutch date, each bird once
@@ -313,6 +315,24 @@ void BreedingDataTest::copyIsUndoneWhole()
     QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toInt(), 1);
     QCOMPARE(dbColumn(QStringLiteral("SELECT Loc || Coalesce(Sexo, '-') FROM Criações_Lin ORDER BY Ovo")),
              (QStringList{"C-", "C-"}));
+    QVERIFY(!app.db()->inTransaction());
+}
+
+// The register copies inside the egg lines' own unit of work: what that unit
+// rolls back, the copy's bird and marks go with.
+void BreedingDataTest::copyJoinsTheCallersUnitOfWork()
+{
+    AppFixture app;
+    addClutch(QStringLiteral("CAN_2026_0001"), QStringLiteral("Canário"), QStringLiteral("2026"), QStringLiteral("M1"),
+              QStringLiteral("F1"));
+    addEgg(QStringLiteral("CAN_2026_0001"), 1, QStringLiteral("C-1"));
+    {
+        db::UnitOfWork outer(app.db());
+        ChickCopy::copy(app.db(), QStringLiteral("CAN_2026_0001"), 1);
+        QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toInt(), 1);
+    }
+    QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toInt(), 0);
+    QCOMPARE(dbColumn(QStringLiteral("SELECT Loc || Coalesce(Sexo, '-') FROM Criações_Lin")), (QStringList{"C-"}));
     QVERIFY(!app.db()->inTransaction());
 }
 

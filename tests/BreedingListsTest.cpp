@@ -7,11 +7,12 @@
 
 #include "breeding/frmCrias.h"
 #include "breeding/frmOvosPostos.h"
-#include "core/ScreenMenu.h"
-#include "core/frmMDI.h"
+#include "app/ScreenMenu.h"
+#include "app/frmMDI.h"
 #include "reports/frmViewer.h"
 
 #include <QHeaderView>
+#include <QAction>
 #include <QMenu>
 #include <QToolButton>
 #include <QtTest>
@@ -241,7 +242,7 @@ void BreedingListsTest::menuOpensAndPrintButtonPrints()
     fill();
     frmMDI mdi;
     mdi.show();
-    ScreenMenu::open(&mdi, menuItem);
+    mdi.findChild<QAction*>(menuItem)->trigger();
     MdiChild* list = mdi.FindChild(window);
     QVERIFY(list);
     QCOMPARE(list->windowTitle(), caption);

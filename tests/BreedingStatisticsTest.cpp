@@ -52,7 +52,7 @@ void addStates(const QString& clutch, const QString& codes)
 
 BreedingSelection canarios2025(const QString& male = {}, const QString& female = {})
 {
-    return {QStringLiteral("Canário"), QStringLiteral("2025"), male, female};
+    return {QStringLiteral("Canário"), QStringLiteral("2025"), male, female, {}};
 }
 
 QStringList labels(const QList<Item>& items)

@@ -4,7 +4,7 @@
 #include "ReportFixture.h"
 #include "TestSupport.h"
 
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "reports/ReportView.h"
 #include "reports/data/ReportEngine.h"
 #include "reports/frmCartoes.h"

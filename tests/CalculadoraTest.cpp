@@ -6,7 +6,7 @@
 #include "ScreenDriver.h"
 #include "TestSupport.h"
 
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "genetics/GenotypeEditor.h"
 #include "genetics/data/BirdGenes.h"
 #include "genetics/data/MutationCatalogue.h"

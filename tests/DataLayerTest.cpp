@@ -233,7 +233,6 @@ void DataLayerTest::like()
     QFETCH(bool, matches);
     AppFixture app;
     QCOMPARE(app.db()->scalar(QStringLiteral("SELECT ? LIKE ?"), {value, pattern}).toBool(), matches);
-    QCOMPARE(db::likeMatch(pattern, value), matches);
 }
 
 void DataLayerTest::likeSkipsNull()

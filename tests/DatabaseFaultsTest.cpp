@@ -9,8 +9,8 @@
 #include "core/data/NewDatabase.h"
 #include "core/data/Schema.h"
 #include "core/data/SettingsStore.h"
-#include "core/frmMDI.h"
-#include "core/Inicio.h"
+#include "app/frmMDI.h"
+#include "app/Inicio.h"
 #include "TestSupport.h"
 
 #include <QCryptographicHash>

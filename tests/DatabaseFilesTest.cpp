@@ -10,8 +10,8 @@
 #include "core/data/DbConnection.h"
 #include "core/data/NewDatabase.h"
 #include "core/data/SettingsStore.h"
-#include "core/frmMDI.h"
-#include "core/Inicio.h"
+#include "app/frmMDI.h"
+#include "app/Inicio.h"
 
 #include <QCryptographicHash>
 #include <QLockFile>

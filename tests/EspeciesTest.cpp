@@ -7,7 +7,7 @@
 #include "core/data/Schema.h"
 #include "TestSupport.h"
 #include "tables/frmEspecies.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 
 #include <QAction>
 #include <QApplication>

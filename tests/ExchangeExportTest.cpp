@@ -7,7 +7,7 @@
 
 #include "core/data/DbConnection.h"
 #include "core/data/Money.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "core/grid/DataGrid.h"
 #include "exchange/data/SheetReader.h"
 #include "stock/frmContactos.h"

@@ -8,7 +8,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/Money.h"
 #include "core/data/SettingsStore.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 
 #include <QCheckBox>
 #include <QComboBox>

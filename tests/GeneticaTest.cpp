@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 #include "tables/frmGeneticaAutossomas.h"
 #include "tables/frmGeneticaLigSexo.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 
 #include <QAction>
 #include <QComboBox>

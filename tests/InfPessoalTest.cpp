@@ -5,8 +5,9 @@
 #include "core/data/SettingsStore.h"
 #include "TestSupport.h"
 #include "reports/frmInfPessoal.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -247,7 +248,9 @@ void InfPessoalTest::mainWindowCloseAsksToo()
     messages.answerNext(answer);
     auto* main = new frmMDI;
     main->show();
-    QPointer<frmInfPessoal> w = main->ShowChild<frmInfPessoal>();
+    main->findChild<QAction*>(QStringLiteral("mnuInfPessoal"))->trigger();
+    QPointer<frmInfPessoal> w = main->findChild<frmInfPessoal*>();
+    QVERIFY(w);
     QVERIFY(!qobject_cast<QMdiSubWindow*>(w->parentWidget())->isMaximized());
     Screen s(w);
     s.type(0, QStringLiteral("Outro nome"));

@@ -2,7 +2,7 @@
 // and its database made on the first start, templates of the breeder's own
 // first, a database named on the command line, and a portable folder's
 // database imported through menu Arquivo.
-#include "core/Inicio.h"
+#include "app/Inicio.h"
 #include "core/MdiChild.h"
 #include "core/data/AppPaths.h"
 #include "core/data/DataSources.h"
@@ -10,8 +10,8 @@
 #include "core/data/DemoData.h"
 #include "core/data/Schema.h"
 #include "core/data/SettingsStore.h"
-#include "core/frmHelp.h"
-#include "core/frmMDI.h"
+#include "app/frmHelp.h"
+#include "app/frmMDI.h"
 #include "reports/frmViewer.h"
 #include "TestSupport.h"
 

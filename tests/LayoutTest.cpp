@@ -5,11 +5,11 @@
 // NIDOTECA_SCREENSHOTS=folder the windows are also saved there as PNG files,
 // for a person to look at.
 #include "TestSupport.h"
-#include "core/ScreenMenu.h"
-#include "core/frmAbout.h"
-#include "core/frmMDI.h"
-#include "core/frmOptions.h"
-#include "core/frmSplash.h"
+#include "app/ScreenMenu.h"
+#include "app/frmAbout.h"
+#include "app/frmMDI.h"
+#include "app/frmOptions.h"
+#include "app/frmSplash.h"
 #include "core/grid/frmCalendar.h"
 #include "reports/frmViewer.h"
 #include "stock/frmBI.h"

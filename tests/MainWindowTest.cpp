@@ -5,10 +5,10 @@
 #include "core/MdiChild.h"
 #include "core/data/RegistryFunctions.h"
 #include "TestSupport.h"
-#include "core/frmAbout.h"
-#include "core/frmHelp.h"
-#include "core/frmMDI.h"
-#include "core/frmOptions.h"
+#include "app/frmAbout.h"
+#include "app/frmHelp.h"
+#include "app/frmMDI.h"
+#include "app/frmOptions.h"
 
 #include <QFile>
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "core/data/Backups.h"
 #include "core/data/DbConnection.h"
 #include "core/data/SettingsStore.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "reports/ReportView.h"
 #include "reports/ViewerDialogs.h"
 #include "reports/frmViewer.h"

@@ -6,7 +6,7 @@
 #include "ScreenDriver.h"
 #include "TestSupport.h"
 
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "reports/frmViewer.h"
 #include "stock/PedigreePrint.h"
 #include "stock/data/ParentLookup.h"

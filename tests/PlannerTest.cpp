@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 
 #include "core/data/SettingsStore.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "genetics/frmPlaneador.h"
 
 #include <QComboBox>

@@ -159,7 +159,7 @@ void RecordSetTest::editAddCancelDelete()
     rs.setValue(QStringLiteral("Prefixo"), QStringLiteral("XX"));
     QCOMPARE(rs.editMode(), RecordSet::EditMode::Edit);
     QCOMPARE(rs.value(QStringLiteral("Prefixo")).toString(), QStringLiteral("XX"));
-    QCOMPARE(rs.originalValue(2).toString(), QStringLiteral("CAN"));
+    QCOMPARE(rs.storedValue(rs.position(), 2).toString(), QStringLiteral("CAN"));
     rs.cancelUpdate();
     QCOMPARE(rs.value(2).toString(), QStringLiteral("CAN"));
     QCOMPARE(app.db()->scalar(QStringLiteral("SELECT Prefixo FROM Especies WHERE CodEspecie = 1")).toString(),

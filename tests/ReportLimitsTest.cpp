@@ -7,7 +7,7 @@
 
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "reports/ReportView.h"
 #include "reports/data/ReportEngine.h"
 #include "reports/data/ReportError.h"

@@ -5,12 +5,12 @@
 #include "core/data/DataSources.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
-#include "core/Inicio.h"
+#include "app/Inicio.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/RegistryFunctions.h"
 #include "core/data/SettingsStore.h"
 #include "TestSupport.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 
 #include <QApplication>
 #include <QDir>

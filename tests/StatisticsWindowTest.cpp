@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "core/data/DbConnection.h"
 #include "core/data/RegistryFunctions.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "statistics/CalendarChart.h"
 #include "statistics/ChartFunctions.h"
 #include "statistics/RatesChart.h"
@@ -79,13 +79,9 @@ QString labelText(QWidget* w, const char* name)
 struct Window {
     explicit Window(const QString& male = {}, const QString& female = {})
     {
-        w.Especies = QStringLiteral("Canário");
-        w.Ano = QStringLiteral("2025");
-        w.Macho = male;
-        w.Femea = female;
         w.resize(1100, 780);
         w.show();
-        w.Compute();
+        w.Compute({QStringLiteral("Canário"), QStringLiteral("2025"), male, female, {}});
     }
     SharesChart* etapas() { return child<SharesChart>(&w, "graEtapas"); }
     SharesChart* insucesso() { return child<SharesChart>(&w, "GraInsucesso"); }
@@ -257,10 +253,8 @@ void StatisticsWindowTest::emptySelection()
     season();
     MessageRecorder messages;
     frmEstat w;
-    w.Especies = QStringLiteral("Canário");
-    w.Ano = QStringLiteral("2024");
     w.show();
-    w.Compute();
+    w.Compute({QStringLiteral("Canário"), QStringLiteral("2024"), {}, {}, {}});
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(messages.lastText(), QStringLiteral("Não existem registos para análise gráfica"));
     QCOMPARE(messages.messages[0].title, QStringLiteral("Aviso!"));
@@ -423,7 +417,7 @@ void StatisticsWindowTest::secondRequestKeepsColours()
     MessageRecorder messages;
     frmMDI main;
     main.show();
-    frmEstat* w = frmEstat::ShowSelection("Canário", "2025", "A_1", "F1");
+    frmEstat* w = frmEstat::show({"Canário", "2025", "A_1", "F1", {}});
     QVERIFY(w);
     QVERIFY(!w->parentWidget()->isMaximized());
     auto* etapas = w->findChild<SharesChart*>("graEtapas");
@@ -432,7 +426,7 @@ void StatisticsWindowTest::secondRequestKeepsColours()
         clickSlice(etapas, 0);
         clickSlice(etapas, 0);
     }
-    frmEstat* again = frmEstat::ShowSelection("Canário", "2025", "AB1", "");
+    frmEstat* again = frmEstat::show({"Canário", "2025", "AB1", "", {}});
     QCOMPARE(again, w);
     QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
     QCOMPARE(labelText(w, "lblMacho"), QStringLiteral("AB1"));

@@ -7,7 +7,7 @@
 #include "core/data/DbError.h"
 #include "reports/ReportView.h"
 #include "reports/ViewerDialogs.h"
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 #include "reports/frmViewer.h"
 
 #include <QMdiArea>

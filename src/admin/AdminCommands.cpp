@@ -107,7 +107,7 @@ int run(const QStringList& arguments)
             const int code = c.run(arguments.mid(2));
             AdminIo::out().flush();
             AdminIo::err().flush();
-            return code;
+            return code == AdminIo::BadUsage ? usage() : code;
         } catch (const db::Error& e) {
             AdminIo::out().flush();
             AdminIo::err() << "Erro: " << e.description() << "\n";

@@ -9,6 +9,10 @@ namespace AdminIo {
 QTextStream& out();
 QTextStream& err();
 
+// What a command returns when its arguments cannot be understood: the tool
+// then prints every command's usage and exits with 2.
+constexpr int BadUsage = -1;
+
 // Removes "FLAG N" from args. True when the flag is absent or N is a whole
 // number within [lowest, highest].
 bool takeNumber(QStringList& args, const QString& flag, int& value, int lowest, int highest);

@@ -1,8 +1,8 @@
 #include "admin/DatabaseCommands.h"
 
-#include "admin/AdminCommands.h"
 #include "admin/AdminIo.h"
 #include "core/data/AppPaths.h"
+#include "core/data/BackupRestore.h"
 #include "core/data/Backups.h"
 #include "core/data/Connection.h"
 #include "core/data/DatabaseFiles.h"
@@ -33,7 +33,7 @@ int create(const QStringList& arguments)
     QStringList args = arguments;
     const bool ifMissing = args.removeAll(QStringLiteral("--if-missing")) > 0;
     if (!isFileArgument(args))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     const QString path = args.first();
     const QFileInfo file(path);
     if (ifMissing && file.exists()) {
@@ -60,7 +60,7 @@ int demo(const QStringList& arguments)
         || !AdminIo::takeNumber(args, QStringLiteral("--seasons"), o.seasons, 1, kMaxSeasons)
         || !AdminIo::takeNumber(args, QStringLiteral("--seed"), seed, 0, std::numeric_limits<int>::max())
         || !isFileArgument(args))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     o.seed = quint32(seed);
     NewDatabase made(args.first(), SettingsStore::DatabasePassword());
     Schema::fill(made.connection());
@@ -91,7 +91,7 @@ QString unownedLog(const QString& path)
 int check(const QStringList& args)
 {
     if (!isFileArgument(args))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     const QString path = args.first();
     if (const QString refused = unownedLog(path); !refused.isEmpty()) {
         out() << refused << "\n";
@@ -116,7 +116,7 @@ int check(const QStringList& args)
 int backup(const QStringList& args)
 {
     if (args.isEmpty() || args.size() > 2 || args.first().startsWith(QLatin1String("--")))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     const db::ConnectionInfo source{args.first(), SettingsStore::DatabasePassword(), true};
     if (!QFileInfo(source.path).isFile())
         throw db::Error(QStringLiteral("A base de dados \"%1\" não existe.").arg(source.path));
@@ -140,12 +140,12 @@ int backup(const QStringList& args)
 int restore(const QStringList& args)
 {
     if (args.size() != 2 || args.first().startsWith(QLatin1String("--")))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     const QString target = args.at(1);
     // Into the installed program's own database before its first start: its folder is made first.
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(AppPaths::databasePath()).absoluteFilePath())
         AppPaths::current().ensureDataFolder();
-    const QString kept = Backups::restore(args.at(0), {target, SettingsStore::DatabasePassword(), false});
+    const QString kept = BackupRestore::restore(args.at(0), {target, SettingsStore::DatabasePassword(), false});
     out() << "Cópia reposta em " << target << "\n";
     if (!kept.isEmpty())
         out() << "A base de dados substituída ficou guardada em " << kept << "\n";

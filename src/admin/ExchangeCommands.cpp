@@ -1,6 +1,5 @@
 #include "admin/ExchangeCommands.h"
 
-#include "admin/AdminCommands.h"
 #include "admin/AdminIo.h"
 #include "core/data/Connection.h"
 #include "core/data/DbError.h"
@@ -35,7 +34,7 @@ int exportTable(const QStringList& arguments)
     QString output;
     if (!AdminIo::takeValue(args, QStringLiteral("-o"), output) || output.isEmpty() || args.size() != 2
         || args.at(0).startsWith(QLatin1Char('-')) || args.at(1).startsWith(QLatin1Char('-')))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     ExportCatalogue::Entry entry;
     if (!ExportCatalogue::find(args.at(1), entry)) {
         err() << "Erro: não há nada chamado \"" << args.at(1) << "\" para exportar; escolha um de: "
@@ -60,7 +59,7 @@ int importBirds(const QStringList& arguments)
     QStringList args = arguments;
     const bool create = args.removeAll(QStringLiteral("--criar")) > 0;
     if (args.size() != 2 || args.at(0).startsWith(QLatin1Char('-')) || args.at(1).startsWith(QLatin1Char('-')))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     const exchange::Sheet sheet = [&] {
         try {
             return exchange::readSheet(args.at(1));

@@ -1,6 +1,5 @@
 #include "admin/GeneticsCommands.h"
 
-#include "admin/AdminCommands.h"
 #include "admin/AdminIo.h"
 #include "core/data/Connection.h"
 #include "core/data/SettingsStore.h"
@@ -64,7 +63,7 @@ int cross(const QStringList& arguments)
     QString femaleText;
     if (!takeGenes(args, QStringLiteral("--male"), maleText) || !takeGenes(args, QStringLiteral("--female"), femaleText)
         || args.size() != 2 || args.at(0).startsWith(QLatin1String("--")) || args.at(1).startsWith(QLatin1String("--")))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
 
     // Reads only: a file of an earlier version, or on a CD, answers as it is.
     auto c = db::Connection::open({args.at(0), SettingsStore::DatabasePassword(), true});

@@ -1,6 +1,5 @@
 #include "admin/InbreedingCommands.h"
 
-#include "admin/AdminCommands.h"
 #include "admin/AdminIo.h"
 #include "core/data/Connection.h"
 #include "core/data/SettingsStore.h"
@@ -48,7 +47,7 @@ bool isOption(const QString& arg)
 int inbreeding(const QStringList& args)
 {
     if (args.isEmpty() || isOption(args.first()))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     const Kinship::BirdsF figures = Kinship::inbreedingOf(openReadOnly(args.first()), args.mid(1));
     tellProblems(figures.problems);
     if (!figures.unknown.isEmpty())
@@ -61,7 +60,7 @@ int inbreeding(const QStringList& args)
 int kinship(const QStringList& args)
 {
     if (args.size() != 3 || isOption(args.first()))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     const Kinship::PairFigures pair = Kinship::pairOf(openReadOnly(args.at(0)), args.at(1), args.at(2));
     tellProblems(pair.problems);
     if (!pair.unknown.isEmpty())

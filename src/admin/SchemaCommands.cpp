@@ -1,10 +1,10 @@
 #include "admin/SchemaCommands.h"
 
-#include "admin/AdminCommands.h"
 #include "admin/AdminIo.h"
 #include "core/data/Connection.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
+#include "core/data/SchemaUpgrade.h"
 #include "core/data/SchemaVersion.h"
 #include "core/data/SettingsStore.h"
 
@@ -19,7 +19,7 @@ namespace SchemaCommands {
 int upgrade(const QStringList& args)
 {
     if (!AdminIo::isFileArgument(args))
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     const QString path = args.first();
     if (!QFileInfo(path).isFile())
         throw db::Error(QStringLiteral("A base de dados \"%1\" não existe.").arg(path), SQLITE_CANTOPEN);
@@ -30,7 +30,7 @@ int upgrade(const QStringList& args)
                             .arg(path),
                         SQLITE_BUSY);
     auto c = db::Connection::open({path, SettingsStore::DatabasePassword(), false});
-    const SchemaVersion::Upgrade u = SchemaVersion::upgrade(c, SettingsStore::BackupsToKeep());
+    const SchemaUpgrade::Upgrade u = SchemaUpgrade::upgrade(c, SettingsStore::BackupsToKeep());
     if (!u.done()) {
         out() << "A base de dados já está na versão " << u.from << " do esquema"
               << (u.from > SchemaVersion::current() ? " (mais recente do que este programa)" : "") << ": " << path

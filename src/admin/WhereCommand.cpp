@@ -1,6 +1,5 @@
 #include "admin/WhereCommand.h"
 
-#include "admin/AdminCommands.h"
 #include "admin/AdminIo.h"
 #include "core/data/AppPaths.h"
 #include "core/data/Backups.h"
@@ -31,7 +30,7 @@ void line(const char* label, const QString& path, const QString& note = {})
 int run(const QStringList& args)
 {
     if (!args.isEmpty())
-        return AdminCommands::usage();
+        return AdminIo::BadUsage;
     const AppPaths& paths = AppPaths::current();
     QTextStream& out = AdminIo::out();
     out << "Modo: " << paths.reason() << "\n";

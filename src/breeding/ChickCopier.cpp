@@ -49,25 +49,17 @@ void ChickCopier::CopyToStock()
         return;
     }
     const int egg = grid->column(QStringLiteral("Ovo")).value().toInt();
-    const db::Bookmark line = grid->bookmark();
     try {
-        // The bird, the sexes and the line's mark are one unit of work on the
-        // lines' own connection, so the line's write joins it.
+        // On the lines' own connection: the rows they hold are restored should the copy fail.
         lines.transact([&](const db::ConnectionPtr& c) {
-            ChickCopy::insertBird(c, clutch, egg);
-            const int row = lines.rowOf(line);
-            if (row < 0)
-                throw db::Error(QStringLiteral("A linha do ovo %1 já não está na lista.").arg(egg));
-            lines.move(row);
-            lines.setValue(QStringLiteral("Loc"), QStringLiteral("P"));
-            lines.update();
+            ChickCopy::copy(c, clutch, egg);
             return true;
         });
     } catch (const db::Error& e) {
         Dialogs::inform(m_window, QStringLiteral("ERRO:-> ") + e.description());
         return;
     }
-    // Other lines without a sex now hold "D": show them as stored.
+    // The line's mark, and other lines without a sex now holding "D": show them as stored.
     const int row = grid->currentRow();
     const int column = grid->currentColumn();
     Steps::run([&] { lines.requery(); });

@@ -33,7 +33,7 @@ public:
     void prepareLists();
     // Selects the clutch rows of the selection (the year takes no part); the
     // first becomes current. Returns how many there are.
-    int LoadHeader(const RegisterSelection& selection);
+    int LoadHeader(const BreedingSelection& selection);
     int clutchCount() const { return m_count; }
     // Shows the current row in the fields, blanking what it does not have.
     Couple ShowHeader();

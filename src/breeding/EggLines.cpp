@@ -1,14 +1,15 @@
 #include "breeding/EggLines.h"
 
-#include "breeding/CalendarPopup.h"
 #include "breeding/data/EggNumbers.h"
 #include "breeding/data/HatchDate.h"
 #include "core/data/DbConnection.h"
+#include "core/data/ReferenceLists.h"
 #include "core/data/Steps.h"
 #include "core/Dialogs.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridDropDown.h"
 #include "core/grid/GridFunctions.h"
+#include "core/grid/frmCalendar.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -71,12 +72,12 @@ EggLines::EggLines(const Hooks& hooks, QWidget* parent)
 void EggLines::prepareDropDowns()
 {
     Steps::run([this] {
-        m_sexes.open(DbConnection::get(), RegisterQueries::sexList());
+        m_sexes.open(DbConnection::get(), ReferenceLists::sexes());
         m_ddSexo->setRecordSet(&m_sexes);
         m_ddSexo->setColumnVisible(QStringLiteral("CodSexo"), false);
     });
     Steps::run([this] {
-        m_eggStates.open(DbConnection::get(), RegisterQueries::eggStateList());
+        m_eggStates.open(DbConnection::get(), ReferenceLists::eggStates());
         m_ddEstado->setRecordSet(&m_eggStates);
         m_ddEstado->setColumnVisible(QStringLiteral("CodEstado"), false);
     });
@@ -239,7 +240,7 @@ void EggLines::comboDropDown()
     if (column < 0 || !isDateColumn(m_grid->column(column).name()))
         return;
     const QRect cell = m_grid->cellRect(m_grid->currentRow(), column);
-    const QString picked = CalendarPopup::pick(m_hooks.calendarTitleColour(), palette().color(QPalette::Window),
+    const QString picked = frmCalendar::pick(m_hooks.calendarTitleColour(), palette().color(QPalette::Window),
                                                m_grid->mapToGlobal(cell.bottomLeft() + QPoint(0, 2)));
     if (!picked.trimmed().isEmpty())
         m_grid->column(column).setText(picked);

@@ -19,7 +19,7 @@ class EggLines : public QFrame {
 
 public:
     struct Hooks {
-        std::function<RegisterSelection()> selection;
+        std::function<BreedingSelection()> selection;
         // Validation before a new line (shows its own message).
         std::function<bool()> checkCouple;
         // The clutch that is shown and written; blank when none (no adding then).

@@ -21,7 +21,7 @@ public:
     SelectionBox* male() const { return m_male; }
     SelectionBox* clutch() const { return m_clutch; }
 
-    RegisterSelection selection() const;
+    BreedingSelection selection() const;
     // The current year as the boxes show it ("yyyy").
     static QString currentYear();
 

@@ -1,6 +1,5 @@
 #include "breeding/frmCriacoes.h"
 
-#include "breeding/CalendarPopup.h"
 #include "breeding/ChickCopier.h"
 #include "breeding/ClutchCommands.h"
 #include "breeding/ClutchHeader.h"
@@ -10,9 +9,11 @@
 #include "breeding/SelectionCascade.h"
 #include "core/Dialogs.h"
 #include "core/Icons.h"
+#include "core/Screens.h"
+#include "core/WaitCursor.h"
 #include "core/grid/GridExport.h"
+#include "core/grid/frmCalendar.h"
 #include "core/data/RegionalFormats.h"
-#include "statistics/frmEstat.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -26,14 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The wait pointer for as long as a handler runs.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QFrame* bar(const QString& name, QWidget* parent)
 {
@@ -290,7 +283,7 @@ QColor frmCriacoes::calendarTitleColour() const
 void frmCriacoes::dateDropDown()
 {
     DateDropBox* box = m_fraCab->dateBox();
-    const QString picked = CalendarPopup::pick(calendarTitleColour(), m_fraCri->palette().color(QPalette::Window),
+    const QString picked = frmCalendar::pick(calendarTitleColour(), m_fraCri->palette().color(QPalette::Window),
                                                box->mapToGlobal(QPoint(0, box->height() + 2)));
     if (picked.isEmpty())
         return;
@@ -312,7 +305,8 @@ void frmCriacoes::statistics()
         m_cmbAno->setFocus();
         return;
     }
-    frmEstat::ShowSelection(m_cmbSpecies->text(), m_cmbAno->text(), m_cmbMacho->text(), m_cmbFemea->text());
+    Screens::table().showStatistics(
+        {m_cmbSpecies->text(), m_cmbAno->text(), m_cmbMacho->text(), m_cmbFemea->text(), m_cmbNinhada->text()});
 }
 
 void frmCriacoes::Unload()

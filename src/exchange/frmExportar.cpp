@@ -1,6 +1,7 @@
 #include "exchange/frmExportar.h"
 
 #include "core/Dialogs.h"
+#include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "exchange/data/ExportCatalogue.h"
@@ -40,12 +41,6 @@ QString safeFileName(const QString& name)
     out = out.trimmed();
     return out.isEmpty() ? QStringLiteral("Nidoteca") : out;
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "exchange/frmImportarAves.h"
 
 #include "core/Dialogs.h"
+#include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 
@@ -23,12 +24,6 @@ namespace {
 const QString Caption = QStringLiteral("Importar Aves");
 const QString Ignored = QStringLiteral("(não importar)");
 const QColor Refused(255, 228, 225);
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QString sampleText(const QVariant& value)
 {

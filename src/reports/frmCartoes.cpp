@@ -1,7 +1,7 @@
 #include "reports/frmCartoes.h"
 
 #include "core/Dialogs.h"
-#include "reports/frmViewer.h"
+#include "core/Screens.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -78,7 +78,7 @@ void frmCartoes::accept()
 {
     g_lastCards = cardsPerSheet();
     QDialog::accept();
-    frmViewer::ShowReport(m_kind == Kind::Couple ? CoupleTemplate : BirdTemplate, m_values, g_lastCards);
+    Screens::table().showReport(m_kind == Kind::Couple ? CoupleTemplate : BirdTemplate, m_values, g_lastCards);
 }
 
 void frmCartoes::printBirds(QWidget* parent, const QStringList& identifications)

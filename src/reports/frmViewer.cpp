@@ -3,10 +3,11 @@
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 #include "core/Dialogs.h"
+#include "core/Screens.h"
+#include "core/WaitCursor.h"
 #include "reports/data/ReportEngine.h"
 #include "reports/data/ReportError.h"
 #include "reports/ReportView.h"
-#include "core/frmMDI.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -20,21 +21,6 @@
 #include <atomic>
 
 // The hourglass for as long as a report is being read, whatever happens.
-class frmViewer::BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { release(); }
-    void release()
-    {
-        if (m_on)
-            QGuiApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
-
 frmViewer::frmViewer(QWidget* parent)
     : MdiChild(parent), m_menu(new QMenuBar(this)), m_viewer(new ReportView(this)), m_status(new QStatusBar(this)),
       m_statusText(new QLabel(m_status))
@@ -112,20 +98,18 @@ void frmViewer::SetReport(const QString& name)
 
 frmViewer* frmViewer::ShowReport(const QString& name)
 {
-    frmMDI* mdi = frmMDI::instance();
-    if (!mdi)
+    auto* viewer = qobject_cast<frmViewer*>(Screens::table().open(QStringLiteral("frmViewer")));
+    if (!viewer)
         return nullptr;
-    frmViewer* viewer = mdi->ShowChild<frmViewer>();
     viewer->SetReport(name);
     return viewer;
 }
 
 frmViewer* frmViewer::ShowReport(const QString& name, const QStringList& selection, int cardsPerSheet)
 {
-    frmMDI* mdi = frmMDI::instance();
-    if (!mdi)
+    auto* viewer = qobject_cast<frmViewer*>(Screens::table().open(QStringLiteral("frmViewer")));
+    if (!viewer)
         return nullptr;
-    frmViewer* viewer = mdi->ShowChild<frmViewer>();
     const QString shown = viewer->m_report;
     const QStringList chosen = viewer->m_selection;
     const int cards = viewer->m_cardsPerSheet;
@@ -147,7 +131,7 @@ QString frmViewer::statusText() const
 
 bool frmViewer::LoadReport()
 {
-    BusyCursor busy;
+    WaitCursor busy;
     int code = 0;
     QString message;
     try {
@@ -165,12 +149,12 @@ bool frmViewer::LoadReport()
     }
     m_viewer->clear();
     m_statusText->clear();
-    busy.release();
+    busy.restore();
     Dialogs::inform(this, QStringLiteral("Error: %1\n\r%2").arg(code).arg(message), QStringLiteral("Form Load"));
     return true;
 }
 
-std::shared_ptr<const report::Document> frmViewer::render(const QString& path, BusyCursor& busy)
+std::shared_ptr<const report::Document> frmViewer::render(const QString& path, WaitCursor& busy)
 {
     // The report is made on a thread of its own, so that a slow one can show
     // its progress and be cancelled; the engine stops the query on the flag.
@@ -193,7 +177,7 @@ std::shared_ptr<const report::Document> frmViewer::render(const QString& path, B
     worker->start();
     // Most reports are ready within a moment: no dialog for them.
     if (!worker->wait(kQuietWait)) {
-        busy.release();
+        busy.restore();
         QProgressDialog progress(QStringLiteral("A preparar a listagem \"%1\"...").arg(m_report), QStringLiteral("Cancelar"),
                                  0, 0, this);
         progress.setObjectName(QStringLiteral("dlgProgresso"));

@@ -9,6 +9,7 @@
 
 class QAction;
 class QLabel;
+class WaitCursor;
 class QMenuBar;
 class QStatusBar;
 class ReportView;
@@ -33,7 +34,8 @@ public:
     void SetReport(const QString& name);
     QString Report() const { return m_report; }
 
-    // A print request: the one viewer window, brought forward, showing the template.
+    // A print request (other screens make theirs through the screen table):
+    // the one viewer window, brought forward, showing the template.
     static frmViewer* ShowReport(const QString& name);
     // The same for a template that prints what the user chose (cage cards):
     // the values are the query's table Selecao, the cards as many per sheet.
@@ -43,7 +45,6 @@ public:
     QString statusText() const;
 
 private:
-    class BusyCursor;
     // A report slower than this shows a progress dialog with "Cancelar".
     static constexpr std::chrono::milliseconds kQuietWait{400};
 
@@ -51,7 +52,7 @@ private:
     // False when the user cancelled: nothing shown changed.
     bool LoadReport();
     // The document, or null when cancelled; throws db::Error on failure.
-    std::shared_ptr<const report::Document> render(const QString& path, BusyCursor& busy);
+    std::shared_ptr<const report::Document> render(const QString& path, WaitCursor& busy);
     void mnuCRToolbar_Click();
     void mnuDisplayGroupTree_Click();
 

@@ -3,7 +3,8 @@
 #include "core/Dialogs.h"
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
-#include "core/frmMDI.h"
+#include "core/Screens.h"
+#include "core/WaitCursor.h"
 #include "core/grid/GridFunctions.h"
 #include "statistics/CalendarChart.h"
 #include "statistics/ChartFunctions.h"
@@ -44,19 +45,6 @@ QLabel* valueBox(const QString& name, QWidget* parent)
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
-
-// The hourglass while the figures are counted, whatever way the count ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { restore(); }
-    void restore()
-    {
-        if (active)
-            QApplication::restoreOverrideCursor();
-        active = false;
-    }
-    bool active = true;
-};
 
 } // namespace
 
@@ -144,18 +132,11 @@ void frmEstat::buildHeader()
     grid->addWidget(m_cmdImprimir, 1, 6);
 }
 
-frmEstat* frmEstat::ShowSelection(const QString& especies, const QString& ano, const QString& macho,
-                                  const QString& femea)
+frmEstat* frmEstat::show(const BreedingSelection& selection)
 {
-    frmMDI* mdi = frmMDI::instance();
-    if (!mdi)
-        return nullptr;
-    auto* w = mdi->ShowChild<frmEstat>();
-    w->Especies = especies;
-    w->Ano = ano;
-    w->Macho = macho;
-    w->Femea = femea;
-    w->Compute();
+    auto* w = qobject_cast<frmEstat*>(Screens::table().open(QStringLiteral("frmEstat")));
+    if (w)
+        w->Compute(selection);
     return w;
 }
 
@@ -173,22 +154,23 @@ void frmEstat::saveColors()
         Steps::run([c] { ChartFunctions::SaveChartColors(c); });
 }
 
-void frmEstat::Compute()
+void frmEstat::Compute(const BreedingSelection& selection)
 {
     // The colours the user chose for the previous figures outlive them.
     saveColors();
     WaitCursor wait;
-    m_lblEspecie->setText(Especies);
-    m_lblAno->setText(Ano);
-    m_lblMacho->setText(Macho);
-    m_lblFemea->setText(Femea);
+    m_selection = selection;
+    m_lblEspecie->setText(selection.species);
+    m_lblAno->setText(selection.year);
+    m_lblMacho->setText(selection.male);
+    m_lblFemea->setText(selection.female);
     m_tmClick->stop();
     for (StatChart* c : m_charts)
         c->clear();
 
     m_figures = {};
     Steps::run([this] {
-        m_figures = BreedingStatistics::compute(DbConnection::get(), {Especies, Ano, Macho, Femea});
+        m_figures = BreedingStatistics::compute(DbConnection::get(), m_selection);
     });
     if (m_figures.EggTotal == 0) {
         showCharts(false);
@@ -265,7 +247,7 @@ void frmEstat::RenderCharts(QPainter& painter, const QRectF& target) const
     painter.setFont(font);
     const qreal header = painter.fontMetrics().height() * 2;
     const QString text = QStringLiteral("%1 — Espécie: %2   Ano: %3   Macho: %4   Fêmea: %5")
-                             .arg(Caption, Especies, Ano, Macho, Femea);
+                             .arg(Caption, m_selection.species, m_selection.year, m_selection.male, m_selection.female);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(target.left(), target.top(), target.width(), header), Qt::AlignVCenter | Qt::AlignLeft,
                      text);
@@ -304,7 +286,7 @@ bool frmEstat::PrintCharts(QPrinter& printer) const
 
 QString frmEstat::suggestedFileName() const
 {
-    QString name = QStringLiteral("Estatísticas %1 %2").arg(Especies.trimmed(), Ano.trimmed()).trimmed();
+    QString name = QStringLiteral("Estatísticas %1 %2").arg(m_selection.species.trimmed(), m_selection.year.trimmed()).trimmed();
     for (const QChar bad : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
         name.replace(bad, QLatin1Char('-'));
     return QDir::home().filePath(name + QStringLiteral(".png"));

@@ -21,31 +21,26 @@ class StatChart;
 // recolour the series (remembered on the machine), read a point of the
 // monthly chart, save the charts as a picture and print them.
 //
-// To show a selection, call
-//     frmEstat::ShowSelection(species, year, male, female);
-// with the texts of the register's boxes (male and female may be blank). It
-// opens the main window's one statistics window, or reuses the open one; the
-// colours the user chose in between are kept.
+// Other screens show a selection through the screen table
+// (Screens::table().showStatistics), which calls frmEstat::show: it opens the
+// main window's one statistics window, or reuses the open one; the colours
+// the user chose in between are kept.
 class frmEstat : public MdiChild {
     Q_OBJECT
 
 public:
     explicit frmEstat(QWidget* parent = nullptr);
 
-    // The selection: the register's species, year, male and female, as typed.
-    QString Especies;
-    QString Ano;
-    QString Macho;
-    QString Femea;
+    using MdiChild::show;
+    // The figures of a selection (the register's species, year, male and
+    // female, as its boxes hold them; the couple may be blank) on the main
+    // window's statistics window, opened when needed. Null when there is no
+    // main window.
+    static frmEstat* show(const BreedingSelection& selection);
 
-    // Sets the selection on the main window's statistics window (opened when
-    // needed) and shows its figures. Null when there is no main window.
-    static frmEstat* ShowSelection(const QString& especies, const QString& ano, const QString& macho,
-                                   const QString& femea);
-
-    // Computes and draws the figures of the selection held in the four members;
-    // the colours of the previous figures are remembered first.
-    void Compute();
+    // Computes and draws the figures of the selection; the colours of the
+    // previous figures are remembered first.
+    void Compute(const BreedingSelection& selection);
 
     const BreedingStatistics::Figures& figures() const { return m_figures; }
 
@@ -88,5 +83,6 @@ private:
     SharesChart* m_graInsucesso;
     CalendarChart* m_graCalendar;
     QList<StatChart*> m_charts;
+    BreedingSelection m_selection;
     BreedingStatistics::Figures m_figures;
 };

@@ -1,11 +1,10 @@
 #include "stock/BirdPhoto.h"
 
 #include "core/Dialogs.h"
-#include "core/frmMDI.h"
+#include "core/Screens.h"
 #include "core/data/Log.h"
 #include "stock/data/PhotoReader.h"
 #include "stock/data/PhotoStore.h"
-#include "stock/frmImg.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -112,13 +111,14 @@ void BirdPhoto::openViewer(const QString& caption)
 {
     if (m_stored.isNull() || m_removed || m_viewer)
         return;
-    auto* viewer = new frmImg(frmMDI::instance());
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->SetImage(m_stored.toString());
-    viewer->SetCaption(caption);
-    m_viewer = viewer;
     m_card->hide();
-    viewer->show();
+    const QPointer<BirdPhoto> self(this);
+    m_viewer = Screens::table().showPhoto(caption, m_stored.toString(), [self] {
+        if (self)
+            Q_EMIT self->viewerClosed();
+    });
+    if (!m_viewer)
+        m_card->show();
 }
 
 bool BirdPhoto::eventFilter(QObject* watched, QEvent* event)

@@ -11,7 +11,6 @@ class QLabel;
 class QMenu;
 class QWidget;
 class PhotoReader;
-class frmImg;
 
 // The photograph on the record card: the picture box, loading a new picture
 // into the images folder, removing it, and opening the viewer. What changes
@@ -36,11 +35,13 @@ public:
     bool hasPicture() const { return !m_picture.isNull(); }
     // Whether the record's Foto column changes, and to what (null: no photograph).
     bool fotoToWrite(QVariant& value) const;
-    frmImg* viewer() const { return m_viewer; }
+    QWidget* viewer() const { return m_viewer; }
 
 Q_SIGNALS:
     // A double-click on the picture box.
     void viewRequested();
+    // The viewer opened by openViewer has closed.
+    void viewerClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +58,6 @@ private:
     QVariant m_stored;
     QString m_pending;
     bool m_removed = false;
-    QPointer<frmImg> m_viewer;
+    QPointer<QWidget> m_viewer;
     PhotoReader* m_reader;
 };

@@ -1,9 +1,9 @@
 #include "stock/PedigreePrint.h"
 
 #include "core/Dialogs.h"
+#include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
-#include "reports/frmViewer.h"
 #include "stock/data/ParentLookup.h"
 #include "stock/data/Pedigree.h"
 
@@ -24,7 +24,7 @@ void PrintPedigree(QWidget* card, ParentLookup& lookup, const QString& identific
 {
     try {
         Pedigree::Walk(lookup, identificacao, anilhaAsTyped).Store(DbConnection::get());
-        frmViewer::ShowReport(QStringLiteral("rptArvoreGene.rpt"));
+        Screens::table().showReport(QStringLiteral("rptArvoreGene.rpt"));
     } catch (const db::Error& e) {
         reportFailure(card, e.description());
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "stock/PurchaseSalePanel.h"
 
 #include "core/Dialogs.h"
+#include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -8,7 +9,6 @@
 #include "core/grid/DateBox.h"
 #include "core/grid/FormBinder.h"
 #include "stock/data/BirdRecord.h"
-#include "stock/frmContactos.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -158,10 +158,7 @@ void PurchaseSalePanel::importClient()
 // the card; closing the contacts window without a choice changes nothing.
 void PurchaseSalePanel::importContact(const Contact& contact)
 {
-    frmContactos contacts(window());
-    contacts.setCodContacto(contact.code->text());
-    contacts.exec();
-    const QString chosen = contacts.CodContacto().trimmed();
+    const QString chosen = Screens::table().chooseContact(window(), contact.code->text()).trimmed();
     if (chosen.isEmpty())
         return;
     try {

@@ -1,6 +1,6 @@
 #include "stock/frmArquivoAves.h"
 
-#include "stock/frmBI.h"
+#include "core/Screens.h"
 
 namespace {
 const QString Caption = QStringLiteral("Arquivo de Aves");
@@ -24,14 +24,7 @@ frmArquivoAves::frmArquivoAves(QWidget* parent)
 {
 }
 
-// A visible card is not closed: it writes the bird it shows and loads this one.
 void frmArquivoAves::openCard(const QString& identification)
 {
-    frmBI* card = frmBI::instance();
-    card->IsArchive(true);
-    card->SetNome(identification);
-    if (card->isVisible())
-        card->ReLoad();
-    else
-        card->show();
+    Screens::table().showBird(identification, true);
 }

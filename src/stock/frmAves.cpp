@@ -1,10 +1,10 @@
 #include "stock/frmAves.h"
 
 #include "core/Dialogs.h"
+#include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/grid/DataGrid.h"
-#include "stock/frmBI.h"
 
 namespace {
 const QString Caption = QStringLiteral("Plantel");
@@ -99,14 +99,7 @@ void frmAves::rowWritten()
     LoadGrid();
 }
 
-// The card shown is closed first, which writes its bird; a card whose write
-// was refused and that the user kept open is left as it is.
 void frmAves::openCard(const QString& identification)
 {
-    if (frmBI* shown = frmBI::existing(); shown && shown->isVisible() && !shown->close())
-        return;
-    frmBI* card = frmBI::instance();
-    card->IsArchive(false);
-    card->SetNome(identification);
-    card->show();
+    Screens::table().showBird(identification, false);
 }

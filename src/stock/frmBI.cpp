@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Icons.h"
+#include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -16,7 +17,6 @@
 #include "stock/PurchaseSalePanel.h"
 #include "stock/data/BirdRecord.h"
 #include "stock/data/ParentLookup.h"
-#include "stock/frmImg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,12 +41,6 @@ const QString IdColumn = QStringLiteral("Identificação");
 
 QPointer<frmBI> g_card;
 
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 frmBI* frmBI::instance()
@@ -62,6 +56,25 @@ frmBI* frmBI::instance()
 frmBI* frmBI::existing()
 {
     return g_card;
+}
+
+// From the stock the card shown is closed first, which writes its bird; a
+// card whose write was refused and that the user kept open is left as it is.
+// From the archive a visible card is not closed: it writes the bird it shows
+// and loads this one.
+void frmBI::showBird(const QString& identification, bool archive)
+{
+    if (!archive) {
+        if (frmBI* shown = existing(); shown && shown->isVisible() && !shown->close())
+            return;
+    }
+    frmBI* card = instance();
+    card->IsArchive(archive);
+    card->SetNome(identification);
+    if (archive && card->isVisible())
+        card->ReLoad();
+    else
+        card->show();
 }
 
 frmBI::frmBI()
@@ -140,6 +153,7 @@ void frmBI::buildFields(QWidget* area)
     foto->setFixedSize(200, 150);
     m_photo = new BirdPhoto(this, foto);
     connect(m_photo, &BirdPhoto::viewRequested, this, [this] { m_photo->openViewer(m_txtFields[6]->text()); });
+    connect(m_photo, &BirdPhoto::viewerClosed, this, &frmBI::ShowForm);
 
     struct Row {
         QWidget* editor;
@@ -304,7 +318,7 @@ void frmBI::ReLoad()
 // the record as far as it was read, never a mix with the bird shown before.
 void frmBI::Form_Load()
 {
-    BusyPointer busy;
+    WaitCursor busy;
     m_photo->ShowPhoto(QVariant());
     placeAtRightEdge();
     try {
@@ -415,7 +429,7 @@ void frmBI::closeEvent(QCloseEvent* event)
         return;
     }
     m_loaded = false;
-    if (frmImg* viewer = m_photo->viewer())
+    if (QWidget* viewer = m_photo->viewer())
         viewer->close();
     QWidget::closeEvent(event);
 }

@@ -35,6 +35,9 @@ public:
     static frmBI* instance();
     // The card if it was created, else null.
     static frmBI* existing();
+    // The card on a bird of the stock or of the archive (the lists' request
+    // through the screen table).
+    static void showBird(const QString& identification, bool archive);
     ~frmBI() override;
 
     // The bird shown at the next load.

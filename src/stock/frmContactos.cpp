@@ -5,6 +5,7 @@
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
 #include "core/Icons.h"
+#include "core/WaitCursor.h"
 #include "core/grid/FormBinder.h"
 #include "core/grid/GridExport.h"
 #include "core/grid/TextBoxFunctions.h"
@@ -68,12 +69,6 @@ protected:
     }
 };
 
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 frmContactos::frmContactos(QWidget* card)
@@ -90,6 +85,14 @@ frmContactos::frmContactos(QWidget* card)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     buildFields();
     layout->addWidget(buildBottomBar());
+}
+
+QString frmContactos::choose(QWidget* card, const QString& code)
+{
+    frmContactos contacts(card);
+    contacts.setCodContacto(code);
+    contacts.exec();
+    return contacts.CodContacto();
 }
 
 void frmContactos::buildFields()
@@ -195,13 +198,12 @@ void frmContactos::showEvent(QShowEvent* event)
 // Each step that fails is skipped: the window then lists nothing.
 void frmContactos::Form_Load()
 {
-    BusyPointer busy;
+    WaitCursor busy;
     Steps::run([this] {
         if (!m_codContacto.trimmed().isEmpty())
-            m_ado.open(DbConnection::info(),
-                       QStringLiteral("SELECT * FROM Contactos WHERE [Cod Contacto] = ? ORDER BY Nome"), {m_codContacto});
+            m_ado.open(DbConnection::info(), ContactCodes::contactOfCode(), {m_codContacto});
         else
-            m_ado.open(DbConnection::info(), QStringLiteral("SELECT * FROM CONTACTOS ORDER BY Nome"));
+            m_ado.open(DbConnection::info(), ContactCodes::allContacts());
     });
     Steps::run([this] {
         if (m_ado.isOpen() && !m_ado.isEmpty())

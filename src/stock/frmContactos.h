@@ -21,6 +21,10 @@ class frmContactos : public QDialog {
 public:
     explicit frmContactos(QWidget* card = nullptr);
 
+    // Shows the window modally over the card on the contact of that code (all
+    // of them when blank); the code chosen or saved, blank when none.
+    static QString choose(QWidget* card, const QString& code);
+
     // The code handed in before showing and read back after closing.
     QString CodContacto() const { return m_codContacto; }
     void setCodContacto(const QString& code) { m_codContacto = code; }

@@ -2,7 +2,6 @@
 
 #include "core/data/Log.h"
 #include "stock/data/PhotoReader.h"
-#include "stock/frmBI.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -37,6 +36,16 @@ frmImg::frmImg(QWidget* parent)
     zoomItem("mnu1X", QStringLiteral("100%"), 1);
     zoomItem("mnu2X", QStringLiteral("200%"), 2);
     zoomItem("mnu3X", QStringLiteral("300%"), 3);
+}
+
+frmImg* frmImg::showPhoto(QWidget* parent, const QString& caption, const QString& path)
+{
+    auto* viewer = new frmImg(parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->SetImage(path);
+    viewer->SetCaption(caption);
+    viewer->show();
+    return viewer;
 }
 
 QAction* frmImg::zoomItem(const char* name, const QString& text, double factor)
@@ -125,6 +134,5 @@ bool frmImg::eventFilter(QObject* watched, QEvent* event)
 void frmImg::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (frmBI* card = frmBI::existing())
-        card->ShowForm();
+    Q_EMIT closed();
 }

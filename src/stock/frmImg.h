@@ -12,7 +12,7 @@ class PhotoReader;
 
 // The photo viewer: one bird's photograph at its natural size, zoomed from the
 // pop-up menu of the picture, closed with a double-click on it. Whichever way
-// it closes, the record card comes back.
+// it closes, it says so (closed), and the record card comes back.
 class frmImg : public QWidget {
     Q_OBJECT
 
@@ -22,6 +22,9 @@ public:
 
     explicit frmImg(QWidget* parent = nullptr);
 
+    // A viewer of its own on a stored photograph, shown at once; it goes when closed.
+    static frmImg* showPhoto(QWidget* parent, const QString& caption, const QString& path);
+
     // Both are read when the viewer is shown.
     void SetCaption(const QString& caption);
     void SetImage(const QString& path);
@@ -30,6 +33,10 @@ public:
     QSize naturalSize() const { return {m_naturalWidth, m_naturalHeight}; }
     // Shows the picture at factor times its natural size (never its current one).
     void Zoom(double factor);
+
+Q_SIGNALS:
+    // The viewer closed, whichever way (the record card comes back on it).
+    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,7 +4,7 @@
 #include "core/data/Steps.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridFunctions.h"
-#include "tables/SpeciesCombo.h"
+#include "core/grid/SpeciesCombo.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -3,7 +3,9 @@
 #include "core/grid/DataGrid.h"
 #include "core/data/DbError.h"
 #include "core/Dialogs.h"
+#include "core/WaitCursor.h"
 #include "core/grid/GridFunctions.h"
+#include "tables/data/ReferenceTables.h"
 
 #include <QApplication>
 
@@ -18,18 +20,16 @@ frmAvesEstado::frmAvesEstado(QWidget* parent)
 // Unlike the other table screens, a table that cannot be read is reported here.
 void frmAvesEstado::Form_Load()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     try {
-        bind(QStringLiteral("SELECT * FROM Passaros_Estado"));
+        bind(ReferenceTables::birdStates());
         grid()->column(QStringLiteral("Fértil")).setStyle(ColumnStyle::CheckBox);
         grid()->column(QStringLiteral("Presente")).setStyle(ColumnStyle::CheckBox);
         GridFunctions::LoadColumnWidths(grid());
     } catch (const db::Error& e) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         Dialogs::critical(this, e.description(), windowTitle());
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frmAvesEstado::Unload()

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/ScreenTable.h"
 #include "core/data/AppPaths.h"
 #include "core/data/DbConnection.h"
 #include "core/data/RegionalFormats.h"
@@ -43,6 +44,8 @@ AppFixture::AppFixture(const Options& o)
     }
     if (o.openConnection)
         DbConnection::Open(db::ConnectionInfo{databasePath(), SettingsStore::DatabasePassword(), false});
+    // Screens open one another through the screen table, with or without a main window.
+    ScreenTable::connectParts();
 }
 
 AppFixture::~AppFixture()

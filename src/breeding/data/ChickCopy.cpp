@@ -15,8 +15,9 @@ QString clutchSpecies(const db::ConnectionPtr& c, const QString& clutch)
     return c->scalar(QStringLiteral("SELECT Espécie FROM Criações WHERE Ninhada = ?"), {clutch}).toString();
 }
 
-void insertBird(const db::ConnectionPtr& c, const QString& clutch, int egg)
+void copy(const db::ConnectionPtr& c, const QString& clutch, int egg)
 {
+    db::UnitOfWork work(c);
     const int inserted = c->execute(
         QStringLiteral("INSERT INTO Passaros (Espécie, Raça, Anilha, Identificação, Sexo, Nascimento, Aquisição, "
                        "[Método de Aquisição], Ninhada, Estado) "
@@ -32,12 +33,6 @@ void insertBird(const db::ConnectionPtr& c, const QString& clutch, int egg)
                             .arg(egg)
                             .arg(clutch));
     c->execute(QStringLiteral("UPDATE Criações_Lin SET Sexo = 'D'WHERE Sexo IS NULL"));
-}
-
-void copy(const db::ConnectionPtr& c, const QString& clutch, int egg)
-{
-    db::UnitOfWork work(c);
-    insertBird(c, clutch, egg);
     if (c->execute(QStringLiteral("UPDATE Criações_Lin SET Loc = 'P' WHERE Ninhada = ? AND Ovo = ?"), {clutch, egg}) != 1)
         throw db::Error(QStringLiteral("A linha do ovo %1 da ninhada %2 não existe.").arg(egg).arg(clutch));
     work.commit();

@@ -12,14 +12,12 @@ bool hasCriaBreed(const db::ConnectionPtr& c, const QString& species);
 // The species of the clutch, as stored (null text when the clutch is gone).
 QString clutchSpecies(const db::ConnectionPtr& c, const QString& clutch);
 
-// Inserts the stock bird made from the stored egg line and its clutch, then
-// gives every egg line without a sex the sex "D". Must run inside the caller's
-// unit of work. Throws db::Error (the database's description, or ours when not
-// exactly one bird with an identification came out of the line).
-void insertBird(const db::ConnectionPtr& c, const QString& clutch, int egg);
-
-// The whole copy as one unit of work: the bird, the sexes and the line marked
-// as copied ("P"); nothing changes when any of them fails (db::Error).
+// Copies the chick of a stored egg line into the stock: the bird made from the
+// line and its clutch, the sex "D" for every egg line without one, and the line
+// marked as copied ("P"). One unit of work, which joins the caller's when there
+// is one (the register copies inside the egg lines' own); nothing changes when
+// any step fails. Throws db::Error (the database's description, or ours when
+// the line is missing or has no identification).
 void copy(const db::ConnectionPtr& c, const QString& clutch, int egg);
 
 }

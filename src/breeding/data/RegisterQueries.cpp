@@ -1,5 +1,7 @@
 #include "breeding/data/RegisterQueries.h"
 
+#include "core/data/Statement.h"
+
 #include <QStringList>
 
 namespace RegisterQueries {
@@ -42,7 +44,7 @@ RegisterQuery allYears()
     return {QStringLiteral("SELECT DISTINCT Ano FROM Criações ORDER BY Ano"), {}};
 }
 
-RegisterQuery couple(const QString& sex, const RegisterSelection& s, const QString& currentYear)
+RegisterQuery couple(const QString& sex, const BreedingSelection& s, const QString& currentYear)
 {
     const QString year = s.year.trimmed();
     if (year == currentYear) {
@@ -61,7 +63,7 @@ RegisterQuery couple(const QString& sex, const RegisterSelection& s, const QStri
             {y, s.species.trimmed()}};
 }
 
-RegisterQuery clutches(const RegisterSelection& s)
+RegisterQuery clutches(const BreedingSelection& s)
 {
     QStringList where;
     QVariantList params;
@@ -72,7 +74,7 @@ RegisterQuery clutches(const RegisterSelection& s)
     return {QStringLiteral("SELECT Ninhada FROM Criações WHERE %1 ORDER BY Ninhada").arg(conditions(where)), params};
 }
 
-RegisterQuery headers(const RegisterSelection& s)
+RegisterQuery headers(const BreedingSelection& s)
 {
     QStringList where;
     QVariantList params;
@@ -83,7 +85,7 @@ RegisterQuery headers(const RegisterSelection& s)
     return {QStringLiteral("SELECT * FROM Criações WHERE %1").arg(conditions(where)), params};
 }
 
-RegisterQuery eggLines(const RegisterSelection& s)
+RegisterQuery eggLines(const BreedingSelection& s)
 {
     QStringList where;
     QVariantList params;
@@ -102,34 +104,14 @@ RegisterQuery eggLines(const RegisterSelection& s)
             params};
 }
 
-const QString& speciesList()
+QStringList firstColumn(const db::ConnectionPtr& connection, const RegisterQuery& query)
 {
-    static const QString sql = QStringLiteral("SELECT Nome FROM Especies ORDER BY Nome");
-    return sql;
-}
-
-const QString& cageList()
-{
-    static const QString sql = QStringLiteral("SELECT CodGaiola,Identificação FROM Gaiolas ORDER BY Identificação");
-    return sql;
-}
-
-const QString& statusList()
-{
-    static const QString sql = QStringLiteral("SELECT CodStatusCri,Status FROM Criações_Status ORDER BY Status");
-    return sql;
-}
-
-const QString& eggStateList()
-{
-    static const QString sql = QStringLiteral("SELECT CodEstado , Estado FROM Ovo_Estado ORDER BY Estado");
-    return sql;
-}
-
-const QString& sexList()
-{
-    static const QString sql = QStringLiteral("SELECT CodSexo , Sexo FROM Sexo ORDER BY Sexo");
-    return sql;
+    QStringList out;
+    db::Statement st = connection->prepare(query.sql);
+    st.bindAll(query.params);
+    while (st.next())
+        out << st.value(0).toString();
+    return out;
 }
 
 } // namespace RegisterQueries

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <QVariantList>
+#include "core/data/BreedingSelection.h"
+#include "core/data/Connection.h"
 
-// What the five selection boxes of the breeding register hold, as texts.
-struct RegisterSelection {
-    QString species;
-    QString year;
-    QString female;
-    QString male;
-    QString clutch;
-};
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 // A statement and its bound values.
 struct RegisterQuery {
@@ -33,18 +28,15 @@ RegisterQuery allYears();
 // The females ("F") or males ("M") to choose from: the species' birds in stock
 // when the year is the current one, else the birds of that year's clutches
 // (by the year of the clutch date), each once.
-RegisterQuery couple(const QString& sex, const RegisterSelection& s, const QString& currentYear);
+RegisterQuery couple(const QString& sex, const BreedingSelection& s, const QString& currentYear);
 // Clutch numbers of the species, couple and year.
-RegisterQuery clutches(const RegisterSelection& s);
+RegisterQuery clutches(const BreedingSelection& s);
 // The clutch headers of the species, couple and clutch; the year takes no part.
-RegisterQuery headers(const RegisterSelection& s);
+RegisterQuery headers(const BreedingSelection& s);
 // The egg lines of the selection, by clutch and egg, in the grid's column order.
-RegisterQuery eggLines(const RegisterSelection& s);
+RegisterQuery eggLines(const BreedingSelection& s);
 
-const QString& speciesList();
-const QString& cageList();
-const QString& statusList();
-const QString& eggStateList();
-const QString& sexList();
+// The first column of every row of a query, as a selection box lists it.
+QStringList firstColumn(const db::ConnectionPtr& connection, const RegisterQuery& query);
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/Connection.h"
 #include "core/data/ConnectionInfo.h"
 
 #include <QDateTime>
@@ -53,13 +54,16 @@ void prune(const QString& databasePath, int keep, const QString& written = {});
 // beside it and in its Backups folder, when no process is still writing it.
 void removeLeftovers(const QString& databasePath);
 
-// Puts the backup's contents in place of the database. The backup is checked
-// first (password, integrity, tables, indexes, triggers, nothing foreign); the
-// database it replaces is kept as a backup, whose path is returned (empty
-// when there was no database), and keeps its file mode. Refuses a database
-// that the program has open (under any name), one with more than one name
-// (hard links), and one with changes pending in a write-ahead log no program
-// holds. Throws db::Error.
-QString restore(const QString& backup, const db::ConnectionInfo& database);
+// What a restore (BackupRestore) shares with the backups. The Backups folder,
+// made for its owner alone when it is missing:
+QString ensureFolder(const QString& databasePath);
+// A name in it for a copy dated `when` that no file has yet (a second one in
+// the same second gets "-2"):
+QString freeName(const QString& databasePath, const QDateTime& when);
+// The engine's online backup of every page of `from` into `to`: within one
+// read of the source; with `stop`, in steps, ended (false) when it is set
+// between two. Throws db::Error, its text starting with `what`.
+bool transfer(const db::ConnectionPtr& from, const db::ConnectionPtr& to, const QString& what,
+              const std::atomic_bool* stop = nullptr);
 
 }

@@ -165,19 +165,12 @@ void Connection::openFile(Mode mode)
 
 QString Connection::lastError() const
 {
-    if (!m_db)
-        return QStringLiteral("out of memory");
-    QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
-    // The engine says "disk I/O error" for most writes a full disk refuses.
-    const int code = sqlite3_errcode(m_db);
-    if (code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(m_db) == ENOSPC))
-        message += QStringLiteral(" (o disco está cheio)");
-    return message;
+    return engineMessage(m_db);
 }
 
 Statement Connection::prepare(const QString& sql)
 {
-    return Statement(shared_from_this(), sql);
+    return Statement(shared_from_this(), m_db, sql);
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params)

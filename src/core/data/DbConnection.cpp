@@ -3,7 +3,7 @@
 #include "core/data/DatabaseFiles.h"
 #include "core/data/DbError.h"
 #include "core/data/Schema.h"
-#include "core/data/SchemaVersion.h"
+#include "core/data/SchemaUpgrade.h"
 #include "core/data/SettingsStore.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ void Open(const db::ConnectionInfo& info)
                                 .arg(info.path),
                             kEmptyFile);
         // A file of an earlier version is brought up to this program's before any screen reads it.
-        SchemaVersion::upgrade(c, SettingsStore::BackupsToKeep());
+        SchemaUpgrade::upgrade(c, SettingsStore::BackupsToKeep());
         g_connection = std::move(c);
     } catch (const db::Error& e) {
         g_openError = e.description();

@@ -9,7 +9,7 @@ namespace DbConnection {
 
 // Remembers the description and tries to open it; throws db::Error on failure.
 // A file without any table (an empty or unfinished file) is refused too. A
-// file of an earlier schema version is upgraded (SchemaVersion::upgrade, after
+// file of an earlier schema version is upgraded (SchemaUpgrade::upgrade, after
 // a backup); when that fails the file stays as it was and is not opened.
 void Open(const db::ConnectionInfo& info);
 // The open connection; throws db::Error when it is not open.

@@ -3,7 +3,14 @@
 #include <QString>
 #include <stdexcept>
 
+struct sqlite3;
+
 namespace db {
+
+// The engine's description of the last failure on a connection ("out of
+// memory" without one); a full disk is said in words, since the engine calls
+// most writes it refuses "disk I/O error".
+QString engineMessage(sqlite3* handle);
 
 // A failure reported by the database engine (or by the data layer on its behalf).
 // description() carries the engine's own text, ready to show to the user.

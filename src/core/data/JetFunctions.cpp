@@ -345,13 +345,6 @@ void define(sqlite3* db, const char* name, int argc, bool deterministic,
 
 } // namespace
 
-bool likeMatch(const QString& pattern, const QString& text, QChar escape)
-{
-    const std::u32string p = folded(pattern), s = folded(text);
-    const char32_t esc = escape.isNull() ? 0 : QChar::toCaseFolded(char32_t(escape.unicode()));
-    return globMatch<char32_t>(p.data(), p.size(), s.data(), s.size(), esc, !escape.isNull()) == Matches;
-}
-
 void registerJetFunctions(sqlite3* db)
 {
     define(db, "DateDiff", 3, true, dateDiff);

@@ -12,7 +12,4 @@ namespace db {
 // letters. The NOCASE collation is made Unicode-aware in the same spirit.
 void registerJetFunctions(sqlite3* db);
 
-// The same LIKE, for code that filters outside the database.
-bool likeMatch(const QString& pattern, const QString& text, QChar escape = QChar());
-
 } // namespace db

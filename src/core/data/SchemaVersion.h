@@ -27,22 +27,6 @@ int of(const db::ConnectionPtr& c);
 // version this program does not know (below 0 or above current()).
 QString script(int version);
 
-// What opening found and did.
-struct Upgrade {
-    int from = 0;
-    int to = 0;
-    QString backup; // the copy made before upgrading; empty when nothing was done
-    bool done() const { return from != to; }
-};
-
-// Brings an older database up to current(): first a backup of the file
-// (Backups::make, keeping `keepBackups`), then every missing step and the new
-// version number in one unit of work, so that a failure leaves the file as it
-// was. A database of the current version is left alone; one made by a newer
-// program is left alone too (it only has more tables and columns than this
-// program uses). Throws db::Error when the backup or a step fails.
-Upgrade upgrade(const db::ConnectionPtr& c, int keepBackups);
-
 // The steps alone, from the database's version up to `target`, in the
 // caller's unit of work (or one of their own), without a backup. For making
 // databases of a given version: new files, and older ones for tests.

@@ -1,17 +1,16 @@
 #include "core/data/Statement.h"
 
-#include "core/data/Connection.h"
 #include "core/data/DbError.h"
 
 #include <sqlite3.h>
 
 namespace db {
 
-Statement::Statement(std::shared_ptr<Connection> connection, const QString& sql)
-    : m_connection(std::move(connection)), m_sql(sql)
+Statement::Statement(std::shared_ptr<Connection> connection, sqlite3* handle, const QString& sql)
+    : m_connection(std::move(connection)), m_db(handle), m_sql(sql)
 {
     const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(m_connection->handle(), text.constData(), int(text.size()), &m_stmt, nullptr);
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -27,7 +26,7 @@ Statement::~Statement()
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : m_connection(std::move(other.m_connection)), m_stmt(other.m_stmt), m_sql(std::move(other.m_sql)),
+    : m_connection(std::move(other.m_connection)), m_db(other.m_db), m_stmt(other.m_stmt), m_sql(std::move(other.m_sql)),
       m_columns(std::move(other.m_columns)), m_columnsKnown(other.m_columnsKnown)
 {
     other.m_stmt = nullptr;
@@ -35,7 +34,7 @@ Statement::Statement(Statement&& other) noexcept
 
 void Statement::fail(int rc) const
 {
-    throw Error(m_connection->lastError(), rc, m_sql);
+    throw Error(engineMessage(m_db), rc, m_sql);
 }
 
 Statement& Statement::bind(int index, const QVariant& value)
@@ -72,7 +71,7 @@ int Statement::exec()
 {
     while (next()) {
     }
-    return sqlite3_changes(m_connection->handle());
+    return sqlite3_changes(m_db);
 }
 
 void Statement::reset()

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
@@ -25,7 +26,8 @@ struct ColumnInfo {
 // A prepared statement. Every outside value is bound, never spliced into the text.
 class Statement {
 public:
-    Statement(std::shared_ptr<Connection> connection, const QString& sql);
+    // The statement keeps its connection open; handle is that connection's engine handle.
+    Statement(std::shared_ptr<Connection> connection, sqlite3* handle, const QString& sql);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&&) = delete;
@@ -55,6 +57,7 @@ private:
     [[noreturn]] void fail(int rc) const;
 
     std::shared_ptr<Connection> m_connection;
+    sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
     mutable std::vector<ColumnInfo> m_columns;

@@ -4,13 +4,7 @@
 #include "core/MdiChild.h"
 #include "core/data/DbError.h"
 #include "core/data/Log.h"
-#include "core/grid/GridColumns.h"
-#include "core/grid/GridDelegate.h"
-#include "core/grid/GridExport.h"
-#include "core/grid/GridModel.h"
 #include "core/grid/GridParts.h"
-#include "core/grid/GridRowEditor.h"
-#include "core/grid/GridView.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,6 +12,17 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+
+DataGrid::MenuOffer& DataGrid::menuOffer()
+{
+    static MenuOffer offer;
+    return offer;
+}
+
+void DataGrid::setMenuOffer(MenuOffer offer)
+{
+    menuOffer() = std::move(offer);
+}
 
 DataGrid::DataGrid(QWidget* parent)
     : QWidget(parent),
@@ -29,7 +34,7 @@ DataGrid::DataGrid(QWidget* parent)
       m_delegate(new GridDelegate(m_parts.get(), this)),
       m_editor(std::make_unique<GridRowEditor>(m_parts.get()))
 {
-    *m_parts = GridParts{this, m_columns.get(), m_model, m_view, m_delegate, m_editor.get()};
+    *m_parts = GridParts{this, this, m_columns.get(), m_model, m_view, m_delegate, m_editor.get()};
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -188,11 +193,7 @@ void DataGrid::setCurrentColumn(int column)
 
 int DataGrid::currentRow() const
 {
-    const QModelIndex current = m_view->currentIndex();
-    if (current.isValid())
-        return current.row();
-    const int position = m_records ? m_records->position() : -1;
-    return position >= 0 && position < m_model->rowCount() ? position : -1;
+    return m_view->currentRow();
 }
 
 int DataGrid::rowCount() const
@@ -413,7 +414,8 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
             emitMouseDown(mouse, source);
             // A right-click the screen did not answer with a menu of its own gets the grid's.
             if (mouse->button() == Qt::RightButton && watched != m_watchedWindow && watched != m_watchedTop)
-                GridExport::offerMenu(this, mouse->globalPosition().toPoint());
+                if (const MenuOffer& offer = menuOffer())
+                    offer(this, mouse->globalPosition().toPoint());
         }
         return false;
     }

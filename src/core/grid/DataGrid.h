@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -127,6 +128,11 @@ public:
     // The open cell editor, or null.
     QWidget* editor() const;
 
+    // What a right-click on any grid offers when its screen pops up no menu of
+    // its own (the export sets it; nothing by default).
+    using MenuOffer = std::function<void(DataGrid* grid, const QPoint& globalPos)>;
+    static void setMenuOffer(MenuOffer offer);
+
 Q_SIGNALS:
     // Enter is 13, Escape 27, Tab 9, Backspace 8, other keys their character.
     // Set the code to 0 to swallow the key, or to another code to replace it.
@@ -154,6 +160,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static MenuOffer& menuOffer();
     void watchWindow();
     void emitRowsLoaded(int first, int last);
     QWidget* holder() const;

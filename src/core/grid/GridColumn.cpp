@@ -2,14 +2,8 @@
 
 #include "core/data/DbError.h"
 #include "core/data/Log.h"
-#include "core/grid/DataGrid.h"
-#include "core/grid/GridColumns.h"
-#include "core/grid/GridDelegate.h"
-#include "core/grid/GridDropDown.h"
-#include "core/grid/GridModel.h"
 #include "core/grid/GridParts.h"
-#include "core/grid/GridRowEditor.h"
-#include "core/grid/GridView.h"
+#include "core/grid/GridDropDown.h"
 #include "core/grid/data/CellFormat.h"
 
 #include <QFontMetrics>
@@ -21,7 +15,7 @@ int defaultWidth(const GridParts* parts, const db::Field& field)
 {
     if (!parts)
         return 100;
-    const QFontMetrics fm = parts->grid->fontMetrics();
+    const QFontMetrics fm = parts->widget->fontMetrics();
     const int heading = fm.horizontalAdvance(field.name) + 20;
     int body = 100;
     switch (field.kind()) {
@@ -114,7 +108,7 @@ void GridColumn::setDropDown(GridDropDown* list)
     if (list) {
         QObject::connect(list, &GridDropDown::listChanged, m_parts->model, &GridModel::refreshAll, Qt::UniqueConnection);
         // The column shows descriptions, often longer than the codes it stores.
-        const QFontMetrics fm = m_parts->grid->fontMetrics();
+        const QFontMetrics fm = m_parts->widget->fontMetrics();
         int widest = 0;
         for (int i = 0; i < list->count(); ++i)
             widest = std::max(widest, fm.horizontalAdvance(list->description(i)));
@@ -129,14 +123,14 @@ int GridColumn::left() const
     if (!m_parts)
         return 0;
     const QHeaderView* header = m_parts->view->horizontalHeader();
-    return header->viewport()->mapTo(m_parts->grid, QPoint(header->sectionViewportPosition(m_index), 0)).x();
+    return header->viewport()->mapTo(m_parts->widget, QPoint(header->sectionViewportPosition(m_index), 0)).x();
 }
 
 QString GridColumn::text() const
 {
     if (!m_parts)
         return {};
-    const int row = m_parts->grid->currentRow();
+    const int row = m_parts->view->currentRow();
     if (row < 0)
         return {};
     if (m_parts->editor->isProposing(row, m_index))
@@ -151,7 +145,7 @@ QVariant GridColumn::value() const
 {
     if (!m_parts)
         return {};
-    const int row = m_parts->grid->currentRow();
+    const int row = m_parts->view->currentRow();
     if (row < 0)
         return {};
     if (m_parts->editor->isProposing(row, m_index))
@@ -171,7 +165,7 @@ void GridColumn::setText(const QString& text)
     if (!m_parts)
         return;
     const QModelIndex edited = m_parts->delegate->openIndex();
-    if (m_parts->delegate->openEditor() && edited.row() == m_parts->grid->currentRow() && edited.column() == m_index) {
+    if (m_parts->delegate->openEditor() && edited.row() == m_parts->view->currentRow() && edited.column() == m_index) {
         m_parts->delegate->setEditorValue(text, true);
         return;
     }
@@ -182,13 +176,13 @@ void GridColumn::setValue(const QVariant& value)
 {
     if (!m_parts)
         return;
-    const int row = m_parts->grid->currentRow();
+    const int row = m_parts->view->currentRow();
     const QModelIndex edited = m_parts->delegate->openIndex();
     if (m_parts->delegate->openEditor() && edited.row() == row && edited.column() == m_index) {
         m_parts->delegate->setEditorValue(value, false);
         return;
     }
-    db::RecordSet* rs = m_parts->grid->recordSet();
+    db::RecordSet* rs = m_parts->model->recordSet();
     if (!rs || row < 0)
         return;
     try {
@@ -206,14 +200,14 @@ void GridColumn::setValue(const QVariant& value)
 
 QVariant GridColumn::cellValue(db::Bookmark bookmark) const
 {
-    db::RecordSet* rs = m_parts ? m_parts->grid->recordSet() : nullptr;
+    db::RecordSet* rs = m_parts ? m_parts->model->recordSet() : nullptr;
     const int row = rs ? rs->rowOf(bookmark) : -1;
     return row >= 0 ? m_parts->model->cellValue(row, m_index) : QVariant();
 }
 
 QString GridColumn::cellText(db::Bookmark bookmark) const
 {
-    db::RecordSet* rs = m_parts ? m_parts->grid->recordSet() : nullptr;
+    db::RecordSet* rs = m_parts ? m_parts->model->recordSet() : nullptr;
     const int row = rs ? rs->rowOf(bookmark) : -1;
     return row >= 0 ? m_parts->model->cellText(row, m_index) : QString();
 }
@@ -223,11 +217,12 @@ void GridColumn::setCellStyleSet(const QString& styleName, db::Bookmark bookmark
     if (!m_parts)
         return;
     if (bookmark == db::NoBookmark)
-        bookmark = m_parts->grid->bookmark();
+        if (const db::RecordSet* rs = m_parts->model->recordSet())
+            bookmark = rs->bookmark(m_parts->view->currentRow());
     if (bookmark == db::NoBookmark)
         return;
     m_parts->columns->setCellStyle(m_index, bookmark, styleName);
-    if (db::RecordSet* rs = m_parts->grid->recordSet())
+    if (db::RecordSet* rs = m_parts->model->recordSet())
         m_parts->model->refreshCell(rs->rowOf(bookmark), m_index);
 }
 

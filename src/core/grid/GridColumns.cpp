@@ -1,4 +1,5 @@
-#include "core/grid/GridColumns.h"
+#include "core/grid/GridParts.h"
+#include "core/grid/GridColumn.h"
 
 namespace {
 
@@ -10,14 +11,16 @@ QString styleKey(int column, db::Bookmark bookmark)
 } // namespace
 
 GridColumns::GridColumns(const GridParts* parts)
-    : m_parts(parts), m_standIn(nullptr, -1, db::Field{})
+    : m_parts(parts), m_standIn(std::make_unique<GridColumn>(nullptr, -1, db::Field{}))
 {
 }
+
+GridColumns::~GridColumns() = default;
 
 GridColumn& GridColumns::at(int index)
 {
     if (index < 0 || index >= count())
-        return m_standIn;
+        return *m_standIn;
     return *m_columns[size_t(index)];
 }
 

@@ -1,12 +1,9 @@
-#include "core/grid/GridDelegate.h"
+#include "core/grid/GridParts.h"
+#include "core/grid/GridColumn.h"
 
 #include "core/grid/CellEditors.h"
 #include "core/grid/DataGrid.h"
-#include "core/grid/GridColumns.h"
 #include "core/grid/GridDropDown.h"
-#include "core/grid/GridParts.h"
-#include "core/grid/GridRowEditor.h"
-#include "core/grid/GridView.h"
 #include "core/grid/data/CellFormat.h"
 
 #include <QAbstractItemView>

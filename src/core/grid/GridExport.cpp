@@ -2,7 +2,7 @@
 
 #include "core/Icons.h"
 #include "core/grid/DataGrid.h"
-#include "core/grid/GridModel.h"
+#include "core/grid/GridParts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +38,7 @@ db::ValueKind kindOf(const GridColumn& column)
 void setExporter(Exporter e)
 {
     exporter() = std::move(e);
+    DataGrid::setMenuOffer(exporter() ? DataGrid::MenuOffer(&offerMenu) : DataGrid::MenuOffer());
 }
 
 bool hasExporter()

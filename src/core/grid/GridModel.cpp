@@ -1,10 +1,8 @@
-#include "core/grid/GridModel.h"
+#include "core/grid/GridParts.h"
+#include "core/grid/GridColumn.h"
 
 #include "core/grid/DataGrid.h"
-#include "core/grid/GridColumns.h"
 #include "core/grid/GridDropDown.h"
-#include "core/grid/GridParts.h"
-#include "core/grid/GridRowEditor.h"
 #include "core/grid/data/CellFormat.h"
 
 #include <QFont>

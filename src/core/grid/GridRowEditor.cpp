@@ -1,12 +1,10 @@
-#include "core/grid/GridRowEditor.h"
+#include "core/grid/GridParts.h"
+#include "core/grid/GridColumn.h"
 
 #include "core/Dialogs.h"
 #include "core/data/DbError.h"
 #include "core/grid/DataGrid.h"
-#include "core/grid/GridDelegate.h"
 #include "core/grid/GridDropDown.h"
-#include "core/grid/GridModel.h"
-#include "core/grid/GridParts.h"
 #include "core/grid/data/CellFormat.h"
 
 #include <QScopedValueRollback>

@@ -1,10 +1,7 @@
-#include "core/grid/GridView.h"
+#include "core/grid/GridParts.h"
+#include "core/grid/GridColumn.h"
 
 #include "core/grid/DataGrid.h"
-#include "core/grid/GridColumns.h"
-#include "core/grid/GridModel.h"
-#include "core/grid/GridParts.h"
-#include "core/grid/GridRowEditor.h"
 #include "core/grid/TextBoxFunctions.h"
 
 #include <QApplication>
@@ -250,4 +247,14 @@ void GridSelectionModel::setCurrentIndex(const QModelIndex& index, QItemSelectio
             return; // the handlers reloaded the grid: the cell asked for is no longer there
     }
     QItemSelectionModel::setCurrentIndex(index, command);
+}
+
+int GridView::currentRow() const
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        return current.row();
+    const db::RecordSet* records = m_parts->model->recordSet();
+    const int position = records ? records->position() : -1;
+    return position >= 0 && position < m_parts->model->rowCount() ? position : -1;
 }

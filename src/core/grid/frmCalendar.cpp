@@ -2,13 +2,17 @@
 
 #include "core/data/Clock.h"
 #include "core/data/RegionalFormats.h"
-#include "core/frmMDI.h"
+#include "core/Screens.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmCalendar::frmCalendar(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_calendar(new QCalendarWidget(this))
@@ -36,8 +40,29 @@ frmCalendar* frmCalendar::instance()
 {
     static QPointer<frmCalendar> shared;
     if (!shared)
-        shared = new frmCalendar(frmMDI::instance());
+        shared = new frmCalendar(Screens::table().mainWindow());
     return shared;
+}
+
+QString frmCalendar::pick(const QColor& title, const QColor& month, const QPoint& topLeft)
+{
+    frmCalendar* calendar = instance();
+    calendar->TitelBC(title);
+    calendar->MonthBC(month);
+    // The calendar never clears its date; a right-click must not bring back an earlier pick.
+    calendar->m_strData.clear();
+    calendar->adjustSize();
+    QPoint at = topLeft;
+    if (const QScreen* screen = QGuiApplication::screenAt(topLeft) ? QGuiApplication::screenAt(topLeft)
+                                                                   : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize size = calendar->size();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width() + 1)));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height() + 1)));
+    }
+    calendar->move(at);
+    calendar->exec();
+    return calendar->m_strData.trimmed();
 }
 
 void frmCalendar::TitelBC(const QColor& colour)

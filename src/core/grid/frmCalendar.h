@@ -18,8 +18,12 @@ class frmCalendar : public QDialog {
 public:
     explicit frmCalendar(QWidget* parent = nullptr);
 
-    // The one shared calendar.
+    // The one shared calendar, over the main window.
     static frmCalendar* instance();
+    // Opens it with the caller's colours, its top-left corner at a point
+    // (moved back onto the screen when it would stick out), and returns the
+    // date picked as text, blank when it was closed without one.
+    static QString pick(const QColor& title, const QColor& month, const QPoint& topLeft);
 
     // Background of the title area (month and year).
     void TitelBC(const QColor& colour);

@@ -96,7 +96,7 @@ ReportQuery::ReportQuery(const db::ConnectionPtr& connection, const QString& sql
         throw templateError(templateName, QStringLiteral("a consulta está vazia"), TemplateInvalid);
     if (!onlyOneStatement(connection->handle(), tail))
         throw templateError(templateName, QStringLiteral("a consulta só pode ter uma instrução SELECT"), TemplateInvalid);
-    m_statement.emplace(connection, QString::fromUtf8(text.constData(), qsizetype(tail - text.constData())));
+    m_statement.emplace(connection->prepare(QString::fromUtf8(text.constData(), qsizetype(tail - text.constData()))));
     m_statement->bindAll(params);
 }
 

@@ -8,18 +8,6 @@
 
 namespace report {
 
-QString normalizedWord(const QString& word)
-{
-    QString out;
-    for (QChar c : word.normalized(QString::NormalizationForm_D)) {
-        if (c.category() == QChar::Mark_NonSpacing || c.isSpace() || c == QLatin1Char('_') || c == QLatin1Char('-')
-            || c == QLatin1Char('/'))
-            continue;
-        out.append(c.toLower());
-    }
-    return out;
-}
-
 namespace {
 
 enum class Section { None, Report, Query, Column, Group, Totals, Box, Rule, Qr };

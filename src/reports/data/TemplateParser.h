@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/data/ReportTemplate.h"
+#include "reports/data/TemplateValues.h"
 
 #include <QString>
 
@@ -13,7 +14,5 @@ namespace report {
 // the line at the first mistake.
 Template parseTemplate(const QString& text, const QString& templateName);
 
-// "Orientação" -> "orientacao": how keys and words are compared.
-QString normalizedWord(const QString& word);
 
 } // namespace report

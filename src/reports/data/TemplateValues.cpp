@@ -1,10 +1,24 @@
 #include "reports/data/TemplateValues.h"
 
-#include "reports/data/TemplateParser.h"
-
 #include <QRegularExpression>
 
 #include <cmath>
+
+namespace report {
+
+QString normalizedWord(const QString& word)
+{
+    QString out;
+    for (QChar c : word.normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing || c.isSpace() || c == QLatin1Char('_') || c == QLatin1Char('-')
+            || c == QLatin1Char('/'))
+            continue;
+        out.append(c.toLower());
+    }
+    return out;
+}
+
+} // namespace report
 
 namespace report::values {
 

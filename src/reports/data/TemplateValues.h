@@ -7,6 +7,11 @@
 // The words and numbers a template's values are written in. Each reader
 // returns nullopt when the text is not such a value; the parser turns that
 // into a message that names the line.
+namespace report {
+// "Orientação" -> "orientacao": how keys and words are compared.
+QString normalizedWord(const QString& word);
+}
+
 namespace report::values {
 
 std::optional<bool> yesNo(const QString& text);

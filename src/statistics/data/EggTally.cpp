@@ -44,14 +44,14 @@ QString EggTally::query(const BreedingSelection& selection)
         "Month(Criações_Lin.[Data de Postura]) AS LayingMonth, Month(Criações_Lin.[Data de Separação]) AS SeparationMonth, "
         "COUNT(*), MIN(Criações_Lin.[Data de Postura]), MAX(Criações_Lin.[Data de Separação]), "
         "MAX(Criações_Lin.[Data de Eclosão]), MIN(Criações_Lin.[Data de Eclosão]), MIN(Criações_Lin.[Data de Separação]) ")
-        + selection.fromWhere()
+        + SelectionFilter::fromWhere(selection)
         + QStringLiteral(" GROUP BY Ovo_Estado.CodEstado, LayingMonth, SeparationMonth");
 }
 
 EggTally EggTally::read(const db::ConnectionPtr& connection, const BreedingSelection& selection)
 {
     db::Statement q = connection->prepare(query(selection));
-    q.bindAll(selection.parameters());
+    q.bindAll(SelectionFilter::parameters(selection));
     EggTally tally;
     while (q.next()) {
         Group g;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/Connection.h"
-#include "statistics/data/BreedingSelection.h"
+#include "statistics/data/SelectionFilter.h"
 
 #include <QString>
 #include <vector>

@@ -110,7 +110,7 @@ void RecordSet::Private::prepare()
     if (!baseTable.isEmpty()) {
         for (const QString& candidate : QueryShape::withRowid(sql, baseTable)) {
             try {
-                auto s = std::make_unique<Statement>(connection, candidate);
+                auto s = std::make_unique<Statement>(connection->prepare(candidate));
                 const ColumnInfo& key = s->columns().front();
                 if (key.table.compare(baseTable, Qt::CaseInsensitive) == 0) {
                     chosen = std::move(s);
@@ -447,7 +447,6 @@ QVariant RecordSet::storedValue(int row, int field) const
     return d->values[size_t(row) * d->width() + field];
 }
 
-QVariantList RecordSet::storedRow(int row) const { return d->row(row); }
 
 QVariant RecordSet::value(int row, int field) const
 {
@@ -501,7 +500,6 @@ Bookmark RecordSet::currentBookmark() const { return bookmark(d->position); }
 
 QVariant RecordSet::value(int field) const { return value(d->position, field); }
 QVariant RecordSet::value(const QString& fieldName) const { return value(fieldIndex(fieldName)); }
-QVariant RecordSet::originalValue(int field) const { return storedValue(d->position, field); }
 RecordSet::EditMode RecordSet::editMode() const { return d->mode; }
 
 bool RecordSet::isDirty() const

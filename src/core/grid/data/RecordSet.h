@@ -3,6 +3,7 @@
 #include "core/data/Connection.h"
 #include "core/data/ConnectionInfo.h"
 #include "core/data/Values.h"
+#include "core/grid/data/Field.h"
 
 #include <QObject>
 #include <QString>
@@ -14,18 +15,6 @@
 #include <vector>
 
 namespace db {
-
-// One column of a record set, as the engine describes it.
-struct Field {
-    QString name;          // the name the query gives the column (grid heading, column key)
-    QString table;         // origin table; empty for computed columns
-    QString origin;        // origin column in that table
-    DeclaredType type;     // declared type of the origin column: kind and defined size
-    bool writable = false; // a column of the base table, written by its key
-
-    ValueKind kind() const { return type.kind; }
-    int definedSize() const { return type.size; } // 0 = unlimited
-};
 
 // A row's identity for as long as the record set holds it (not across requery).
 using Bookmark = qint64;
@@ -108,7 +97,6 @@ public:
     qint64 rowid(int row) const;
     // The row as stored (pending edits not included).
     QVariant storedValue(int row, int field) const;
-    QVariantList storedRow(int row) const;
     // The row as it stands now: pending edits included for the row in edit, and
     // for the new row when row == loadedCount() while adding.
     QVariant value(int row, int field) const;
@@ -126,10 +114,9 @@ public:
     void movePrevious();
     Bookmark currentBookmark() const;
 
-    // The current row's values: pending edits included; original = as stored.
+    // The current row's values: pending edits included (storedValue: as stored).
     QVariant value(int field) const;
     QVariant value(const QString& fieldName) const;
-    QVariant originalValue(int field) const;
 
     // Editing the current row.
     EditMode editMode() const;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/grid/data/RecordSet.h"
+#include "core/data/Connection.h"
+#include "core/data/Statement.h"
+#include "core/grid/data/Field.h"
 
 #include <QVariantList>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "tables/SpeciesCombo.h"
+#include "core/grid/SpeciesCombo.h"
 
 #include "core/grid/data/RecordSet.h"
 

@@ -1,4 +1,6 @@
-#include "statistics/data/BreedingSelection.h"
+#include "statistics/data/SelectionFilter.h"
+
+namespace SelectionFilter {
 
 namespace {
 
@@ -8,20 +10,20 @@ struct Filter {
 };
 
 const Filter Filters[] = {
-    {"Criações.Espécie", &BreedingSelection::Especies},
-    {"Criações.Ano", &BreedingSelection::Ano},
-    {"Criações.Macho", &BreedingSelection::Macho},
-    {"Criações.Fêmea", &BreedingSelection::Femea},
+    {"Criações.Espécie", &BreedingSelection::species},
+    {"Criações.Ano", &BreedingSelection::year},
+    {"Criações.Macho", &BreedingSelection::male},
+    {"Criações.Fêmea", &BreedingSelection::female},
 };
 
 } // namespace
 
-bool BreedingSelection::isBlank(const QString& value)
+bool isBlank(const QString& value)
 {
     return value.trimmed().isEmpty();
 }
 
-QString BreedingSelection::fromWhere() const
+QString fromWhere(const BreedingSelection& selection)
 {
     QString sql = QStringLiteral(
         "FROM Ovo_Estado INNER JOIN (Criações INNER JOIN Criações_Lin ON Criações.Ninhada = Criações_Lin.Ninhada) "
@@ -35,17 +37,19 @@ QString BreedingSelection::fromWhere() const
         // not a missing one; a chosen value is compared whole, in the same
         // case-blind way as the rest of the program's selections.
         sql += QString::fromUtf8(f.column)
-            + (isBlank(this->*f.value) ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" = ? COLLATE NOCASE"));
+            + (isBlank(selection.*f.value) ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" = ? COLLATE NOCASE"));
     }
     return sql;
 }
 
-QVariantList BreedingSelection::parameters() const
+QVariantList parameters(const BreedingSelection& selection)
 {
     QVariantList params;
     for (const Filter& f : Filters) {
-        if (!isBlank(this->*f.value))
-            params.append(this->*f.value);
+        if (!isBlank(selection.*f.value))
+            params.append(selection.*f.value);
     }
     return params;
 }
+
+} // namespace SelectionFilter

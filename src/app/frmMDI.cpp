@@ -1,14 +1,14 @@
-#include "core/frmMDI.h"
+#include "app/frmMDI.h"
 
 #include "core/data/DbConnection.h"
-#include "core/DatabaseImport.h"
+#include "app/DatabaseImport.h"
 #include "core/MdiChild.h"
 #include "core/Pictures.h"
 #include "core/data/RegionalFormats.h"
-#include "core/ScreenMenu.h"
-#include "core/frmAbout.h"
-#include "core/frmHelp.h"
-#include "core/frmOptions.h"
+#include "app/ScreenMenu.h"
+#include "app/frmAbout.h"
+#include "app/frmHelp.h"
+#include "app/frmOptions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,7 +47,6 @@ frmMDI::frmMDI(QWidget* parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
-    ScreenMenu::connectParts();
     buildMenu();
     buildStatusBar();
     resize(1024, 720);
@@ -77,7 +76,10 @@ QAction* frmMDI::addItem(QWidget* menu, const QString& name, const QString& text
         // A screen item: its window comes from the screen table. An item whose
         // screen is not built yet is shown disabled rather than doing nothing.
         action->setEnabled(ScreenMenu::find(name) != nullptr);
-        connect(action, &QAction::triggered, this, [this, name] { ScreenMenu::open(this, name); });
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (const ScreenMenu::Entry* entry = ScreenMenu::find(name))
+                ShowChild(QString::fromLatin1(entry->className), entry->create);
+        });
     }
     return action;
 }

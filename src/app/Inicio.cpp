@@ -1,6 +1,6 @@
-#include "core/Inicio.h"
+#include "app/Inicio.h"
 
-#include "core/CommandLine.h"
+#include "app/CommandLine.h"
 #include "core/data/AppPaths.h"
 #include "core/data/Backups.h"
 #include "core/data/Connection.h"
@@ -9,13 +9,14 @@
 #include "core/data/DbError.h"
 #include "core/data/IdleBackup.h"
 #include "core/data/Log.h"
-#include "core/ODBC.h"
+#include "app/ODBC.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/RegistryFunctions.h"
 #include "core/data/SettingsStore.h"
 #include "core/data/Steps.h"
-#include "core/frmMDI.h"
-#include "core/frmSplash.h"
+#include "app/ScreenTable.h"
+#include "app/frmMDI.h"
+#include "app/frmSplash.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -138,6 +139,7 @@ std::optional<int> Main(const QStringList& arguments)
         qCWarning(lcNidoteca, "%s", qUtf8Printable(DbConnection::OpenFailureMessage()));
     step(EnsureDataSource);
     step([] {
+        ScreenTable::connectParts();
         g_main = new frmMDI;
         g_main->setAttribute(Qt::WA_DeleteOnClose);
         // Without a window manager "maximised" means nothing: fill the screen ourselves.

@@ -1,4 +1,4 @@
-#include "core/frmOptions.h"
+#include "app/frmOptions.h"
 
 #include "core/Dialogs.h"
 

@@ -1,15 +1,14 @@
-#include "core/ScreenMenu.h"
+#include "app/ScreenMenu.h"
 
 #include "breeding/frmCriacoes.h"
 #include "breeding/frmCrias.h"
 #include "breeding/frmOvosPostos.h"
-#include "core/frmMDI.h"
-#include "genetics/frmPlaneador.h"
-#include "core/grid/GridExport.h"
-#include "exchange/frmExportar.h"
 #include "exchange/frmImportarAves.h"
 #include "genetics/frmCalculadora.h"
+#include "genetics/frmPlaneador.h"
 #include "reports/frmInfPessoal.h"
+#include "reports/frmViewer.h"
+#include "statistics/frmEstat.h"
 #include "stock/frmArquivoAves.h"
 #include "stock/frmAves.h"
 #include "tables/frmAvesEstado.h"
@@ -51,6 +50,8 @@ const auto& table()
         screen<frmImportarAves>("mnuAvImportar"),
         screen<frmArquivoAves>("mnuAvArq"),
         screen<frmCriacoes>("mnuAvCri"),
+        screen<frmViewer>(nullptr),
+        screen<frmEstat>(nullptr),
     };
     return entries;
 }
@@ -60,22 +61,19 @@ const auto& table()
 const Entry* find(const QString& menuItem)
 {
     for (const Entry& entry : table()) {
-        if (menuItem == QString::fromUtf8(entry.menuItem))
+        if (entry.menuItem && menuItem == QString::fromUtf8(entry.menuItem))
             return &entry;
     }
     return nullptr;
 }
 
-void connectParts()
+const Entry* window(const QString& className)
 {
-    GridExport::setExporter(&frmExportar::run);
-}
-
-void open(frmMDI* mdi, const QString& menuItem)
-{
-    const Entry* entry = find(menuItem);
-    if (mdi && entry)
-        mdi->ShowChild(QString::fromLatin1(entry->className), entry->create);
+    for (const Entry& entry : table()) {
+        if (className == QLatin1String(entry.className))
+            return &entry;
+    }
+    return nullptr;
 }
 
 } // namespace ScreenMenu

@@ -1,4 +1,4 @@
-#include "core/ODBC.h"
+#include "app/ODBC.h"
 
 #include "core/data/AppPaths.h"
 #include "core/data/DataSources.h"

@@ -1,4 +1,4 @@
-#include "core/frmHelp.h"
+#include "app/frmHelp.h"
 
 #include "core/data/AppPaths.h"
 #include "core/Pictures.h"

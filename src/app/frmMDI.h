@@ -26,11 +26,6 @@ public:
 
     // Shows the one instance of a screen: creates it on first use, otherwise
     // brings the open window to the front.
-    template <class W>
-    W* ShowChild()
-    {
-        return static_cast<W*>(ShowChild(QString::fromLatin1(W::staticMetaObject.className()), [] { return new W; }));
-    }
     MdiChild* ShowChild(const QString& name, const std::function<MdiChild*()>& factory);
     // The open screen of that name, or null.
     MdiChild* FindChild(const QString& name) const;

@@ -1,4 +1,4 @@
-#include "core/frmAbout.h"
+#include "app/frmAbout.h"
 
 #include "core/Dialogs.h"
 #include "core/Pictures.h"

@@ -1,4 +1,4 @@
-#include "core/frmSplash.h"
+#include "app/frmSplash.h"
 
 #include "core/Dialogs.h"
 #include "core/Pictures.h"

@@ -1,7 +1,8 @@
-#include "core/DatabaseImport.h"
+#include "app/DatabaseImport.h"
 
 #include "core/Dialogs.h"
 #include "core/data/AppPaths.h"
+#include "core/data/BackupRestore.h"
 #include "core/data/Backups.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
@@ -55,7 +56,7 @@ void run(QWidget* owner, const std::function<bool()>& closeScreens, const std::f
     QString kept;
     try {
         AppPaths::current().ensureDataFolder();
-        kept = Backups::restore(chosen, target);
+        kept = BackupRestore::restore(chosen, target);
     } catch (const db::Error& e) {
         reopen(target, reopened);
         Dialogs::critical(owner, e.description(), kTitle);
