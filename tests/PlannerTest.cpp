@@ -3,6 +3,7 @@
 // colour of the thresholds, the common ancestors marked alike in both
 // pedigrees, a depth limit, the ranking of couples with its breed filter, a
 // double click that studies a couple, the CSV export and the page on paper.
+#include "ModalAnswer.h"
 #include "ScreenDriver.h"
 #include "TestSupport.h"
 
@@ -13,10 +14,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -69,6 +72,37 @@ void aviary()
     addBird(QStringLiteral("GM"), QStringLiteral("M"), QStringLiteral("Gloster"));
     addBird(QStringLiteral("GF"), QStringLiteral("F"), QStringLiteral("gloster"));
     DbConnection::get()->execute(QStringLiteral("INSERT INTO Especies (Nome) VALUES ('Pintassilgo')"));
+}
+
+// The export dialog, answered: the format's option and the file.
+void answerExport(const QString& option, const QString& path)
+{
+    TestSupport::answerModal(QStringLiteral("frmExportar"), [option, path](QWidget* dialog) {
+        dialog->findChild<QRadioButton*>(option)->setChecked(true);
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtFicheiro"))->setText(path);
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
+    });
+}
+
+QStringList csvLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// A right-click on the table and "Exportar…" in the menu that pops up.
+bool exportFromMenu(QTableView* table)
+{
+    QTest::mousePress(table->viewport(), Qt::RightButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    auto* menu = table->findChild<QMenu*>(QStringLiteral("mnuTabela"));
+    if (!menu || !menu->isVisible())
+        return false;
+    QAction* item = menu->findChild<QAction*>(QStringLiteral("mnuExportar"));
+    menu->close();
+    item->trigger();
+    return true;
 }
 
 void keepPicture(QWidget* w, const QString& name)
@@ -280,19 +314,22 @@ void PlannerTest::rankCouples()
     QCOMPARE(p.get<QComboBox>("cmbFemea")->currentText(), QStringLiteral("B4"));
     QCOMPARE(p.f(), QStringLiteral("59.38 %"));
 
-    // The ranking to a CSV file.
+    // The ranking through the shared export, from the button and from the table's right-click menu.
     p.showTab(1);
     keepPicture(p.window, QStringLiteral("planner-ranking"));
-    const QString csv = app.folder() + QStringLiteral("/casais");
-    Dialogs::setSaveResponder([&](const QString&) { return csv; });
+    const QString csv = app.folder() + QStringLiteral("/casais.csv");
+    answerExport(QStringLiteral("optCsvExcel"), csv);
     p.click("cmdExportar");
-    Dialogs::setSaveResponder({});
-    QFile file(csv + QStringLiteral(".csv"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList lines = csvLines(csv);
     QCOMPARE(lines.size(), 37);
     QCOMPARE(lines.first(), QStringLiteral("Macho;Raça do macho;Fêmea;Raça da fêmea;F das crias"));
-    QCOMPARE(lines.last(), QStringLiteral("A4;Cria;B4;Cria;0.593750"));
+    QCOMPARE(lines.last(), QStringLiteral("A4;Cria;B4;Cria;0,59375"));
+    const QString plain = app.folder() + QStringLiteral("/casais-menu.csv");
+    answerExport(QStringLiteral("optCsv"), plain);
+    QVERIFY(exportFromMenu(grid));
+    lines = csvLines(plain);
+    QCOMPARE(lines.size(), 37);
+    QCOMPARE(lines.last(), QStringLiteral("A4,Cria,B4,Cria,0.59375"));
     QVERIFY(messages.messages.isEmpty());
 }
 

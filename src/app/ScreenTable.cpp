@@ -2,6 +2,7 @@
 
 #include "app/ScreenMenu.h"
 #include "app/frmMDI.h"
+#include "genetics/BirdGenesPanel.h"
 #include "genetics/frmCalculadora.h"
 #include "reports/frmCartoes.h"
 #include "reports/frmViewer.h"
@@ -73,4 +74,9 @@ void ScreenTable::printBirds(QWidget* parent, const QStringList& identifications
 void ScreenTable::printCouple(QWidget* parent, const QString& clutch)
 {
     frmCartoes::printCouple(parent, clutch);
+}
+
+BirdPanel* ScreenTable::genesPanel(QWidget* parent)
+{
+    return new BirdGenesPanel(parent);
 }
