@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -83,11 +84,25 @@ void answerCards(QStringList* values)
     });
 }
 
+// The main window on screen, and one of its screens opened from the menu.
 template <class W = QWidget>
 W* openFromMenu(frmMDI& mdi, const char* item)
 {
+    mdi.resize(1200, 800);
+    ScreenDriver::showActive(&mdi);
     mdi.findChild<QAction*>(QString::fromUtf8(item))->trigger();
     return qobject_cast<W*>(mdi.mdiArea()->activeSubWindow()->widget());
+}
+
+// With NIDOTECA_SCREENSHOTS=folder, what the window shows is kept there for a person to look at.
+void keepPicture(QWidget* w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("NIDOTECA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    QDir().mkpath(folder);
+    w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QColor textColour(QWidget* w)
@@ -140,6 +155,7 @@ void BreedingAidsTest::cardShowsInbreeding()
     QVERIFY(field->isReadOnly());
     QCOMPARE(field->text(), InbreedingBands::percent(f));
     QCOMPARE(textColour(field), InbreedingBands::color(InbreedingBands::Band(band)));
+    keepPicture(c.w, QStringLiteral("card-inbreeding-") + bird);
     QVERIFY(messages.messages.isEmpty());
     // Another bird loaded on the card shows its own figure, not the one before.
     c.open(QStringLiteral("Q"));
@@ -185,6 +201,7 @@ void BreedingAidsTest::cardGenesPanel()
     choose("cmbEstadoZ_CN", QStringLiteral("P "));
     choose("cmbEstadoZ_IN", QStringLiteral("P "));
     choose("cmbZ_IN", QStringLiteral("Z2"));
+    keepPicture(c.w, QStringLiteral("card-genes-male"));
     // Closing the card writes the genes with the bird.
     QVERIFY(c.w->close());
     QCOMPARE(genes(QStringLiteral("M1")), (QStringList{"AZ=P", "CN=P:1", "IN=P:2"}));
@@ -238,8 +255,6 @@ void BreedingAidsTest::registerCoupleBar()
     MessageRecorder messages;
     pedigree();
     frmMDI mdi;
-    mdi.resize(1200, 800);
-    ScreenDriver::showActive(&mdi);
     QWidget* reg = openFromMenu(mdi, "mnuAvCri");
     QVERIFY(reg);
     const auto box = [&](const char* name) { return reg->findChild<SelectionBox*>(QString::fromLatin1(name)); };
@@ -269,6 +284,7 @@ void BreedingAidsTest::registerCoupleBar()
     QVERIFY(label->text().contains(InbreedingBands::color(InbreedingBands::Band::Red).name()));
     QVERIFY(offspring->isEnabled() && card->isEnabled());
     QVERIFY(messages.messages.isEmpty());
+    keepPicture(&mdi, QStringLiteral("register-couple"));
 
     // Another couple: S x U, whose chicks are not inbred.
     choose("cmbFemea", QStringLiteral("U"));
@@ -289,6 +305,7 @@ void BreedingAidsTest::registerCoupleBar()
     QCOMPARE(calculator->findChild<QComboBox*>(QStringLiteral("cmbSpecies"))->currentText(), Can);
     QCOMPARE(calculator->findChild<QComboBox*>(QStringLiteral("cmbMacho"))->currentText(), QStringLiteral("S"));
     QCOMPARE(calculator->findChild<QComboBox*>(QStringLiteral("cmbFemea"))->currentText(), QStringLiteral("U"));
+    keepPicture(&mdi, QStringLiteral("register-calculator"));
     QVERIFY(messages.messages.isEmpty());
 }
 
@@ -298,8 +315,6 @@ void BreedingAidsTest::stockListCageCards()
     MessageRecorder messages;
     pedigree();
     frmMDI mdi;
-    mdi.resize(1200, 800);
-    ScreenDriver::showActive(&mdi);
     QWidget* list = openFromMenu(mdi, "mnuAvPlantel");
     auto* species = list->findChild<QComboBox*>(QStringLiteral("cmbSpecies"));
     species->setCurrentIndex(species->findText(Can));

@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
 
@@ -57,16 +56,6 @@ void prepare()
         "INSERT INTO GEN_AVES (Identificação, Arquivo, LigadoSexo, CodGene, Estado, Cromossoma) VALUES "
         "('M1', 0, 0, 'AZ', 'P', NULL), ('M1', 0, 1, 'CN', 'P', 1), ('M1', 0, 1, 'IN', 'P', 1), "
         "('F9', 1, 1, 'OP', 'V', NULL)"));
-}
-
-// The export dialog, answered: the format's option and the file.
-void answerExport(const QString& option, const QString& path)
-{
-    TestSupport::answerModal(QStringLiteral("frmExportar"), [option, path](QWidget* dialog) {
-        dialog->findChild<QRadioButton*>(option)->setChecked(true);
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtFicheiro"))->setText(path);
-        dialog->findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
-    });
 }
 
 QStringList csvLines(const QString& path)
@@ -201,7 +190,7 @@ void CalculadoraTest::mainPath()
 
     // The young as sorted, through the shared export: from the tool bar and from the table's menu.
     const QString csv = app.folder() + QStringLiteral("/crias.csv");
-    answerExport(QStringLiteral("optCsv"), csv);
+    TestSupport::answerExport(QStringLiteral("optCsv"), csv);
     c.child<QToolButton>("cmdExportar")->click();
     QStringList lines = csvLines(csv);
     QCOMPARE(lines.size(), 25);
@@ -211,7 +200,7 @@ void CalculadoraTest::mainPath()
     auto* menu = c.grid()->findChild<QMenu*>(QStringLiteral("mnuTabela"));
     QVERIFY(menu && menu->isVisible());
     const QString xlsx = app.folder() + QStringLiteral("/crias.xlsx");
-    answerExport(QStringLiteral("optXlsx"), xlsx);
+    TestSupport::answerExport(QStringLiteral("optXlsx"), xlsx);
     menu->close();
     menu->findChild<QAction*>(QStringLiteral("mnuExportar"))->trigger();
     QVERIFY(QFileInfo(xlsx).size() > 1000);

@@ -19,7 +19,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -74,14 +73,12 @@ void aviary()
     DbConnection::get()->execute(QStringLiteral("INSERT INTO Especies (Nome) VALUES ('Pintassilgo')"));
 }
 
-// The export dialog, answered: the format's option and the file.
-void answerExport(const QString& option, const QString& path)
+void keepPicture(QWidget* w, const QString& name)
 {
-    TestSupport::answerModal(QStringLiteral("frmExportar"), [option, path](QWidget* dialog) {
-        dialog->findChild<QRadioButton*>(option)->setChecked(true);
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtFicheiro"))->setText(path);
-        dialog->findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
-    });
+    const QString folder = qEnvironmentVariable("NIDOTECA_SCREENSHOTS");
+    QCoreApplication::processEvents();
+    if (!folder.isEmpty())
+        w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QStringList csvLines(const QString& path)
@@ -103,14 +100,6 @@ bool exportFromMenu(QTableView* table)
     menu->close();
     item->trigger();
     return true;
-}
-
-void keepPicture(QWidget* w, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("NIDOTECA_SCREENSHOTS");
-    QCoreApplication::processEvents();
-    if (!folder.isEmpty())
-        w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 struct Planner {
@@ -318,14 +307,15 @@ void PlannerTest::rankCouples()
     p.showTab(1);
     keepPicture(p.window, QStringLiteral("planner-ranking"));
     const QString csv = app.folder() + QStringLiteral("/casais.csv");
-    answerExport(QStringLiteral("optCsvExcel"), csv);
+    TestSupport::answerExport(QStringLiteral("optCsvExcel"), csv,
+                              [](QWidget* dialog) { keepPicture(dialog, QStringLiteral("planner-export")); });
     p.click("cmdExportar");
     QStringList lines = csvLines(csv);
     QCOMPARE(lines.size(), 37);
     QCOMPARE(lines.first(), QStringLiteral("Macho;Raça do macho;Fêmea;Raça da fêmea;F das crias"));
     QCOMPARE(lines.last(), QStringLiteral("A4;Cria;B4;Cria;0,59375"));
     const QString plain = app.folder() + QStringLiteral("/casais-menu.csv");
-    answerExport(QStringLiteral("optCsv"), plain);
+    TestSupport::answerExport(QStringLiteral("optCsv"), plain);
     QVERIFY(exportFromMenu(grid));
     lines = csvLines(plain);
     QCOMPARE(lines.size(), 37);
