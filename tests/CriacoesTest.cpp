@@ -17,6 +17,7 @@
 
 #include <QCalendarWidget>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
@@ -966,10 +967,12 @@ void CriacoesTest::statisticsOpensTheSelection()
     s.press("cmdEstatisticas");
     auto* stats = mdi.findChild<frmEstat*>();
     QVERIFY(stats);
-    QCOMPARE(stats->Especies, Can);
-    QCOMPARE(stats->Ano, QStringLiteral("2026"));
-    QCOMPARE(stats->Macho, QString());
-    QCOMPARE(stats->Femea, QString());
+    // The selection as the statistics window shows it.
+    const auto shown = [stats](const char* name) { return stats->findChild<QLabel*>(QLatin1String(name))->text(); };
+    QCOMPARE(shown("lblEspecie"), Can);
+    QCOMPARE(shown("lblAno"), QStringLiteral("2026"));
+    QCOMPARE(shown("lblMacho"), QString());
+    QCOMPARE(shown("lblFemea"), QString());
 }
 
 QTEST_MAIN(CriacoesTest)

@@ -49,8 +49,6 @@ public:
 
 } // namespace
 
-const QString BreedingList::InitialOrder = QStringLiteral("ORDER BY Criações_Lin.Ninhada, Criações_Lin.Ovo");
-
 BreedingList::BreedingList(BreedingListKind kind, QWidget* parent)
     : MdiChild(parent)
     , m_kind(std::move(kind))
@@ -58,7 +56,7 @@ BreedingList::BreedingList(BreedingListKind kind, QWidget* parent)
     , m_cb(new QToolBar(this))
     , m_cmdNovo(new QToolButton(m_cb))
     , m_sortMenu(new SortMenu(m_grid, this, QStringLiteral("mnuOrder"), QStringLiteral("mnuOrd")))
-    , m_order(InitialOrder)
+    , m_sql(m_kind.query.initial())
 {
     setObjectName(QString::fromLatin1(m_kind.className));
     setWindowTitle(m_kind.caption);
@@ -94,10 +92,9 @@ BreedingList::BreedingList(BreedingListKind kind, QWidget* parent)
 
 void BreedingList::LoadList()
 {
-    const QString sql = m_kind.queryBody + QLatin1Char(' ') + m_order;
     db::RecordSet::Options options;
     options.readOnly = true;
-    Steps::run([&] { m_records.open(DbConnection::info(), sql, m_kind.parameters, options); });
+    Steps::run([&] { m_records.open(DbConnection::info(), m_sql, m_kind.query.params, options); });
     Steps::run([&] { m_grid->setRecordSet(&m_records); });
     if (!m_widthsFitted)
         m_widthsFitted = Steps::run([this] { fitColumnWidths(); });
@@ -124,18 +121,9 @@ void BreedingList::fitColumnWidths()
     }
 }
 
-QString BreedingList::sortExpression(const QString& column) const
-{
-    for (const auto& [name, expression] : m_kind.sortExpressions) {
-        if (name == column)
-            return expression;
-    }
-    return column;
-}
-
 void BreedingList::SortBy(const QString& column)
 {
-    m_order = QStringLiteral(" ORDER BY ") + sortExpression(column);
+    m_sql = m_kind.query.orderedBy(column);
     LoadList();
 }
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/MdiChild.h"
+#include "breeding/data/BreedingLists.h"
 #include "core/grid/data/RecordSet.h"
 
 #include <QString>
-#include <QVariantList>
-
-#include <utility>
-#include <vector>
 
 class DataGrid;
 class QToolBar;
@@ -18,13 +15,9 @@ class SortMenu;
 struct BreedingListKind {
     const char* className;
     QString caption;
-    // The statement before its order clause; its bound values are taken once,
-    // when the window opens.
-    QString queryBody;
-    QVariantList parameters;
+    // Its bound values are taken once, when the window opens.
+    BreedingListQuery query;
     QString report;
-    // Column name -> sort expression; a column not listed sorts by its own name.
-    std::vector<std::pair<QString, QString>> sortExpressions;
 };
 
 // A read-only list of the breeding register over a fixed query: re-sorted by
@@ -34,11 +27,8 @@ class BreedingList : public MdiChild {
     Q_OBJECT
 
 public:
-    static const QString InitialOrder;
-
     DataGrid* grid() const { return m_grid; }
     db::RecordSet& records() { return m_records; }
-    const QString& orderClause() const { return m_order; }
 
     // Reads the list again with the current order clause.
     void LoadList();
@@ -52,7 +42,6 @@ protected:
 
 private:
     void cmdNovo_Click();
-    QString sortExpression(const QString& column) const;
     void fitColumnWidths();
 
     BreedingListKind m_kind;
@@ -61,6 +50,6 @@ private:
     QToolBar* m_cb;
     QToolButton* m_cmdNovo;
     SortMenu* m_sortMenu;
-    QString m_order;
+    QString m_sql; // the statement in the order chosen
     bool m_widthsFitted = false;
 };

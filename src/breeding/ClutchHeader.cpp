@@ -2,6 +2,7 @@
 
 #include "breeding/DateDropBox.h"
 #include "core/data/DbConnection.h"
+#include "core/data/ReferenceLists.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
 #include "core/Dialogs.h"
@@ -75,13 +76,13 @@ ClutchHeader::~ClutchHeader() = default;
 void ClutchHeader::prepareLists()
 {
     Steps::run([this] {
-        m_gaiolas.open(DbConnection::get(), RegisterQueries::cageList());
+        m_gaiolas.open(DbConnection::get(), ReferenceLists::cages());
         m_cageList->setRecordSet(&m_gaiolas);
         m_cageList->setColumnVisible(QStringLiteral("CodGaiola"), false);
         m_cmbGaiola->setList(m_cageList);
     });
     Steps::run([this] {
-        m_status.open(DbConnection::get(), RegisterQueries::statusList());
+        m_status.open(DbConnection::get(), ReferenceLists::clutchStatuses());
         m_statusList->setRecordSet(&m_status);
         m_statusList->setColumnVisible(QStringLiteral("CodStatusCri"), false);
         m_cmbStatus->setList(m_statusList);

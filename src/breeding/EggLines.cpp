@@ -3,6 +3,7 @@
 #include "breeding/data/EggNumbers.h"
 #include "breeding/data/HatchDate.h"
 #include "core/data/DbConnection.h"
+#include "core/data/ReferenceLists.h"
 #include "core/data/Steps.h"
 #include "core/Dialogs.h"
 #include "core/grid/DataGrid.h"
@@ -71,12 +72,12 @@ EggLines::EggLines(const Hooks& hooks, QWidget* parent)
 void EggLines::prepareDropDowns()
 {
     Steps::run([this] {
-        m_sexes.open(DbConnection::get(), RegisterQueries::sexList());
+        m_sexes.open(DbConnection::get(), ReferenceLists::sexes());
         m_ddSexo->setRecordSet(&m_sexes);
         m_ddSexo->setColumnVisible(QStringLiteral("CodSexo"), false);
     });
     Steps::run([this] {
-        m_eggStates.open(DbConnection::get(), RegisterQueries::eggStateList());
+        m_eggStates.open(DbConnection::get(), ReferenceLists::eggStates());
         m_ddEstado->setRecordSet(&m_eggStates);
         m_ddEstado->setColumnVisible(QStringLiteral("CodEstado"), false);
     });

@@ -3,22 +3,8 @@
 #include "breeding/SelectionBox.h"
 #include "core/data/Clock.h"
 #include "core/data/DbConnection.h"
+#include "core/data/ReferenceLists.h"
 #include "core/data/Steps.h"
-
-namespace {
-
-// The first column of every row, as the box lists it.
-QStringList firstColumn(const RegisterQuery& query)
-{
-    QStringList out;
-    db::Statement st = DbConnection::get()->prepare(query.sql);
-    st.bindAll(query.params);
-    while (st.next())
-        out << st.value(0).toString();
-    return out;
-}
-
-} // namespace
 
 SelectionCascade::SelectionCascade(SelectionBox* species, SelectionBox* year, SelectionBox* female, SelectionBox* male,
                                    SelectionBox* clutch, QObject* parent)
@@ -41,14 +27,14 @@ void SelectionCascade::fill(SelectionBox* box, const RegisterQuery& query)
 {
     box->setReader([query] {
         QStringList items;
-        Steps::run([&] { items = firstColumn(query); });
+        Steps::run([&] { items = RegisterQueries::firstColumn(DbConnection::get(), query); });
         return items;
     });
 }
 
 void SelectionCascade::fillStartLists()
 {
-    fill(m_species, {RegisterQueries::speciesList(), {}});
+    fill(m_species, {ReferenceLists::species(), {}});
     fill(m_year, RegisterQueries::allYears());
 }
 
@@ -57,7 +43,8 @@ void SelectionCascade::FillYearCombo()
     m_year->clearText();
     bool thisYear = false;
     const QString current = currentYear();
-    if (!Steps::run([&] { thisYear = !firstColumn(RegisterQueries::clutchYear(m_species->text().trimmed(), current)).isEmpty(); }))
+    const RegisterQuery query = RegisterQueries::clutchYear(m_species->text().trimmed(), current);
+    if (!Steps::run([&] { thisYear = !RegisterQueries::firstColumn(DbConnection::get(), query).isEmpty(); }))
         return;
     if (!thisYear) {
         m_year->setItems({});

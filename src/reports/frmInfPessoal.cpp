@@ -8,6 +8,7 @@
 #include "core/grid/GridExport.h"
 #include "core/grid/GridFunctions.h"
 #include "core/grid/TextBoxFunctions.h"
+#include "reports/data/PersonalInfo.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -130,11 +131,10 @@ void frmInfPessoal::buildLayout()
 
 void frmInfPessoal::Form_Load()
 {
-    Steps::run([this] { m_ado.open(DbConnection::info(), QStringLiteral("SELECT * FROM InfPessoal")); });
+    Steps::run([this] { m_ado.open(DbConnection::info(), PersonalInfo::details()); });
     m_binder.load();
     Steps::run([this] {
-        m_adoPremios.open(DbConnection::info(),
-                          QStringLiteral("SELECT Exposição,Ave,Classificação,Pontuação FROM Premios ORDER BY ID"));
+        m_adoPremios.open(DbConnection::info(), PersonalInfo::prizes());
     });
     Steps::run([this] { m_grid->setRecordSet(&m_adoPremios); });
     m_grid->hide();

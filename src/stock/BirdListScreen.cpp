@@ -5,6 +5,7 @@
 #include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
+#include "core/data/ReferenceLists.h"
 #include "core/data/Steps.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridExport.h"
@@ -141,14 +142,13 @@ void BirdListScreen::Form_Load()
 {
     m_orderClause = BirdListQueries::InitialOrder();
     try {
-        m_adoSexo.open(DbConnection::info(), QStringLiteral("SELECT CodSexo , Sexo FROM Sexo ORDER BY Sexo"));
-        m_adoEstado.open(DbConnection::info(),
-                         QStringLiteral("SELECT CodEstado , Estado FROM Passaros_Estado ORDER BY Estado"));
+        m_adoSexo.open(DbConnection::info(), ReferenceLists::sexes());
+        m_adoEstado.open(DbConnection::info(), ReferenceLists::birdStates());
         m_dd1->setRecordSet(&m_adoSexo);
         m_dd2->setRecordSet(&m_adoEstado);
         m_dd1->setColumnVisible(QStringLiteral("CodSexo"), false);
         m_dd2->setColumnVisible(QStringLiteral("CodEstado"), false);
-        m_adoSpecies.open(DbConnection::info(), QStringLiteral("SELECT Nome FROM Especies ORDER BY Nome"));
+        m_adoSpecies.open(DbConnection::info(), ReferenceLists::species());
         m_cmbSpecies->fill(m_adoSpecies);
     } catch (const db::Error& e) {
         reportFailure(e.description());
@@ -159,11 +159,10 @@ void BirdListScreen::FillBreedCombo(const QString& species)
 {
     m_cmbRaca->setEditText(QString());
     Steps::run([&] {
-        const QString sql = QStringLiteral("SELECT [Raça] FROM Raca WHERE [Espécie] = ? ORDER BY [Raça]");
         if (m_adoBreeds.isOpen())
             m_adoBreeds.requery({species});
         else
-            m_adoBreeds.open(DbConnection::info(), sql, {species});
+            m_adoBreeds.open(DbConnection::info(), ReferenceLists::breedsOfSpecies(), {species});
     });
     Steps::run([&] { m_cmbRaca->fill(m_adoBreeds); });
     LoadGrid();

@@ -206,10 +206,9 @@ void frmContactos::Form_Load()
     BusyPointer busy;
     Steps::run([this] {
         if (!m_codContacto.trimmed().isEmpty())
-            m_ado.open(DbConnection::info(),
-                       QStringLiteral("SELECT * FROM Contactos WHERE [Cod Contacto] = ? ORDER BY Nome"), {m_codContacto});
+            m_ado.open(DbConnection::info(), ContactCodes::contactOfCode(), {m_codContacto});
         else
-            m_ado.open(DbConnection::info(), QStringLiteral("SELECT * FROM CONTACTOS ORDER BY Nome"));
+            m_ado.open(DbConnection::info(), ContactCodes::allContacts());
     });
     Steps::run([this] {
         if (m_ado.isOpen() && !m_ado.isEmpty())

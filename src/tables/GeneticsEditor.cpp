@@ -3,12 +3,14 @@
 #include "core/Dialogs.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
+#include "core/data/ReferenceLists.h"
 #include "core/data/Steps.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/ExclusiveFlags.h"
 #include "core/grid/GridFunctions.h"
 #include "genetics/data/MutationCatalogue.h"
 #include "genetics/data/MutationTables.h"
+#include "tables/data/ReferenceTables.h"
 
 #include <QPushButton>
 
@@ -22,11 +24,8 @@ const QString Especie = QStringLiteral("Espécie");
 SpeciesScreen::Setup setupOf(const GeneticsEditor::Kind& kind)
 {
     const int gap = GridFunctions::Twips(100);
-    // The species in the table's own order, as they were entered. Without the
-    // ORDER BY the engine reads the name index and hands them back sorted.
     return {kind.className, kind.caption, kind.caption, QStringLiteral("Label1_0"), QStringLiteral("Espécie"),
-            QStringLiteral("SELECT Nome FROM Especies ORDER BY rowid"),
-            QStringLiteral("SELECT * FROM %1 WHERE [Espécie] = ? ORDER BY CodGene").arg(kind.table), gap,
+            ReferenceLists::speciesAsEntered(), ReferenceTables::genesOfSpecies(kind.table), gap,
             QMargins(0, 0, GridFunctions::Twips(200), GridFunctions::Twips(400) + gap)};
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/DbError.h"
 #include "core/Dialogs.h"
 #include "core/grid/GridFunctions.h"
+#include "tables/data/ReferenceTables.h"
 
 #include <QApplication>
 
@@ -20,7 +21,7 @@ void frmAvesEstado::Form_Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        bind(QStringLiteral("SELECT * FROM Passaros_Estado"));
+        bind(ReferenceTables::birdStates());
         grid()->column(QStringLiteral("Fértil")).setStyle(ColumnStyle::CheckBox);
         grid()->column(QStringLiteral("Presente")).setStyle(ColumnStyle::CheckBox);
         GridFunctions::LoadColumnWidths(grid());

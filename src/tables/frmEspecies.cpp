@@ -4,6 +4,7 @@
 #include "core/data/DbConnection.h"
 #include "core/grid/GridFunctions.h"
 #include "core/data/Steps.h"
+#include "tables/data/ReferenceTables.h"
 
 namespace {
 // The species' name is the table's second column.
@@ -14,7 +15,7 @@ frmEspecies::frmEspecies(QWidget* parent)
     : TableScreen(QStringLiteral("frmEspecies"), QStringLiteral("Espécies"), QStringLiteral("Espécies"), parent)
 {
     connect(grid(), &DataGrid::afterInsert, this, &frmEspecies::Grid_AfterInsert);
-    Steps::run([this] { bind(QStringLiteral("SELECT * FROM Especies")); });
+    Steps::run([this] { bind(ReferenceTables::species()); });
     Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
 }
 
@@ -28,7 +29,5 @@ void frmEspecies::AddCriaBreed()
     const QVariant name = grid()->column(NameColumn).value();
     // A species left without its "Cria" breed can get it in the breeds screen;
     // the copy of chicks to the stock says so when it is missing.
-    Steps::run([&] {
-        DbConnection::get()->execute(QStringLiteral("INSERT INTO Raca ([Espécie], [Raça]) VALUES (?, 'Cria')"), {name});
-    });
+    Steps::run([&] { ReferenceTables::addCriaBreed(DbConnection::get(), name); });
 }

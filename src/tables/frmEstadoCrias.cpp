@@ -4,6 +4,7 @@
 #include "core/grid/DataGrid.h"
 #include "core/grid/ExclusiveFlags.h"
 #include "core/grid/GridFunctions.h"
+#include "tables/data/ReferenceTables.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ frmEstadoCrias::frmEstadoCrias(QWidget* parent)
     resize(sizeHint());
     // Whether the user ticks or clears a flag, the other four are cleared.
     ExclusiveFlags::keep(grid(), Flags);
-    Steps::run([this] { bind(QStringLiteral("SELECT * FROM Ovo_Estado ORDER BY CodEstado")); });
+    Steps::run([this] { bind(ReferenceTables::eggStates()); });
     Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
     for (const QString& flag : Flags)
         Steps::run([&] { grid()->column(flag).setStyle(ColumnStyle::CheckBox); });

@@ -4,6 +4,7 @@
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridFunctions.h"
 #include "core/data/Steps.h"
+#include "tables/data/ReferenceTables.h"
 
 #include <QRegularExpression>
 
@@ -21,7 +22,7 @@ frmGaiolas::frmGaiolas(QWidget* parent)
     setGridOrigin({8, 8});
     connect(grid(), &DataGrid::beforeColumnUpdate, this,
             [this](int column, const QVariant&, bool&) { UpdateCageDerived(column); });
-    Steps::run([this] { bind(QStringLiteral("SELECT * FROM Gaiolas ORDER BY CodGaiola")); });
+    Steps::run([this] { bind(ReferenceTables::cages()); });
     Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
 }
 

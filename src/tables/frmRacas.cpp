@@ -1,9 +1,11 @@
 #include "tables/frmRacas.h"
 
 #include "core/Dialogs.h"
+#include "core/data/ReferenceLists.h"
 #include "core/data/Steps.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridFunctions.h"
+#include "tables/data/ReferenceTables.h"
 
 namespace {
 const QString ProtectedBreed = QStringLiteral("CRIA");
@@ -13,8 +15,7 @@ constexpr int Margin = 8;
 frmRacas::frmRacas(QWidget* parent)
     : SpeciesScreen({QStringLiteral("frmRacas"), QStringLiteral("Raças"), QStringLiteral("Raças"),
                      QStringLiteral("Label1"), QStringLiteral("Espécie:"),
-                     QStringLiteral("SELECT Nome FROM Especies Order By Nome"),
-                     QStringLiteral("SELECT * FROM Raca WHERE [Espécie] = ? ORDER BY [Raça]"), Margin,
+                     ReferenceLists::species(), ReferenceTables::breedsOfSpecies(), Margin,
                      QMargins(Margin, 0, Margin, Margin)},
                     parent)
 {

@@ -1,5 +1,7 @@
 #include "breeding/data/RegisterQueries.h"
 
+#include "core/data/Statement.h"
+
 #include <QStringList>
 
 namespace RegisterQueries {
@@ -102,34 +104,14 @@ RegisterQuery eggLines(const BreedingSelection& s)
             params};
 }
 
-const QString& speciesList()
+QStringList firstColumn(const db::ConnectionPtr& connection, const RegisterQuery& query)
 {
-    static const QString sql = QStringLiteral("SELECT Nome FROM Especies ORDER BY Nome");
-    return sql;
-}
-
-const QString& cageList()
-{
-    static const QString sql = QStringLiteral("SELECT CodGaiola,Identificação FROM Gaiolas ORDER BY Identificação");
-    return sql;
-}
-
-const QString& statusList()
-{
-    static const QString sql = QStringLiteral("SELECT CodStatusCri,Status FROM Criações_Status ORDER BY Status");
-    return sql;
-}
-
-const QString& eggStateList()
-{
-    static const QString sql = QStringLiteral("SELECT CodEstado , Estado FROM Ovo_Estado ORDER BY Estado");
-    return sql;
-}
-
-const QString& sexList()
-{
-    static const QString sql = QStringLiteral("SELECT CodSexo , Sexo FROM Sexo ORDER BY Sexo");
-    return sql;
+    QStringList out;
+    db::Statement st = connection->prepare(query.sql);
+    st.bindAll(query.params);
+    while (st.next())
+        out << st.value(0).toString();
+    return out;
 }
 
 } // namespace RegisterQueries

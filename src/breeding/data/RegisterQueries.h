@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/data/BreedingSelection.h"
+#include "core/data/Connection.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // A statement and its bound values.
@@ -34,10 +36,7 @@ RegisterQuery headers(const BreedingSelection& s);
 // The egg lines of the selection, by clutch and egg, in the grid's column order.
 RegisterQuery eggLines(const BreedingSelection& s);
 
-const QString& speciesList();
-const QString& cageList();
-const QString& statusList();
-const QString& eggStateList();
-const QString& sexList();
+// The first column of every row of a query, as a selection box lists it.
+QStringList firstColumn(const db::ConnectionPtr& connection, const RegisterQuery& query);
 
 }

@@ -10,7 +10,7 @@
 
 // A drop-down list attached to grid columns: it lists the rows of its own
 // record set, stores the code of the row chosen and shows its description
-// ("SELECT CodSexo , Sexo FROM Sexo ORDER BY Sexo": code CodSexo, shown Sexo).
+// (over the sexes' CodSexo and Sexo: code CodSexo, shown Sexo).
 class GridDropDown : public QObject {
     Q_OBJECT
 

@@ -15,4 +15,16 @@ QString NextContactCode(const db::ConnectionPtr& connection)
     return QString::number(largest.toLongLong() + 1);
 }
 
+const QString& allContacts()
+{
+    static const QString sql = QStringLiteral("SELECT * FROM CONTACTOS ORDER BY Nome");
+    return sql;
+}
+
+const QString& contactOfCode()
+{
+    static const QString sql = QStringLiteral("SELECT * FROM Contactos WHERE [Cod Contacto] = ? ORDER BY Nome");
+    return sql;
+}
+
 }

@@ -16,4 +16,8 @@ constexpr qint64 LargestCounted = 999999999;
 // rather than answer a code that may already be taken.
 QString NextContactCode(const db::ConnectionPtr& connection);
 
+// The address book by name: every contact, or the one of a code (one parameter).
+const QString& allContacts();
+const QString& contactOfCode();
+
 }
