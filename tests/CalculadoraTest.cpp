@@ -204,6 +204,10 @@ void CalculadoraTest::mainPath()
     menu->close();
     menu->findChild<QAction*>(QStringLiteral("mnuExportar"))->trigger();
     QVERIFY(QFileInfo(xlsx).size() > 1000);
+    // The export says what it wrote, each time.
+    QCOMPARE(messages.messages.size(), 2);
+    QVERIFY(messages.lastText().contains(QStringLiteral("Exportadas 24 linhas")));
+    messages.messages.clear();
 
     const QString pdf = app.folder() + QStringLiteral("/crias.pdf");
     Dialogs::setPrintResponder([&](QPrinter& printer) {

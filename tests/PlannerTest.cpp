@@ -320,7 +320,9 @@ void PlannerTest::rankCouples()
     lines = csvLines(plain);
     QCOMPARE(lines.size(), 37);
     QCOMPARE(lines.last(), QStringLiteral("A4,Cria,B4,Cria,0.59375"));
-    QVERIFY(messages.messages.isEmpty());
+    // Only what the export says it wrote.
+    QCOMPARE(messages.messages.size(), 2);
+    QVERIFY(messages.lastText().contains(QStringLiteral("Exportadas 36 linhas")));
 }
 
 void PlannerTest::pageOnPaper()

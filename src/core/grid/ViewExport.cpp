@@ -4,22 +4,53 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTableView>
 
 namespace ViewExport {
 
 namespace {
 
-// The options ride on the view, so that the menu and the screen's button export alike.
+// The options ride on the view, so that the menu and the screen's button
+// export alike; the holder also answers a right-click on the rows, as the
+// data grids do, with its menu.
 class Holder : public QObject {
 public:
-    Holder(QTableView* view, Options options) : QObject(view), options(std::move(options))
+    Holder(QTableView* view, Options options) : QObject(view), options(std::move(options)), m_view(view)
     {
         setObjectName(QStringLiteral("exportOptions"));
+        view->viewport()->installEventFilter(this);
     }
     Options options;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched == m_view->viewport()
+            && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !QApplication::activePopupWidget())
+            popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return false;
+    }
+
+private:
+    void popup(const QPoint& at)
+    {
+        auto* menu = m_view->findChild<QMenu*>(QStringLiteral("mnuTabela"), Qt::FindDirectChildrenOnly);
+        if (!menu) {
+            menu = new QMenu(m_view);
+            menu->setObjectName(QStringLiteral("mnuTabela"));
+            QAction* item = menu->addAction(QStringLiteral("Exportar…"));
+            item->setObjectName(QStringLiteral("mnuExportar"));
+            QTableView* view = m_view;
+            QObject::connect(item, &QAction::triggered, view, [view] { exportView(view); });
+        }
+        menu->popup(at);
+    }
+
+    QTableView* m_view;
 };
 
 Holder* holderOf(QTableView* view)
@@ -58,18 +89,6 @@ void offer(QTableView* view, Options options)
         return;
     }
     new Holder(view, std::move(options));
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(view, &QWidget::customContextMenuRequested, view, [view](const QPoint& at) {
-        auto* menu = view->findChild<QMenu*>(QStringLiteral("mnuTabela"), Qt::FindDirectChildrenOnly);
-        if (!menu) {
-            menu = new QMenu(view);
-            menu->setObjectName(QStringLiteral("mnuTabela"));
-            QAction* item = menu->addAction(QStringLiteral("Exportar…"));
-            item->setObjectName(QStringLiteral("mnuExportar"));
-            QObject::connect(item, &QAction::triggered, view, [view] { exportView(view); });
-        }
-        menu->popup(view->viewport()->mapToGlobal(at));
-    });
 }
 
 void exportView(QTableView* view)
