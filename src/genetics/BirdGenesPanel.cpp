@@ -7,6 +7,7 @@
 #include "genetics/data/BirdGenes.h"
 #include "genetics/data/MutationTables.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -36,8 +37,13 @@ BirdGenesPanel::BirdGenesPanel(QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(m_lblAve, 1);
     top->addWidget(m_cmdGravar);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Framed and titled like the card's other panels.
+    auto* frame = new QGroupBox(QStringLiteral("Genética"), this);
+    frame->setObjectName(QStringLiteral("fraGenes"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto* layout = new QVBoxLayout(frame);
     layout->addLayout(top);
     layout->addWidget(m_genes, 1);
     layout->addWidget(m_lblNotas);
