@@ -247,7 +247,8 @@ void InfPessoalTest::mainWindowCloseAsksToo()
     messages.answerNext(answer);
     auto* main = new frmMDI;
     main->show();
-    QPointer<frmInfPessoal> w = main->ShowChild<frmInfPessoal>();
+    QPointer<frmInfPessoal> w = qobject_cast<frmInfPessoal*>(
+        main->ShowChild(QStringLiteral("frmInfPessoal"), [] { return new frmInfPessoal; }));
     QVERIFY(!qobject_cast<QMdiSubWindow*>(w->parentWidget())->isMaximized());
     Screen s(w);
     s.type(0, QStringLiteral("Outro nome"));
