@@ -124,7 +124,8 @@ void BirdCardTest::windowFieldsAndToolBar()
         {"cmbEstado", "Estado:"},          {"cmbGaiola", "Gaiola:"},      {"DTDataNascimento", "Data de Nascimento:"},
         {"DTDataMorte", "Data da Morte:"}, {"txtFields_0", "Anilha:"},    {"txtFields_7", "Valor Estimado:"},
         {"txtFields_4", "Ninhada:"},       {"cmbCriacao", "Criação:"},    {"txtFields_2", "Pai:"},
-        {"txtFields_3", "Mãe"},            {"txtFields_5", "CITES"},      {"Foto", "Foto:"}};
+        {"txtFields_3", "Mãe"},            {"txtFields_5", "CITES"},      {"Foto", "Foto:"},
+        {"txtConsanguinidade", "Consanguinidade:"}};
     for (const auto& [name, label] : labels) {
         QWidget* editor = c.find(name);
         QVERIFY2(editor, qPrintable(name));
@@ -149,9 +150,10 @@ void BirdCardTest::windowFieldsAndToolBar()
         tips << b->toolTip();
         QVERIFY2(!b->icon().pixmap(32).isNull(), qPrintable(b->objectName()));
     }
-    QCOMPARE(order, (QStringList{"btImg", "btRecVenda", "cmdSaude", "cmd_Fornecedor", "Cmd_Cliente", "cmdTree"}));
+    QCOMPARE(order, (QStringList{"btImg", "btRecVenda", "cmdSaude", "cmd_Fornecedor", "Cmd_Cliente", "cmdTree",
+                                 "cmdGenetica", "cmdCartao"}));
     QCOMPARE(tips, (QStringList{"Carregar Imagem", "Recepção Venda", "Saúde", "Importar Fornecedor de Contactos",
-                                "Importar Cliente de Contactos", "Àrvore Genealógica"}));
+                                "Importar Cliente de Contactos", "Àrvore Genealógica", "Genética", "Cartão de gaiola"}));
     QVERIFY(c.w->close());
     QVERIFY(!c.w->isVisible());
 }

@@ -3,6 +3,7 @@
 // female set by hand, the young listed, sorted, exported and printed, genes
 // recorded back on the bird; a couple of the register opened at once; and the
 // birds it must refuse.
+#include "ModalAnswer.h"
 #include "ScreenDriver.h"
 #include "TestSupport.h"
 
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
@@ -54,6 +56,14 @@ void prepare()
         "INSERT INTO GEN_AVES (Identificação, Arquivo, LigadoSexo, CodGene, Estado, Cromossoma) VALUES "
         "('M1', 0, 0, 'AZ', 'P', NULL), ('M1', 0, 1, 'CN', 'P', 1), ('M1', 0, 1, 'IN', 'P', 1), "
         "('F9', 1, 1, 'OP', 'V', NULL)"));
+}
+
+QStringList csvLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
 struct Window {
@@ -178,19 +188,26 @@ void CalculadoraTest::mainPath()
     c.clickHeading(1);
     QCOMPARE(c.row(0)[1], QStringLiteral("97/800"));
 
-    const QString csv = app.folder() + QStringLiteral("/crias");
-    Dialogs::setSaveResponder([&](const QString& suggested) {
-        [&] { QVERIFY(suggested.endsWith(QStringLiteral("Descendência Periquito-comum.csv"))); }();
-        return csv;
-    });
+    // The young as sorted, through the shared export: from the tool bar and from the table's menu.
+    const QString csv = app.folder() + QStringLiteral("/crias.csv");
+    TestSupport::answerExport(QStringLiteral("optCsv"), csv);
     c.child<QToolButton>("cmdExportar")->click();
-    Dialogs::setSaveResponder({});
-    QFile file(csv + QStringLiteral(".csv"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines = csvLines(csv);
     QCOMPARE(lines.size(), 25);
     QCOMPARE(lines[0], QStringLiteral("Sexo,Probabilidade,Percentagem,Genótipo,Fenótipo"));
-    QCOMPARE(lines[2], QStringLiteral("Macho,97/800,12.13 %,\"AZ=P,Z=CN+IN/-\",\"Macho verde portador de azul, canela e ino\""));
+    QCOMPARE(lines[2], QStringLiteral("Macho,97/800,12.125,\"AZ=P,Z=CN+IN/-\",\"Macho verde portador de azul, canela e ino\""));
+    QTest::mousePress(c.grid()->viewport(), Qt::RightButton, {}, c.grid()->visualRect(c.grid()->model()->index(0, 0)).center());
+    auto* menu = c.grid()->findChild<QMenu*>(QStringLiteral("mnuTabela"));
+    QVERIFY(menu && menu->isVisible());
+    const QString xlsx = app.folder() + QStringLiteral("/crias.xlsx");
+    TestSupport::answerExport(QStringLiteral("optXlsx"), xlsx);
+    menu->close();
+    menu->findChild<QAction*>(QStringLiteral("mnuExportar"))->trigger();
+    QVERIFY(QFileInfo(xlsx).size() > 1000);
+    // The export says what it wrote, each time.
+    QCOMPARE(messages.messages.size(), 2);
+    QVERIFY(messages.lastText().contains(QStringLiteral("Exportadas 24 linhas")));
+    messages.messages.clear();
 
     const QString pdf = app.folder() + QStringLiteral("/crias.pdf");
     Dialogs::setPrintResponder([&](QPrinter& printer) {

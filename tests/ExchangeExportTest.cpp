@@ -57,16 +57,6 @@ QString workbookPart(const QString& path, const char* part)
     return QString::fromUtf8(out);
 }
 
-// The export dialog, answered: the format's option and the file.
-void answerExport(const QString& option, const QString& path)
-{
-    answerModal(QStringLiteral("frmExportar"), [option, path](QWidget* dialog) {
-        dialog->findChild<QRadioButton*>(option)->setChecked(true);
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtFicheiro"))->setText(path);
-        dialog->findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
-    });
-}
-
 template <class W>
 W* openFromMenu(frmMDI& mdi, const char* item)
 {

@@ -3,6 +3,7 @@
 // colour of the thresholds, the common ancestors marked alike in both
 // pedigrees, a depth limit, the ranking of couples with its breed filter, a
 // double click that studies a couple, the CSV export and the page on paper.
+#include "ModalAnswer.h"
 #include "ScreenDriver.h"
 #include "TestSupport.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
@@ -77,6 +79,27 @@ void keepPicture(QWidget* w, const QString& name)
     QCoreApplication::processEvents();
     if (!folder.isEmpty())
         w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+QStringList csvLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// A right-click on the table and "Exportar…" in the menu that pops up.
+bool exportFromMenu(QTableView* table)
+{
+    QTest::mousePress(table->viewport(), Qt::RightButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    auto* menu = table->findChild<QMenu*>(QStringLiteral("mnuTabela"));
+    if (!menu || !menu->isVisible())
+        return false;
+    QAction* item = menu->findChild<QAction*>(QStringLiteral("mnuExportar"));
+    menu->close();
+    item->trigger();
+    return true;
 }
 
 struct Planner {
@@ -280,20 +303,26 @@ void PlannerTest::rankCouples()
     QCOMPARE(p.get<QComboBox>("cmbFemea")->currentText(), QStringLiteral("B4"));
     QCOMPARE(p.f(), QStringLiteral("59.38 %"));
 
-    // The ranking to a CSV file.
+    // The ranking through the shared export, from the button and from the table's right-click menu.
     p.showTab(1);
     keepPicture(p.window, QStringLiteral("planner-ranking"));
-    const QString csv = app.folder() + QStringLiteral("/casais");
-    Dialogs::setSaveResponder([&](const QString&) { return csv; });
+    const QString csv = app.folder() + QStringLiteral("/casais.csv");
+    TestSupport::answerExport(QStringLiteral("optCsvExcel"), csv,
+                              [](QWidget* dialog) { keepPicture(dialog, QStringLiteral("planner-export")); });
     p.click("cmdExportar");
-    Dialogs::setSaveResponder({});
-    QFile file(csv + QStringLiteral(".csv"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList lines = csvLines(csv);
     QCOMPARE(lines.size(), 37);
     QCOMPARE(lines.first(), QStringLiteral("Macho;Raça do macho;Fêmea;Raça da fêmea;F das crias"));
-    QCOMPARE(lines.last(), QStringLiteral("A4;Cria;B4;Cria;0.593750"));
-    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(lines.last(), QStringLiteral("A4;Cria;B4;Cria;0,59375"));
+    const QString plain = app.folder() + QStringLiteral("/casais-menu.csv");
+    TestSupport::answerExport(QStringLiteral("optCsv"), plain);
+    QVERIFY(exportFromMenu(grid));
+    lines = csvLines(plain);
+    QCOMPARE(lines.size(), 37);
+    QCOMPARE(lines.last(), QStringLiteral("A4,Cria,B4,Cria,0.59375"));
+    // Only what the export says it wrote.
+    QCOMPARE(messages.messages.size(), 2);
+    QVERIFY(messages.lastText().contains(QStringLiteral("Exportadas 36 linhas")));
 }
 
 void PlannerTest::pageOnPaper()

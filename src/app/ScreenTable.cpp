@@ -4,6 +4,7 @@
 #include "app/frmMDI.h"
 #include "core/grid/GridExport.h"
 #include "exchange/frmExportar.h"
+#include "genetics/BirdGenesPanel.h"
 #include "genetics/frmCalculadora.h"
 #include "reports/frmCartoes.h"
 #include "reports/frmViewer.h"
@@ -82,4 +83,9 @@ void ScreenTable::printBirds(QWidget* parent, const QStringList& identifications
 void ScreenTable::printCouple(QWidget* parent, const QString& clutch)
 {
     frmCartoes::printCouple(parent, clutch);
+}
+
+BirdPanel* ScreenTable::genesPanel(QWidget* parent)
+{
+    return new BirdGenesPanel(parent);
 }

@@ -24,4 +24,5 @@ public:
     void showCouple(const QString& species, const QString& male, const QString& female) override;
     void printBirds(QWidget* parent, const QStringList& identifications) override;
     void printCouple(QWidget* parent, const QString& clutch) override;
+    BirdPanel* genesPanel(QWidget* parent) override;
 };

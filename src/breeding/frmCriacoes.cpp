@@ -3,6 +3,7 @@
 #include "breeding/ChickCopier.h"
 #include "breeding/ClutchCommands.h"
 #include "breeding/ClutchHeader.h"
+#include "breeding/CoupleBar.h"
 #include "breeding/DateDropBox.h"
 #include "breeding/EggLines.h"
 #include "breeding/SelectionBox.h"
@@ -62,6 +63,7 @@ frmCriacoes::frmCriacoes(QWidget* parent)
       m_cmbNinhada(new SelectionBox(this)),
       m_frame1(bar(QStringLiteral("Frame1"), this)),
       m_fraMacFem(bar(QStringLiteral("fraMacFem"), this)),
+      m_fraCasal(new CoupleBar(m_fraMacFem)),
       m_fraCab(new ClutchHeader(this)),
       m_fraCri(nullptr),
       m_cb(new QToolBar(this))
@@ -103,6 +105,12 @@ frmCriacoes::frmCriacoes(QWidget* parent)
     connect(m_cmdEstatisticas, &QToolButton::clicked, this, &frmCriacoes::statistics);
     connect(m_commands, &ClutchCommands::clutchDeleted, this, &frmCriacoes::clutchDeleted);
     connect(m_fraCri, &EggLines::copyRequested, m_copier, &ChickCopier::CopyToStock);
+    // After the handlers above have settled the selection.
+    for (SelectionBox* box : {m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada})
+        connect(box, &SelectionBox::chosen, this, &frmCriacoes::showCoupleFigures);
+    for (QToolButton* tool : {m_cmdNovo, m_cmdGravar})
+        connect(tool, &QToolButton::clicked, this, &frmCriacoes::showCoupleFigures);
+    connect(m_commands, &ClutchCommands::clutchDeleted, this, &frmCriacoes::showCoupleFigures);
 
     m_selection->fillStartLists();
     m_fraCab->prepareLists();
@@ -124,6 +132,7 @@ void frmCriacoes::buildLayout()
     addField(m_fraMacFem, QStringLiteral("Macho"), m_cmbMacho);
     addField(m_fraMacFem, QStringLiteral("Ninhada"), m_cmbNinhada);
     static_cast<QHBoxLayout*>(m_fraMacFem->layout())->addStretch(1);
+    m_fraMacFem->layout()->addWidget(m_fraCasal);
 
     m_cb->setObjectName(QStringLiteral("CB"));
     m_cb->setOrientation(Qt::Vertical);
@@ -178,6 +187,11 @@ void frmCriacoes::showCoupleBar()
     m_fraMacFem->show();
     m_fraCri->hide();
     m_fraCab->hide();
+}
+
+void frmCriacoes::showCoupleFigures()
+{
+    m_fraCasal->setCouple(m_cmbSpecies->text(), m_cmbMacho->text(), m_cmbFemea->text(), writtenClutch());
 }
 
 void frmCriacoes::speciesChosen()

@@ -5,6 +5,7 @@
 class ChickCopier;
 class ClutchCommands;
 class ClutchHeader;
+class CoupleBar;
 class EggLines;
 class QFrame;
 class QToolBar;
@@ -37,6 +38,7 @@ private:
     void maleChosen();
     void clutchChosen();
     void showCoupleBar();
+    void showCoupleFigures();
     // LoadHeader with its panel, and ShowHeader's texts for the selection boxes.
     void LoadHeader();
     void ShowHeader();
@@ -54,6 +56,7 @@ private:
     SelectionBox* m_cmbNinhada;
     QFrame* m_frame1;
     QFrame* m_fraMacFem;
+    CoupleBar* m_fraCasal;
     ClutchHeader* m_fraCab;
     EggLines* m_fraCri;
     QToolBar* m_cb;

@@ -33,6 +33,11 @@ public:
     void showCouple(const QString&, const QString&, const QString&) override { skipped("frmCalculadora"); }
     void printBirds(QWidget*, const QStringList&) override { skipped("frmCartoes"); }
     void printCouple(QWidget*, const QString&) override { skipped("frmCartoes"); }
+    BirdPanel* genesPanel(QWidget*) override
+    {
+        skipped("BirdGenesPanel");
+        return nullptr;
+    }
 
 private:
     static void skipped(const QString& window)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class BirdPanel;
 class MdiChild;
 class QWidget;
 
@@ -46,6 +47,8 @@ public:
     // Cage cards: the layout asked for, then the cards of the birds, or of a clutch's couple.
     virtual void printBirds(QWidget* parent, const QStringList& identifications) = 0;
     virtual void printCouple(QWidget* parent, const QString& clutch) = 0;
+    // The record card's panel of the bird's genes, made for that parent; null when there is none.
+    virtual BirdPanel* genesPanel(QWidget* parent) = 0;
 };
 
 // The application's table (null: none). The caller keeps it alive.

@@ -43,6 +43,8 @@ QVariant CoupleTable::data(const QModelIndex& index, int role) const
         case 4:
             return InbreedingBands::percent(c.f);
         }
+    } else if (role == ValueRole && index.column() == 4) {
+        return c.f;
     } else if (role == Qt::ForegroundRole && index.column() == 4) {
         return QBrush(m_bands.colorOf(c.f));
     } else if (role == Qt::TextAlignmentRole && index.column() == 4) {

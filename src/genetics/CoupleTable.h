@@ -10,6 +10,9 @@ class CoupleTable : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The chicks' F as a fraction, for the export (the other columns export their text).
+    static constexpr int ValueRole = Qt::UserRole + 1;
+
     explicit CoupleTable(QObject* parent = nullptr);
 
     void setCouples(std::vector<KinshipRanking::Couple> couples, const InbreedingBands& bands);

@@ -4,6 +4,7 @@
 #include "genetics/data/GenotypeText.h"
 
 #include <algorithm>
+#include <cmath>
 
 CrossResultModel::CrossResultModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -81,6 +82,9 @@ QVariant CrossResultModel::data(const QModelIndex& index, int role) const
             return r.young.sex == BirdSex::Male ? 0 : 1;
         return text(index.row(), index.column());
     }
+    // Rounded far below what is shown, so that 97/800 exports as 12.125 and not as 12.124999999999998.
+    if (role == ValueRole && index.column() == PercentColumn)
+        return std::round(r.young.probability.toDouble() * 1e12) / 1e10;
     if (role == Qt::TextAlignmentRole && (index.column() == FractionColumn || index.column() == PercentColumn))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};

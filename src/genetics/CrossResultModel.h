@@ -14,6 +14,8 @@ class CrossResultModel : public QAbstractTableModel {
 public:
     enum Column { SexColumn, FractionColumn, PercentColumn, GenotypeColumn, PhenotypeColumn, ColumnCount };
     static constexpr int SortRole = Qt::UserRole + 1;
+    // The percentage as a number, for the export (the other columns export their text).
+    static constexpr int ValueRole = Qt::UserRole + 2;
 
     explicit CrossResultModel(QObject* parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
+#include "core/grid/ViewExport.h"
 #include "genetics/CrossResultModel.h"
 #include "genetics/GenotypeEditor.h"
 #include "genetics/data/BirdGenes.h"
@@ -40,15 +41,6 @@ struct BirdEntry {
     QString identification;
     bool archive = false;
 };
-
-QString csvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 } // namespace
 
@@ -100,8 +92,8 @@ frmCalculadora::frmCalculadora(QWidget* parent)
     m_cmdImprimir->setIcon(Icons::get(QStringLiteral("document-print")));
     m_cmdImprimir->setIconSize(QSize(32, 32));
     m_cmdExportar->setObjectName(QStringLiteral("cmdExportar"));
-    m_cmdExportar->setToolTip(QStringLiteral("Exportar para CSV"));
-    m_cmdExportar->setIcon(Icons::get(QStringLiteral("document-save")));
+    m_cmdExportar->setToolTip(QStringLiteral("Exportar para uma folha de cálculo"));
+    m_cmdExportar->setIcon(Icons::get(QStringLiteral("document-export")));
     m_cmdExportar->setIconSize(QSize(32, 32));
     tools->addWidget(m_cmdImprimir);
     tools->addWidget(m_cmdExportar);
@@ -145,7 +137,11 @@ frmCalculadora::frmCalculadora(QWidget* parent)
             speciesChosen();
     });
     connect(m_cmdImprimir, &QToolButton::clicked, this, &frmCalculadora::printResult);
-    connect(m_cmdExportar, &QToolButton::clicked, this, &frmCalculadora::exportResult);
+    // The young as the table shows them, sorted as the user sorted them.
+    ViewExport::offer(m_grid, {[this] { return QStringLiteral("Descendência %1").arg(m_species.species).trimmed(); },
+                               CrossResultModel::ValueRole,
+                               {{CrossResultModel::PercentColumn, db::ValueKind::Real}}});
+    connect(m_cmdExportar, &QToolButton::clicked, this, [this] { ViewExport::exportView(m_grid); });
 
     Steps::run([this] {
         m_filling = true;
@@ -435,33 +431,6 @@ void frmCalculadora::printResult()
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error)
         Dialogs::critical(this, QStringLiteral("Não foi possível imprimir a descendência prevista."), Caption);
-}
-
-void frmCalculadora::exportResult()
-{
-    QString name = QStringLiteral("Descendência %1").arg(m_species.species).trimmed();
-    for (const QChar bad : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
-        name.replace(bad, QLatin1Char('-'));
-    QString file = Dialogs::saveFileName(this, QStringLiteral("Exportar para CSV"), QDir::home().filePath(name + QStringLiteral(".csv")),
-                                         QStringLiteral("Ficheiros CSV (*.csv)"));
-    if (file.isEmpty())
-        return;
-    if (!file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        file += QStringLiteral(".csv");
-    QString text;
-    QStringList heading;
-    for (int c = 0; c < CrossResultModel::ColumnCount; ++c)
-        heading << csvField(m_model->headerData(c, Qt::Horizontal).toString());
-    text += heading.join(QLatin1Char(',')) + QLatin1Char('\n');
-    for (int r = 0; r < m_sorted->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < CrossResultModel::ColumnCount; ++c)
-            cells << csvField(m_sorted->index(r, c).data().toString());
-        text += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
-    }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
-        Dialogs::critical(this, QStringLiteral("Não foi possível gravar %1: %2").arg(file, out.errorString()), Caption);
 }
 
 // The tables are screens of the main window's menu: its item opens them, as the menu would.

@@ -60,7 +60,6 @@ private:
     void rereadGenes();
     void recompute();
     void printResult();
-    void exportResult();
     void openTable(const QString& menuItem);
     QString parentLine(const Parent& p) const;
 

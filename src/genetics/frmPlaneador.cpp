@@ -4,6 +4,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
+#include "core/grid/ViewExport.h"
 #include "genetics/AncestorTable.h"
 #include "genetics/CoupleTable.h"
 #include "genetics/PairPlanDocument.h"
@@ -190,6 +191,11 @@ QWidget* frmPlaneador::buildPairPage()
     m_grdAntepassados = new QTableView(page);
     m_grdAntepassados->setObjectName(QStringLiteral("grdAntepassados"));
     m_grdAntepassados->setModel(m_ancestors);
+    ViewExport::Options ancestorsExport;
+    ancestorsExport.name = [this] {
+        return QStringLiteral("Antepassados comuns %1 x %2").arg(m_figures.male, m_figures.female);
+    };
+    ViewExport::offer(m_grdAntepassados, ancestorsExport);
     m_grdAntepassados->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdAntepassados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdAntepassados->verticalHeader()->hide();
@@ -228,9 +234,9 @@ QWidget* frmPlaneador::buildRankingPage()
     m_lblMelhores = new QLabel(page);
     m_lblMelhores->setObjectName(QStringLiteral("lblMelhores"));
     m_lblMelhores->setWordWrap(true);
-    m_cmdExportar = new QPushButton(QStringLiteral("Exportar CSV…"), page);
+    m_cmdExportar = new QPushButton(QStringLiteral("Exportar…"), page);
     m_cmdExportar->setObjectName(QStringLiteral("cmdExportar"));
-    m_cmdExportar->setToolTip(QStringLiteral("Guardar esta lista num ficheiro CSV"));
+    m_cmdExportar->setToolTip(QStringLiteral("Exportar esta lista para uma folha de cálculo"));
     m_grdMelhores = new QTableView(page);
     m_grdMelhores->setObjectName(QStringLiteral("grdMelhores"));
     m_grdMelhores->setModel(m_couples);
@@ -256,7 +262,10 @@ QWidget* frmPlaneador::buildRankingPage()
         rankCouples();
     });
     connect(m_grdMelhores, &QTableView::doubleClicked, this, &frmPlaneador::coupleActivated);
-    connect(m_cmdExportar, &QPushButton::clicked, this, &frmPlaneador::exportCouples);
+    ViewExport::offer(m_grdMelhores, {[this] { return QStringLiteral("Melhores casais %1").arg(m_species).trimmed(); },
+                                      CoupleTable::ValueRole,
+                                      {{4, db::ValueKind::Real}}});
+    connect(m_cmdExportar, &QPushButton::clicked, this, [this] { ViewExport::exportView(m_grdMelhores); });
     return page;
 }
 
@@ -463,23 +472,6 @@ void frmPlaneador::coupleActivated(const QModelIndex& index)
     m_female = m_parentage->find(c.female.identification);
     m_tabs->setCurrentIndex(0);
     showPair();
-}
-
-void frmPlaneador::exportCouples()
-{
-    const QString suggested =
-        QDir::home().filePath(QStringLiteral("Melhores casais %1.csv").arg(m_species).replace(QLatin1Char('/'), QLatin1Char('-')));
-    QString file = Dialogs::saveFileName(this, QStringLiteral("Exportar CSV"), suggested,
-                                         QStringLiteral("Ficheiros CSV (*.csv)"));
-    if (file.isEmpty())
-        return;
-    if (!file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        file += QStringLiteral(".csv");
-    try {
-        KinshipRanking::writeCsv(file, m_couples->couples());
-    } catch (const db::Error& e) {
-        Dialogs::critical(this, e.description(), Caption);
-    }
 }
 
 void frmPlaneador::printPage()

@@ -49,7 +49,6 @@ private:
     void clearPair();
     void rankCouples();
     void coupleActivated(const QModelIndex& index);
-    void exportCouples();
     void printPage();
     void savePdf();
 

@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString IdColumn = QStringLiteral("Identificação");
@@ -82,6 +84,9 @@ void BirdListScreen::buildControls()
     m_mnuArq->setObjectName(QStringLiteral("mnuArqAdd"));
     m_mnuArqAdd = m_mnuArq->addAction(m_settings.moveItemText);
     m_mnuArqAdd->setObjectName(QStringLiteral("mnuArqAdd"));
+    QAction* cards = m_mnuArq->addAction(QStringLiteral("Cartões de gaiola…"));
+    cards->setObjectName(QStringLiteral("mnuCartoes"));
+    connect(cards, &QAction::triggered, this, &BirdListScreen::mnuCartoes_Click);
     GridExport::addTo(m_mnuArq, m_grid);
 
     auto* tools = new QToolBar(this);
@@ -94,6 +99,13 @@ void BirdListScreen::buildControls()
     m_cmdImprimir->setIconSize(QSize(32, 32));
     tools->addWidget(m_cmdImprimir);
     tools->addWidget(GridExport::toolButton(m_grid, tools));
+    auto* cardsButton = new QToolButton(tools);
+    cardsButton->setObjectName(QStringLiteral("cmdCartoes"));
+    cardsButton->setToolTip(QStringLiteral("Cartões de gaiola das aves escolhidas"));
+    cardsButton->setIcon(Icons::get(QStringLiteral("cage-card")));
+    cardsButton->setIconSize(QSize(32, 32));
+    connect(cardsButton, &QToolButton::clicked, this, &BirdListScreen::mnuCartoes_Click);
+    tools->addWidget(cardsButton);
 
     auto* filter = new QWidget(this);
     filter->setObjectName(QStringLiteral("FilterBar"));
@@ -330,6 +342,29 @@ void BirdListScreen::cmdImprimir_Click()
     } catch (const db::Error& e) {
         reportFailure(e.description());
     }
+}
+
+// The cards of the selected birds in the list's order; without a selection, of the current bird.
+void BirdListScreen::mnuCartoes_Click()
+{
+    if (!writePendingRow())
+        return;
+    const int idField = m_adodc1.fieldIndex(IdColumn);
+    std::vector<int> rows;
+    for (db::Bookmark bookmark : m_grid->selectedBookmarks())
+        if (const int row = m_adodc1.rowOf(bookmark); row >= 0)
+            rows.push_back(row);
+    if (rows.empty() && m_adodc1.isOpen() && !m_grid->isAddRow() && m_adodc1.rowOf(m_grid->bookmark()) >= 0)
+        rows.push_back(m_adodc1.rowOf(m_grid->bookmark()));
+    std::sort(rows.begin(), rows.end());
+    QStringList identifications;
+    for (const int row : rows)
+        identifications << m_adodc1.storedValue(row, idField).toString();
+    if (identifications.isEmpty()) {
+        Dialogs::inform(this, QStringLiteral("Escolha na lista as aves dos cartões."));
+        return;
+    }
+    Screens::table().printBirds(this, identifications);
 }
 
 void BirdListScreen::Unload()

@@ -70,6 +70,7 @@ private:
     void mnuOrdenar_Click(const QString& column);
     void mnuArqAdd_Click();
     void cmdImprimir_Click();
+    void mnuCartoes_Click();
 
     Settings m_settings;
     QString m_orderClause;

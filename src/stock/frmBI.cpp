@@ -1,8 +1,10 @@
 #include "stock/frmBI.h"
 
+#include "core/BirdPanel.h"
 #include "core/Dialogs.h"
 #include "core/Icons.h"
 #include "core/WaitCursor.h"
+#include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -13,6 +15,7 @@
 #include "core/grid/TextBoxFunctions.h"
 #include "stock/BirdPhoto.h"
 #include "stock/HealthPanel.h"
+#include "stock/InbreedingField.h"
 #include "stock/PedigreePrint.h"
 #include "stock/PurchaseSalePanel.h"
 #include "stock/data/BirdRecord.h"
@@ -105,6 +108,9 @@ frmBI::frmBI()
     m_fraSaude = new HealthPanel(m_panelArea);
     m_panelArea->addWidget(m_fraCompVenda);
     m_panelArea->addWidget(m_fraSaude);
+    m_fraGenetica = Screens::table().genesPanel(m_panelArea);
+    if (m_fraGenetica)
+        m_panelArea->addWidget(m_fraGenetica);
     content->addWidget(m_panelArea, 1);
     outer->addLayout(content, 1);
     buildToolBar();
@@ -148,6 +154,7 @@ void frmBI::buildFields(QWidget* area)
     m_DTDataMorte = new DateBox(area);
     m_DTDataMorte->setObjectName(QStringLiteral("DTDataMorte"));
     m_DTDataMorte->setCheckable(true);
+    m_txtConsanguinidade = new InbreedingField(area);
     auto* foto = new QLabel(area);
     foto->setObjectName(QStringLiteral("Foto"));
     foto->setFixedSize(200, 150);
@@ -167,7 +174,7 @@ void frmBI::buildFields(QWidget* area)
     const Row second[] = {{m_txtFields[0], "Anilha:"}, {m_txtFields[7], "Valor Estimado:"},
                           {m_txtFields[4], "Ninhada:"}, {m_cmbCriacao, "Criação:"},
                           {m_txtFields[2], "Pai:"},     {m_txtFields[3], "Mãe"},
-                          {m_txtFields[5], "CITES"}};
+                          {m_txtConsanguinidade, "Consanguinidade:"}, {m_txtFields[5], "CITES"}};
     const auto place = [&](const Row& r, int row, int column) {
         auto* label = new QLabel(QString::fromUtf8(r.label), area);
         label->setObjectName(QStringLiteral("lbl") + r.editor->objectName());
@@ -179,7 +186,7 @@ void frmBI::buildFields(QWidget* area)
     };
     for (int i = 0; i < 7; ++i)
         place(first[i], i, 0);
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < int(std::size(second)); ++i)
         place(second[i], i, 2);
     grid->setColumnMinimumWidth(2, 90);
     QWidget* previous = nullptr;
@@ -220,6 +227,8 @@ void frmBI::buildToolBar()
         {"cmd_Fornecedor", "Importar Fornecedor de Contactos", "x-office-address-book"},
         {"Cmd_Cliente", "Importar Cliente de Contactos", "contact-new"},
         {"cmdTree", "Àrvore Genealógica", "document-print"},
+        {"cmdGenetica", "Genética", "applications-science"},
+        {"cmdCartao", "Cartão de gaiola", "cage-card"},
     };
     for (const Tool& t : tools) {
         auto* button = new QToolButton(bar);
@@ -237,6 +246,9 @@ void frmBI::buildToolBar()
     connect(on("cmd_Fornecedor"), &QToolButton::clicked, m_fraCompVenda, &PurchaseSalePanel::importSupplier);
     connect(on("Cmd_Cliente"), &QToolButton::clicked, m_fraCompVenda, &PurchaseSalePanel::importClient);
     connect(on("cmdTree"), &QToolButton::clicked, this, &frmBI::cmdTree_Click);
+    connect(on("cmdGenetica"), &QToolButton::clicked, this, &frmBI::cmdGenetica_Click);
+    connect(on("cmdCartao"), &QToolButton::clicked, this, &frmBI::cmdCartao_Click);
+    on("cmdGenetica")->setEnabled(m_fraGenetica != nullptr);
     m_toolBar = bar;
 }
 
@@ -342,6 +354,7 @@ void frmBI::Form_Load()
         ShowLookups();
         m_photo->ShowPhoto(m_datPrimaryRS.value(QStringLiteral("Foto")));
         showPanel(m_fraCompVenda);
+        m_txtConsanguinidade->showBird(found ? m_loadedId : QString());
         m_parents.reset();
         m_parents = std::make_unique<ParentLookup>(DbConnection::get());
     } catch (const db::Error& e) {
@@ -388,6 +401,9 @@ bool frmBI::SaveRecord()
         return true;
     bool written = false;
     QVariant foto;
+    // The genes write themselves and say why when they cannot; the bird's row is written all the same.
+    if (m_fraGenetica)
+        m_fraGenetica->save();
     try {
         if (m_photo->fotoToWrite(foto))
             m_datPrimaryRS.setValue(QStringLiteral("Foto"), foto);
@@ -478,4 +494,20 @@ void frmBI::cmdTree_Click()
         PrintPedigree(this, *m_parents, m_txtFields[6]->text(), m_txtFields[0]->text());
     else
         PrintPedigree(this, m_txtFields[6]->text(), m_txtFields[0]->text());
+}
+
+void frmBI::cmdGenetica_Click()
+{
+    if (!m_fraGenetica)
+        return;
+    m_fraGenetica->showBird(m_loadedId, m_archive);
+    showPanel(m_fraGenetica);
+}
+
+// The card is printed from what is written: the bird is written first.
+void frmBI::cmdCartao_Click()
+{
+    if (!SaveRecord())
+        return;
+    Screens::table().printBirds(this, {m_loadedId});
 }

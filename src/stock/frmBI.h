@@ -7,12 +7,14 @@
 
 #include <memory>
 
+class BirdPanel;
 class BirdPhoto;
 class CodeCombo;
 class DateBox;
 class FormBinder;
 class GridDropDown;
 class HealthPanel;
+class InbreedingField;
 class ParentLookup;
 class PurchaseSalePanel;
 class QComboBox;
@@ -81,6 +83,8 @@ private:
     void placeAtRightEdge();
     void checkStillTheSameBird(const db::RowWrite& write) const;
     void cmdTree_Click();
+    void cmdGenetica_Click();
+    void cmdCartao_Click();
 
     db::RecordSet m_datPrimaryRS;
     FormBinder* m_binder;
@@ -100,6 +104,8 @@ private:
     QStackedWidget* m_panelArea = nullptr;
     PurchaseSalePanel* m_fraCompVenda = nullptr;
     HealthPanel* m_fraSaude = nullptr;
+    BirdPanel* m_fraGenetica = nullptr;
+    InbreedingField* m_txtConsanguinidade = nullptr;
     BirdPhoto* m_photo = nullptr;
     QWidget* m_toolBar = nullptr;
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,6 +26,19 @@ inline void answerModal(const QString& objectName, std::function<void(QWidget*)>
         fill(modal);
     });
     timer->start();
+}
+
+// Answers the next export dialog ("Exportar…"): the format's option
+// (optXlsx, optCsv, optCsvExcel) and the file, then Exportar.
+inline void answerExport(const QString& option, const QString& path, std::function<void(QWidget*)> seen = {})
+{
+    answerModal(QStringLiteral("frmExportar"), [option, path, seen](QWidget* dialog) {
+        dialog->findChild<QRadioButton*>(option)->setChecked(true);
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtFicheiro"))->setText(path);
+        if (seen)
+            seen(dialog);
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
+    });
 }
 
 } // namespace TestSupport

@@ -3,7 +3,6 @@
 #include "core/data/DbError.h"
 #include "core/data/Statement.h"
 
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -80,38 +79,6 @@ std::vector<Couple> rank(const Parentage& parentage, Inbreeding& inbreeding, con
     for (const size_t i : order)
         out.push_back({males[i / females.size()], females[i % females.size()], k[i]});
     return out;
-}
-
-namespace {
-
-QString field(const QString& text)
-{
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-} // namespace
-
-void writeCsv(const QString& path, const std::vector<Couple>& couples)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw db::Error(QStringLiteral("Não foi possível escrever \"%1\": %2").arg(path, file.errorString()));
-    QByteArray out("\xEF\xBB\xBF");   // spreadsheets then read the accents as UTF-8
-    out += "Macho;Raça do macho;Fêmea;Raça da fêmea;F das crias\r\n";
-    for (const Couple& c : couples) {
-        out += QStringList{field(c.male.identification), field(c.male.breed), field(c.female.identification),
-                           field(c.female.breed), QString::number(c.f, 'f', 6)}
-                   .join(QLatin1Char(';'))
-                   .toUtf8();
-        out += "\r\n";
-    }
-    if (file.write(out) != out.size() || !file.commit())
-        throw db::Error(QStringLiteral("Não foi possível escrever \"%1\": %2").arg(path, file.errorString()));
 }
 
 } // namespace KinshipRanking

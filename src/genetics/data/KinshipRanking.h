@@ -43,9 +43,5 @@ constexpr qint64 MaxCouples = 250000;
 std::vector<Couple> rank(const Parentage& parentage, Inbreeding& inbreeding, const std::vector<StockBird>& males,
                          const std::vector<StockBird>& females);
 
-// Writes the ranking as a CSV file (UTF-8, ";" between fields, F as a
-// fraction with six decimals, as the admin tool prints it). The file is
-// replaced only once complete; throws db::Error saying why it could not be.
-void writeCsv(const QString& path, const std::vector<Couple>& couples);
 
 } // namespace KinshipRanking

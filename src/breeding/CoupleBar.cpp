@@ -1,0 +1,80 @@
+#include "breeding/CoupleBar.h"
+
+#include "core/Icons.h"
+#include "core/Screens.h"
+#include "core/data/DbConnection.h"
+#include "core/data/Steps.h"
+#include "genetics/data/InbreedingBands.h"
+#include "genetics/data/Kinship.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* button(const QString& name, const QString& text, const QString& tip, const QString& icon, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setIcon(Icons::get(icon));
+    b->setIconSize(QSize(16, 16));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setEnabled(false);
+    return b;
+}
+
+} // namespace
+
+CoupleBar::CoupleBar(QWidget* parent)
+    : QWidget(parent)
+    , m_lblConsanguinidade(new QLabel(this))
+    , m_cmdDescendencia(button(QStringLiteral("cmdDescendencia"), QStringLiteral("Descendência prevista"),
+                               QStringLiteral("A calculadora genética com este casal"),
+                               QStringLiteral("applications-science"), this))
+    , m_cmdCartao(button(QStringLiteral("cmdCartao"), QStringLiteral("Cartão de gaiola"),
+                         QStringLiteral("Imprimir o cartão de gaiola desta ninhada"), QStringLiteral("cage-card"), this))
+{
+    setObjectName(QStringLiteral("fraCasal"));
+    m_lblConsanguinidade->setObjectName(QStringLiteral("lblConsanguinidade"));
+    m_lblConsanguinidade->setTextFormat(Qt::RichText);
+    m_lblConsanguinidade->hide();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_lblConsanguinidade);
+    layout->addSpacing(8);
+    layout->addWidget(m_cmdDescendencia);
+    layout->addWidget(m_cmdCartao);
+
+    connect(m_cmdDescendencia, &QToolButton::clicked, this,
+            [this] { Screens::table().showCouple(m_species, m_male, m_female); });
+    connect(m_cmdCartao, &QToolButton::clicked, this, [this] { Screens::table().printCouple(window(), m_clutch); });
+}
+
+void CoupleBar::setCouple(const QString& species, const QString& male, const QString& female, const QString& clutch)
+{
+    m_species = species.trimmed();
+    m_male = male.trimmed();
+    m_female = female.trimmed();
+    m_clutch = clutch.trimmed();
+    const bool couple = !m_male.isEmpty() && !m_female.isEmpty();
+    m_cmdDescendencia->setEnabled(couple && !m_species.isEmpty());
+    m_cmdCartao->setEnabled(!m_clutch.isEmpty());
+    m_lblConsanguinidade->hide();
+    m_lblConsanguinidade->setToolTip(QString());
+    if (!couple)
+        return;
+    Kinship::PairFigures figures;
+    // Nothing here may interrupt the breeder: a figure the register cannot give goes to the log.
+    if (!Steps::run([&] { figures = Kinship::pairOf(DbConnection::get(), m_male, m_female); }))
+        return;
+    const QColor colour = InbreedingBands::fromSettings().colorOf(figures.chicksF);
+    m_lblConsanguinidade->setText(QStringLiteral("F das crias: <b><span style=\"color:%1\">%2</span></b>")
+                                      .arg(colour.name(), InbreedingBands::percent(figures.chicksF).toHtmlEscaped()));
+    QStringList tip{QStringLiteral("Coeficiente de consanguinidade das crias deste casal, por todas as gerações")};
+    tip << figures.problems;
+    m_lblConsanguinidade->setToolTip(tip.join(QLatin1Char('\n')));
+    m_lblConsanguinidade->show();
+}
