@@ -48,15 +48,17 @@ public:
     // yyyy/MM/dd
     void date(const QDate& d)
     {
-        if (d.year() < 1000 || d.year() > 9999) {
+        int year = 0, month = 0, day = 0;
+        d.getDate(&year, &month, &day); // one calendar conversion, not one per part
+        if (year < 1000 || year > 9999) {
             m_out += d.toString(QStringLiteral("yyyy/MM/dd")).toUtf8();
             return;
         }
-        digits(d.year(), 4);
+        digits(year, 4);
         m_out += '/';
-        two(d.month());
+        two(month);
         m_out += '/';
-        two(d.day());
+        two(day);
     }
 
     void number(const QString& text, char decimal)

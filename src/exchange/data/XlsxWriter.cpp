@@ -8,12 +8,15 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 namespace exchange {
 
 namespace {
 
 constexpr qsizetype kMaxCellText = 32767; // Excel's limit for the text of one cell
+constexpr size_t kRowBuffer = 1 << 20;
 
 [[noreturn]] void fail(const QString& path, lxw_error error)
 {
@@ -61,6 +64,10 @@ QString sheetNameFor(const QString& name)
 qint64 writeXlsx(RowSource& source, const QString& path, const QString& sheetName)
 {
     const QByteArray file = QFile::encodeName(path);
+    // The rows are written to the library's temporary file through stdio; its
+    // usual few kilobytes of buffer cost a system call every 4 KB of the 60 MB
+    // of XML a large stock makes. Declared before the workbook: it must outlive it.
+    std::unique_ptr<char[]> rowBuffer;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE; // rows go to the file as they are written
     Workbook wb;
@@ -71,6 +78,11 @@ qint64 writeXlsx(RowSource& source, const QString& path, const QString& sheetNam
     lxw_worksheet* sheet = workbook_add_worksheet(wb.book, sheetUtf8.constData());
     if (!sheet)
         fail(path, LXW_ERROR_SHEETNAME_ALREADY_USED);
+    // Nothing has been written to it yet, the one moment a stream takes a buffer.
+    if (sheet->optimize_tmpfile) {
+        rowBuffer = std::make_unique<char[]>(kRowBuffer);
+        std::setvbuf(sheet->optimize_tmpfile, rowBuffer.get(), _IOFBF, kRowBuffer);
+    }
 
     lxw_format* heading = workbook_add_format(wb.book);
     format_set_bold(heading);
@@ -112,7 +124,8 @@ qint64 writeXlsx(RowSource& source, const QString& path, const QString& sheetNam
                 // From the parts as they are: a QDateTime would look up the
                 // local time zone for every cell.
                 const QTime t = v.type == Cell::Type::Date ? QTime(0, 0) : v.time;
-                lxw_datetime when{v.date.year(), v.date.month(), v.date.day(), t.hour(), t.minute(), double(t.second())};
+                lxw_datetime when{0, 0, 0, t.hour(), t.minute(), double(t.second())};
+                v.date.getDate(&when.year, &when.month, &when.day);
                 e = worksheet_write_datetime(sheet, r, col, &when, date);
                 break;
             }
