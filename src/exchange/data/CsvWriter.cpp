@@ -6,12 +6,81 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace exchange {
 
 namespace {
 
 constexpr qsizetype kFlushAt = 1 << 20;
+
+// As QLocale::c().toString(value, 'g', 15) gives it, without a QString for
+// every number. The shortest digits that read back as the value are the
+// digits printf's %.15g prints whenever there are at most 15 of them (a
+// subnormal excepted, its last digit being coarser); false for the others,
+// which are left to QLocale.
+bool appendG15(QByteArray& out, double value)
+{
+    if (!std::isfinite(value) || std::fpclassify(value) == FP_SUBNORMAL)
+        return false;
+    if (value == 0) { // -0 as well
+        out += '0';
+        return true;
+    }
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    if (error != std::errc())
+        return false;
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    const char* e = std::find(p, static_cast<const char*>(end), 'e');
+    char digits[24];
+    int n = 0;
+    for (const char* q = p; q < e && n < 24; ++q)
+        if (*q != '.')
+            digits[n++] = *q;
+    if (n > 15 || e == end)
+        return false;
+    int exponent = 0;
+    for (const char* q = e + 2; q < end; ++q)
+        exponent = exponent * 10 + (*q - '0');
+    if (e[1] == '-')
+        exponent = -exponent;
+    if (negative)
+        out += '-';
+    if (exponent >= -4 && exponent < 15) {
+        if (exponent >= 0) {
+            for (int i = 0; i <= exponent; ++i)
+                out += i < n ? digits[i] : '0';
+            if (n > exponent + 1) {
+                out += '.';
+                out.append(digits + exponent + 1, n - exponent - 1);
+            }
+        } else {
+            out += "0.";
+            for (int i = 0; i < -exponent - 1; ++i)
+                out += '0';
+            out.append(digits, n);
+        }
+    } else {
+        out += digits[0];
+        if (n > 1) {
+            out += '.';
+            out.append(digits + 1, n - 1);
+        }
+        out += 'e';
+        out += exponent < 0 ? '-' : '+';
+        const int a = std::abs(exponent);
+        if (a < 10)
+            out += '0';
+        out += QByteArray::number(a);
+    }
+    return true;
+}
 
 // The file is built as UTF-8 bytes in one buffer: the engine's texts are
 // already UTF-8, and numbers and dates are plain ASCII.
@@ -61,10 +130,13 @@ public:
         two(day);
     }
 
-    void number(const QString& text, char decimal)
+    void real(double value, char decimal)
     {
         const qsizetype at = m_out.size();
-        m_out += text.toLatin1();
+        if (!appendG15(m_out, value)) {
+            static const QLocale c = QLocale::c();
+            m_out += c.toString(value, 'g', 15).toLatin1();
+        }
         if (decimal != '.')
             std::replace(m_out.begin() + at, m_out.end(), '.', decimal);
     }
@@ -107,18 +179,16 @@ void appendCell(Line& line, const Cell& cell, char separator, char decimal)
     case Cell::Type::Integer:
         line.digits(cell.integer);
         return;
-    case Cell::Type::Real: {
-        static const QLocale c = QLocale::c();
-        line.number(c.toString(cell.real, 'g', 15), decimal);
+    case Cell::Type::Real:
+        line.real(cell.real, decimal);
         return;
-    }
     case Cell::Type::Date:
         line.date(cell.date);
         return;
     case Cell::Type::DateTime:
         line.date(cell.date);
         if (cell.time != QTime(0, 0))
-            line.number(cell.time.toString(QStringLiteral(" HH:mm:ss")), '.');
+            line.chars(cell.time.toString(QStringLiteral(" HH:mm:ss")).toLatin1());
         return;
     case Cell::Type::YesNo:
         line.chars(cell.integer ? QByteArrayView("Sim") : QByteArrayView("N\xC3\xA3o"));
