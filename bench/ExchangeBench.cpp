@@ -1,5 +1,6 @@
 // Exchange with spreadsheets on the 100 000-bird demo aviary: the stock out to
-// CSV and to an Excel workbook, 10 000 rows of birds checked and imported into
+// CSV and to an Excel workbook (beside the bare read of the same rows, which no
+// export can beat), 10 000 rows of birds checked and imported into
 // an empty database, and 100 cage cards laid out and written to PDF. Each
 // step runs three times; the best and the worst run are printed, with the
 // processor time of the best beside the clock.
@@ -9,6 +10,7 @@
 
 #include "core/data/Connection.h"
 #include "core/data/Schema.h"
+#include "core/data/Statement.h"
 #include "exchange/data/BirdImport.h"
 #include "exchange/data/ExportCatalogue.h"
 #include "exchange/data/QuerySource.h"
@@ -23,6 +25,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <sqlite3.h>
 
 #include <ctime>
 #include <functional>
@@ -52,11 +56,14 @@ Timing measure(const std::function<void()>& step)
     return t;
 }
 
-void print(QTextStream& out, const QString& what, const Timing& t, double target)
+// A step without a target (target 0) is printed for comparison only.
+void print(QTextStream& out, const QString& what, const Timing& t, double target = 0)
 {
     out << what << ": best " << QString::number(t.best, 'f', 3) << " s (processor " << QString::number(t.cpu, 'f', 3)
-        << " s), worst " << QString::number(t.worst, 'f', 3) << " s; target " << target << " s"
-        << (t.best <= target ? "" : "  ** OVER **") << "\n";
+        << " s), worst " << QString::number(t.worst, 'f', 3) << " s";
+    if (target > 0)
+        out << "; target " << target << " s" << (t.best <= target ? "" : "  ** OVER **");
+    out << "\n";
     out.flush();
 }
 
@@ -83,6 +90,35 @@ int main(int argc, char* argv[])
     ExportCatalogue::find(QStringLiteral("plantel"), stock);
     const int birds = connection->scalar(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toInt();
     out << "stock: " << birds << " birds\n";
+
+    // The floor under every export: the stock query stepped through, each value
+    // fetched from the engine (text as its bytes) and dropped; then the same
+    // rows read as the data layer hands them on.
+    qint64 checksum = 0;
+    const Timing bare = measure([&] {
+        db::Statement query = connection->prepare(stock.sql);
+        sqlite3_stmt* s = query.handle();
+        const int n = sqlite3_column_count(s);
+        while (query.next()) {
+            for (int c = 0; c < n; ++c) {
+                switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER: checksum += sqlite3_column_int64(s, c); break;
+                case SQLITE_FLOAT: checksum += qint64(sqlite3_column_double(s, c)); break;
+                case SQLITE_NULL: break;
+                default: checksum += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) != nullptr);
+                }
+            }
+        }
+    });
+    print(out, QStringLiteral("raw read of the stock rows (values fetched and dropped)"), bare);
+    const Timing values = measure([&] {
+        db::Statement query = connection->prepare(stock.sql);
+        while (query.next())
+            checksum += query.row().size();
+    });
+    print(out, QStringLiteral("read of the stock rows as the data layer's values"), values);
+    if (checksum == 0)
+        out << "(no rows read)\n";
 
     for (const auto& [format, name, target] :
          {std::tuple{exchange::Format::Csv, QStringLiteral("plantel.csv"), 1.0},

@@ -1,11 +1,14 @@
 #include "exchange/data/CsvWriter.h"
 
 #include "core/data/DbError.h"
-#include "core/data/Money.h"
 
-#include <QDateTime>
 #include <QIODevice>
 #include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace exchange {
 
@@ -13,87 +16,195 @@ namespace {
 
 constexpr qsizetype kFlushAt = 1 << 20;
 
-// yyyy/MM/dd without a format string to read for every one of many dates.
-void appendDate(QString& out, const QDate& d)
+// As QLocale::c().toString(value, 'g', 15) gives it, without a QString for
+// every number. The shortest digits that read back as the value are the
+// digits printf's %.15g prints whenever there are at most 15 of them (a
+// subnormal excepted, its last digit being coarser); false for the others,
+// which are left to QLocale.
+bool appendG15(QByteArray& out, double value)
 {
-    if (d.year() < 1000 || d.year() > 9999) {
-        out += d.toString(QStringLiteral("yyyy/MM/dd"));
-        return;
+    if (!std::isfinite(value) || std::fpclassify(value) == FP_SUBNORMAL)
+        return false;
+    if (value == 0) { // -0 as well
+        out += '0';
+        return true;
     }
-    const int y = d.year(), m = d.month(), day = d.day();
-    const char16_t text[10] = {char16_t('0' + y / 1000), char16_t('0' + y / 100 % 10), char16_t('0' + y / 10 % 10),
-                               char16_t('0' + y % 10),   u'/', char16_t('0' + m / 10), char16_t('0' + m % 10),
-                               u'/', char16_t('0' + day / 10), char16_t('0' + day % 10)};
-    out.append(reinterpret_cast<const QChar*>(text), 10);
-}
-
-QString withDecimal(QString number, Format format)
-{
-    if (format == Format::CsvExcel)
-        number.replace(QLatin1Char('.'), QLatin1Char(','));
-    return number;
-}
-
-void appendText(QString& out, const QVariant& value, Format format)
-{
-    if (value.isNull() || !value.isValid())
-        return;
-    if (value.metaType() == QMetaType::fromType<Money>()) {
-        out += withDecimal(value.value<Money>().toPlainString(), format);
-        return;
-    }
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        out += value.toString();
-        return;
-    case QMetaType::QDate:
-        appendDate(out, value.toDate());
-        return;
-    case QMetaType::QDateTime: {
-        const QDateTime dt = value.toDateTime();
-        appendDate(out, dt.date());
-        if (dt.time() != QTime(0, 0))
-            out += dt.time().toString(QStringLiteral(" HH:mm:ss"));
-        return;
-    }
-    case QMetaType::Bool:
-        out += value.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
-        return;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        out += withDecimal(QLocale::c().toString(value.toDouble(), 'g', 15), format);
-        return;
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        out += QString::number(value.toLongLong());
-        return;
-    default:
-        out += value.toString();
-    }
-}
-
-void appendField(QString& line, const QString& text, QChar separator)
-{
-    bool quote = false;
-    for (QChar c : text) {
-        if (c == separator || c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            quote = true;
-            break;
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    if (error != std::errc())
+        return false;
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    const char* e = std::find(p, static_cast<const char*>(end), 'e');
+    char digits[24];
+    int n = 0;
+    for (const char* q = p; q < e && n < 24; ++q)
+        if (*q != '.')
+            digits[n++] = *q;
+    if (n > 15 || e == end)
+        return false;
+    int exponent = 0;
+    for (const char* q = e + 2; q < end; ++q)
+        exponent = exponent * 10 + (*q - '0');
+    if (e[1] == '-')
+        exponent = -exponent;
+    if (negative)
+        out += '-';
+    if (exponent >= -4 && exponent < 15) {
+        if (exponent >= 0) {
+            for (int i = 0; i <= exponent; ++i)
+                out += i < n ? digits[i] : '0';
+            if (n > exponent + 1) {
+                out += '.';
+                out.append(digits + exponent + 1, n - exponent - 1);
+            }
+        } else {
+            out += "0.";
+            for (int i = 0; i < -exponent - 1; ++i)
+                out += '0';
+            out.append(digits, n);
         }
+    } else {
+        out += digits[0];
+        if (n > 1) {
+            out += '.';
+            out.append(digits + 1, n - 1);
+        }
+        out += 'e';
+        out += exponent < 0 ? '-' : '+';
+        const int a = std::abs(exponent);
+        if (a < 10)
+            out += '0';
+        out += QByteArray::number(a);
     }
-    if (!quote) {
-        line += text;
+    return true;
+}
+
+// The file is built as UTF-8 bytes in one buffer: the engine's texts are
+// already UTF-8, and numbers and dates are plain ASCII.
+class Line {
+public:
+    explicit Line(QByteArray& out)
+        : m_out(out)
+    {
+    }
+
+    void chars(QByteArrayView text) { m_out.append(text); }
+
+    void digits(qint64 n, int width = 1)
+    {
+        char text[24];
+        char* end = text + sizeof text;
+        char* p = end;
+        quint64 a = n < 0 ? 0 - quint64(n) : quint64(n);
+        do {
+            *--p = char('0' + a % 10);
+            a /= 10;
+        } while (a != 0 || end - p < width);
+        if (n < 0)
+            *--p = '-';
+        m_out.append(p, end - p);
+    }
+
+    void two(int n)
+    {
+        const char text[2] = {char('0' + n / 10), char('0' + n % 10)};
+        m_out.append(text, 2);
+    }
+
+    // yyyy/MM/dd
+    void date(const QDate& d)
+    {
+        int year = 0, month = 0, day = 0;
+        d.getDate(&year, &month, &day); // one calendar conversion, not one per part
+        if (year < 1000 || year > 9999) {
+            m_out += d.toString(QStringLiteral("yyyy/MM/dd")).toUtf8();
+            return;
+        }
+        digits(year, 4);
+        m_out += '/';
+        two(month);
+        m_out += '/';
+        two(day);
+    }
+
+    void real(double value, char decimal)
+    {
+        const qsizetype at = m_out.size();
+        if (!appendG15(m_out, value)) {
+            static const QLocale c = QLocale::c();
+            m_out += c.toString(value, 'g', 15).toLatin1();
+        }
+        if (decimal != '.')
+            std::replace(m_out.begin() + at, m_out.end(), '.', decimal);
+    }
+
+    // Quoted when it holds the separator, a quote or a line break; quotes doubled.
+    void field(QByteArrayView text, char separator)
+    {
+        bool quote = false;
+        for (char c : text) {
+            if (c == separator || c == '"' || c == '\n' || c == '\r') {
+                quote = true;
+                break;
+            }
+        }
+        if (!quote) {
+            m_out.append(text);
+            return;
+        }
+        m_out += '"';
+        for (char c : text) {
+            if (c == '"')
+                m_out += '"';
+            m_out += c;
+        }
+        m_out += '"';
+    }
+
+private:
+    QByteArray& m_out;
+};
+
+void appendCell(Line& line, const Cell& cell, char separator, char decimal)
+{
+    switch (cell.type) {
+    case Cell::Type::Null:
+        return;
+    case Cell::Type::Text:
+        line.field(cell.text, separator);
+        return;
+    case Cell::Type::Integer:
+        line.digits(cell.integer);
+        return;
+    case Cell::Type::Real:
+        line.real(cell.real, decimal);
+        return;
+    case Cell::Type::Date:
+        line.date(cell.date);
+        return;
+    case Cell::Type::DateTime:
+        line.date(cell.date);
+        if (cell.time != QTime(0, 0))
+            line.chars(cell.time.toString(QStringLiteral(" HH:mm:ss")).toLatin1());
+        return;
+    case Cell::Type::YesNo:
+        line.chars(cell.integer ? QByteArrayView("Sim") : QByteArrayView("N\xC3\xA3o"));
+        return;
+    case Cell::Type::Money: {
+        // Plain, with two decimals: -1234.50
+        const qint64 cents = cell.integer;
+        const quint64 a = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+        if (cents < 0)
+            line.chars("-");
+        line.digits(qint64(a / 100));
+        line.chars(QByteArrayView(&decimal, 1));
+        line.two(int(a % 100));
         return;
     }
-    line += QLatin1Char('"');
-    for (QChar c : text) {
-        if (c == QLatin1Char('"'))
-            line += QLatin1Char('"');
-        line += c;
     }
-    line += QLatin1Char('"');
 }
 
 void flush(QIODevice& device, QByteArray& buffer)
@@ -105,48 +216,34 @@ void flush(QIODevice& device, QByteArray& buffer)
 
 } // namespace
 
-QString csvText(const QVariant& value, Format format)
-{
-    QString out;
-    appendText(out, value, format);
-    return out;
-}
-
 qint64 writeCsv(RowSource& source, QIODevice& device, Format format)
 {
-    const QChar separator = format == Format::CsvExcel ? QLatin1Char(';') : QLatin1Char(',');
+    const char separator = format == Format::CsvExcel ? ';' : ',';
+    const char decimal = format == Format::CsvExcel ? ',' : '.';
     QByteArray buffer;
-    buffer.reserve(kFlushAt + 4096);
+    buffer.reserve(kFlushAt + 64 * 1024);
     if (format == Format::CsvExcel)
         buffer += "\xEF\xBB\xBF";
-    QString line;
-    QString cell;
-    const auto endLine = [&] {
-        line += QLatin1String("\r\n");
-        buffer += line.toUtf8();
-        line.clear();
-        if (buffer.size() >= kFlushAt)
-            flush(device, buffer);
-    };
+    Line line(buffer);
     const std::vector<Column>& columns = source.columns();
     for (size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
-            line += separator;
-        appendField(line, columns[i].heading, separator);
+            buffer += separator;
+        line.field(columns[i].heading.toUtf8(), separator);
     }
-    endLine();
+    buffer += "\r\n";
     qint64 rows = 0;
-    QVariantList row;
-    while (source.next(row)) {
-        for (qsizetype i = 0; i < row.size(); ++i) {
+    std::vector<Cell> cells;
+    while (source.nextCells(cells)) {
+        for (size_t i = 0; i < cells.size(); ++i) {
             if (i > 0)
-                line += separator;
-            cell.clear();
-            appendText(cell, row.at(i), format);
-            appendField(line, cell, separator);
+                buffer += separator;
+            appendCell(line, cells[i], separator, decimal);
         }
-        endLine();
+        buffer += "\r\n";
         ++rows;
+        if (buffer.size() >= kFlushAt)
+            flush(device, buffer);
     }
     flush(device, buffer);
     return rows;

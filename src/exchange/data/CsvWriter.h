@@ -14,7 +14,4 @@ namespace exchange {
 // db::Error when the device refuses the bytes.
 qint64 writeCsv(RowSource& source, QIODevice& device, Format format);
 
-// The text a value has in a cell of a CSV file of that format.
-QString csvText(const QVariant& value, Format format);
-
 } // namespace exchange

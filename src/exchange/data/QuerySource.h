@@ -4,8 +4,6 @@
 #include "core/data/Statement.h"
 #include "exchange/data/RowSource.h"
 
-#include <optional>
-
 namespace exchange {
 
 // The rows of a query, read as they come: a column is headed with its name
@@ -16,10 +14,15 @@ public:
 
     const std::vector<Column>& columns() const override { return m_columns; }
     bool next(QVariantList& row) override;
+    // The values straight from the engine, text as its own UTF-8 bytes, each
+    // read as the data layer reads it (db::columnValue).
+    bool nextCells(std::vector<Cell>& cells) override;
 
 private:
     db::Statement m_statement;
     std::vector<Column> m_columns;
+    std::vector<db::ValueKind> m_stored; // the declared kind the data layer converts after
+    std::vector<QByteArray> m_texts;     // texts that are not the engine's bytes as they are
 };
 
 } // namespace exchange

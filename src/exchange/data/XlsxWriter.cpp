@@ -3,18 +3,20 @@
 #include "core/data/DbError.h"
 #include "core/data/Money.h"
 
-#include <QDateTime>
 #include <QFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 namespace exchange {
 
 namespace {
 
 constexpr qsizetype kMaxCellText = 32767; // Excel's limit for the text of one cell
+constexpr size_t kRowBuffer = 1 << 20;
 
 [[noreturn]] void fail(const QString& path, lxw_error error)
 {
@@ -62,6 +64,10 @@ QString sheetNameFor(const QString& name)
 qint64 writeXlsx(RowSource& source, const QString& path, const QString& sheetName)
 {
     const QByteArray file = QFile::encodeName(path);
+    // The rows are written to the library's temporary file through stdio; its
+    // usual few kilobytes of buffer cost a system call every 4 KB of the 60 MB
+    // of XML a large stock makes. Declared before the workbook: it must outlive it.
+    std::unique_ptr<char[]> rowBuffer;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE; // rows go to the file as they are written
     Workbook wb;
@@ -72,6 +78,11 @@ qint64 writeXlsx(RowSource& source, const QString& path, const QString& sheetNam
     lxw_worksheet* sheet = workbook_add_worksheet(wb.book, sheetUtf8.constData());
     if (!sheet)
         fail(path, LXW_ERROR_SHEETNAME_ALREADY_USED);
+    // Nothing has been written to it yet, the one moment a stream takes a buffer.
+    if (sheet->optimize_tmpfile) {
+        rowBuffer = std::make_unique<char[]>(kRowBuffer);
+        std::setvbuf(sheet->optimize_tmpfile, rowBuffer.get(), _IOFBF, kRowBuffer);
+    }
 
     lxw_format* heading = workbook_add_format(wb.book);
     format_set_bold(heading);
@@ -92,66 +103,65 @@ qint64 writeXlsx(RowSource& source, const QString& path, const QString& sheetNam
     worksheet_freeze_panes(sheet, 1, 0);
 
     qint64 rows = 0;
-    QVariantList row;
-    QByteArray utf8;
-    while (source.next(row)) {
+    std::vector<Cell> cells;
+    while (source.nextCells(cells)) {
         const lxw_row_t r = lxw_row_t(rows + 1);
         if (r >= LXW_ROW_MAX)
             throw db::Error(QStringLiteral("a tabela tem mais linhas do que uma folha do Excel aceita (%1)")
                                 .arg(LXW_ROW_MAX - 1));
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const QVariant& v = row.at(c);
-            if (v.isNull() || !v.isValid())
-                continue;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            const Cell& v = cells[c];
             const lxw_col_t col = lxw_col_t(c);
             lxw_error e = LXW_NO_ERROR;
-            if (v.metaType() == QMetaType::fromType<Money>()) {
-                e = worksheet_write_number(sheet, r, col, v.value<Money>().toDouble(), money);
-            } else {
-                switch (v.typeId()) {
-                case QMetaType::QDate:
-                case QMetaType::QDateTime: {
-                    const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
-                                                                         : v.toDateTime();
-                    lxw_datetime when{dt.date().year(), dt.date().month(), dt.date().day(),
-                                      dt.time().hour(), dt.time().minute(), double(dt.time().second())};
-                    e = worksheet_write_datetime(sheet, r, col, &when, date);
-                    break;
-                }
-                case QMetaType::Bool:
-                    e = worksheet_write_boolean(sheet, r, col, v.toBool() ? 1 : 0, nullptr);
-                    break;
-                case QMetaType::Int:
-                case QMetaType::LongLong:
-                case QMetaType::UInt:
-                case QMetaType::ULongLong:
-                case QMetaType::Double:
-                case QMetaType::Float:
-                    e = worksheet_write_number(sheet, r, col, v.toDouble(), nullptr);
-                    break;
-                default: {
-                    const QString text = v.toString();
-                    if (text.isEmpty())
-                        continue;
-                    if (text.size() > kMaxCellText)
+            switch (v.type) {
+            case Cell::Type::Null:
+                continue;
+            case Cell::Type::Money:
+                e = worksheet_write_number(sheet, r, col, Money::fromCents(v.integer).toDouble(), money);
+                break;
+            case Cell::Type::Date:
+            case Cell::Type::DateTime: {
+                // From the parts as they are: a QDateTime would look up the
+                // local time zone for every cell.
+                const QTime t = v.type == Cell::Type::Date ? QTime(0, 0) : v.time;
+                lxw_datetime when{0, 0, 0, t.hour(), t.minute(), double(t.second())};
+                v.date.getDate(&when.year, &when.month, &when.day);
+                e = worksheet_write_datetime(sheet, r, col, &when, date);
+                break;
+            }
+            case Cell::Type::YesNo:
+                e = worksheet_write_boolean(sheet, r, col, v.integer ? 1 : 0, nullptr);
+                break;
+            case Cell::Type::Integer:
+                e = worksheet_write_number(sheet, r, col, double(v.integer), nullptr);
+                break;
+            case Cell::Type::Real:
+                e = worksheet_write_number(sheet, r, col, v.real, nullptr);
+                break;
+            case Cell::Type::Text: {
+                if (v.text.isEmpty())
+                    continue;
+                // A character takes at least one byte: only a long text needs counting.
+                if (v.text.size() > kMaxCellText) {
+                    const qsizetype length = QString::fromUtf8(v.text).size();
+                    if (length > kMaxCellText)
                         throw db::Error(QStringLiteral("a linha %1 tem na coluna \"%2\" um texto de %3 caracteres, e uma "
                                                        "célula do Excel só leva %4")
                                             .arg(rows + 1)
-                                            .arg(columns[size_t(c)].heading)
-                                            .arg(text.size())
+                                            .arg(columns[c].heading)
+                                            .arg(length)
                                             .arg(kMaxCellText));
-                    utf8 = text.toUtf8();
-                    lxw_format* f = nullptr;
-                    if (text.contains(QLatin1Char('\n'))) {
-                        if (!wrapped) {
-                            wrapped = workbook_add_format(wb.book);
-                            format_set_text_wrap(wrapped);
-                        }
-                        f = wrapped;
+                }
+                lxw_format* f = nullptr;
+                if (v.text.contains('\n')) {
+                    if (!wrapped) {
+                        wrapped = workbook_add_format(wb.book);
+                        format_set_text_wrap(wrapped);
                     }
-                    e = worksheet_write_string(sheet, r, col, utf8.constData(), f);
+                    f = wrapped;
                 }
-                }
+                e = worksheet_write_string(sheet, r, col, v.text.data(), f);
+            }
             }
             if (e != LXW_NO_ERROR)
                 fail(path, e);
