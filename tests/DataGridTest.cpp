@@ -260,9 +260,8 @@ void DataGridTest::deleteAsksUnlessSwitchedOff()
     messages.answerNext(answer);
     Host host(kSpecies, QStringLiteral("Espécies"));
     host.grid->setAllowDelete(true);
-    QObject::connect(host.grid, &DataGrid::beforeDelete, host.grid, [&](bool& c, bool& p) {
-        c = cancel;
-        p = prompt;
+    host.grid->setBeforeDelete([&] {
+        return cancel ? GridDeleteAnswer::Refuse : prompt ? GridDeleteAnswer::AskUser : GridDeleteAnswer::DeleteWithoutAsking;
     });
     showActive(&host);
     // The user selects two rows by their record selectors (the second with Ctrl).
@@ -298,14 +297,14 @@ void DataGridTest::beforeEventsCancel()
     int column = -2;
     QVariant old;
     QString proposed;
-    QObject::connect(host.grid, &DataGrid::beforeColumnUpdate, host.grid, [&](int c, const QVariant& o, bool& cancel) {
+    host.grid->setBeforeColumnUpdate([&](int c, const QVariant& o) {
         column = c;
         old = o;
         proposed = host.grid->column(c).text();
-        cancel = event == QLatin1String("column");
+        return event != QLatin1String("column");
     });
-    QObject::connect(host.grid, &DataGrid::beforeInsert, host.grid, [&](bool& cancel) { cancel = event == QLatin1String("insert"); });
-    QObject::connect(host.grid, &DataGrid::beforeUpdate, host.grid, [&](bool& cancel) { cancel = event == QLatin1String("update"); });
+    host.grid->setBeforeInsert([&] { return event != QLatin1String("insert"); });
+    host.grid->setBeforeUpdate([&] { return event != QLatin1String("update"); });
     showActive(&host);
 
     if (event == QLatin1String("insert")) {
@@ -484,8 +483,10 @@ void DataGridTest::comboDropDownTakesTheScreensValue()
     Host host(QStringLiteral("SELECT Identificação, Nascimento FROM Passaros"));
     host.grid->column(1).setStyle(ColumnStyle::ComboBox);
     QString seenBefore;
-    QObject::connect(host.grid, &DataGrid::beforeColumnUpdate, host.grid,
-                     [&](int c, const QVariant&, bool&) { seenBefore = host.grid->column(c).text(); });
+    host.grid->setBeforeColumnUpdate([&](int c, const QVariant&) {
+        seenBefore = host.grid->column(c).text();
+        return true;
+    });
     QObject::connect(host.grid, &DataGrid::comboDropDown, host.grid,
                      [&] { host.grid->column(1).setText(QStringLiteral("2025/05/04")); });
     showActive(&host);

@@ -60,9 +60,9 @@ EggLines::EggLines(const Hooks& hooks, QWidget* parent)
     m_grid->addStyleSet(QStringLiteral("C"), CellStyle{QColor(255, 214, 120), QColor(120, 40, 0), true});
 
     connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
-    connect(m_grid, &DataGrid::beforeInsert, this, &EggLines::beforeInsert);
-    connect(m_grid, &DataGrid::beforeColumnUpdate, this, &EggLines::beforeColumnUpdate);
-    connect(m_grid, &DataGrid::beforeDelete, this, &EggLines::beforeDelete);
+    m_grid->setBeforeInsert([this] { return beforeInsert(); });
+    m_grid->setBeforeColumnUpdate([this](int column, const QVariant&) { return beforeColumnUpdate(column); });
+    m_grid->setBeforeDelete([this] { return beforeDelete(); });
     connect(m_grid, &DataGrid::rowLoaded, this, &EggLines::rowLoaded);
     connect(m_grid, &DataGrid::comboDropDown, this, &EggLines::comboDropDown);
     connect(m_grid, &DataGrid::buttonClicked, this, &EggLines::buttonPressed);
@@ -176,40 +176,37 @@ int EggLines::nextEggNumber(const QString& clutch)
     return std::max(EggCount(), stored + 1);
 }
 
-void EggLines::beforeInsert(bool& cancel)
+bool EggLines::beforeInsert()
 {
-    if (!m_hooks.checkCouple() || m_hooks.writtenClutch().trimmed().isEmpty())
-        cancel = true;
+    return m_hooks.checkCouple() && !m_hooks.writtenClutch().trimmed().isEmpty();
 }
 
-void EggLines::beforeColumnUpdate(int column, const QVariant&, bool& cancel)
+bool EggLines::beforeColumnUpdate(int column)
 {
     if (m_grid->column(Ninhada).text().trimmed().isEmpty()) {
         const QString clutch = m_hooks.writtenClutch().trimmed();
-        if (clutch.isEmpty()) {
-            cancel = true;
-            return;
-        }
+        if (clutch.isEmpty())
+            return false;
         m_grid->column(Ninhada).setValue(clutch);
         m_grid->column(Ovo).setValue(nextEggNumber(clutch));
     }
     if (m_grid->column(column).name() == Postura) {
         const QString expected = ExpectedHatchDate(m_grid->column(column).text(), m_grid->column(Ovo).value().toDouble());
         if (expected.isEmpty()) {
-            cancel = true;
             QTimer::singleShot(0, m_grid, [grid = m_grid, column] {
                 grid->setCurrentColumn(column);
                 grid->setFocus();
             });
-            return;
+            return false;
         }
         m_grid->column(Previsto).setValue(expected);
     }
+    return true;
 }
 
 // Only the last egg of its clutch goes, so that the numbers stay without new
 // gaps: the one with the clutch's greatest number, whatever else is listed.
-void EggLines::beforeDelete(bool& cancel, bool& displayPrompt)
+GridDeleteAnswer EggLines::beforeDelete()
 {
     const QList<db::Bookmark> selected = m_grid->selectedBookmarks();
     const double egg = m_grid->column(Ovo).value().toDouble();
@@ -217,15 +214,12 @@ void EggLines::beforeDelete(bool& cancel, bool& displayPrompt)
     Steps::run([&] { last = EggNumbers::greatest(DbConnection::get(), m_grid->column(Ninhada).value().toString()); });
     if (selected.size() > 1 || egg != double(last)) {
         Dialogs::message(this, QMessageBox::Information, DeleteTitle, QStringLiteral("Tem que eliminar os últimos ovos!"));
-        cancel = true;
-        return;
+        return GridDeleteAnswer::Refuse;
     }
     if (!Dialogs::ask(this, QStringLiteral("Tem a certeza que deseja apagar o Ovo Nrº. ") + m_grid->column(Ovo).text(),
-                      DeleteTitle)) {
-        cancel = true;
-        return;
-    }
-    displayPrompt = false;
+                      DeleteTitle))
+        return GridDeleteAnswer::Refuse;
+    return GridDeleteAnswer::DeleteWithoutAsking;
 }
 
 void EggLines::rowLoaded(db::Bookmark bookmark)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/data/RegisterQueries.h"
+#include "core/grid/GridHooks.h"
 #include "core/grid/data/RecordSet.h"
 
 #include <QFrame>
@@ -59,9 +60,10 @@ Q_SIGNALS:
 
 private:
     void setUpColumns();
-    void beforeInsert(bool& cancel);
-    void beforeColumnUpdate(int column, const QVariant& oldValue, bool& cancel);
-    void beforeDelete(bool& cancel, bool& displayPrompt);
+    // The grid's hooks: false (Refuse) keeps the row as it is.
+    bool beforeInsert();
+    bool beforeColumnUpdate(int column);
+    GridDeleteAnswer beforeDelete();
     void rowLoaded(db::Bookmark bookmark);
     void comboDropDown();
     void buttonPressed();

@@ -55,8 +55,8 @@ BirdListScreen::BirdListScreen(const Settings& settings, QWidget* parent)
     connect(m_cmbSpecies, &SpeciesCombo::speciesChosen, this, &BirdListScreen::FillBreedCombo);
     connect(m_cmbRaca, &SpeciesCombo::speciesChosen, this, [this] { LoadGrid(); });
     connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
-    connect(m_grid, &DataGrid::beforeUpdate, this, &BirdListScreen::Grid_BeforeUpdate);
-    connect(m_grid, &DataGrid::beforeDelete, this, &BirdListScreen::Grid_BeforeDelete);
+    m_grid->setBeforeUpdate([this] { return Grid_BeforeUpdate(); });
+    m_grid->setBeforeDelete([this] { return Grid_BeforeDelete(); });
     connect(m_grid, &DataGrid::buttonClicked, this, &BirdListScreen::Grid_BtnClick);
     connect(m_grid, &DataGrid::mouseDown, this, &BirdListScreen::Grid_MouseDown);
     connect(m_grid, &DataGrid::afterInsert, this, [this](GridAfterWrite&) { rowWritten(); });
@@ -229,10 +229,10 @@ void BirdListScreen::SetupGridColumns()
     m_grid->setUpdatesEnabled(true);
 }
 
-void BirdListScreen::Grid_BeforeUpdate(bool& cancel)
+bool BirdListScreen::Grid_BeforeUpdate()
 {
     if (!m_grid->isAddRow())
-        return;
+        return true;
     try {
         bool refused = false;
         if (m_cmbSpecies->currentText().trimmed().isEmpty()) {
@@ -249,17 +249,17 @@ void BirdListScreen::Grid_BeforeUpdate(bool& cancel)
         } else {
             m_grid->column(QStringLiteral("Raça")).setValue(m_cmbRaca->currentText());
         }
-        cancel = refused;
+        return !refused;
     } catch (const db::Error& e) {
         reportFailure(e.description());
-        cancel = true;
+        return false;
     }
 }
 
-void BirdListScreen::Grid_BeforeDelete(bool& cancel, bool& displayPrompt)
+GridDeleteAnswer BirdListScreen::Grid_BeforeDelete()
 {
-    displayPrompt = false;
-    cancel = !Dialogs::ask(this, m_settings.deleteQuestion, QStringLiteral("Alerta"));
+    return Dialogs::ask(this, m_settings.deleteQuestion, QStringLiteral("Alerta")) ? GridDeleteAnswer::DeleteWithoutAsking
+                                                                                  : GridDeleteAnswer::Refuse;
 }
 
 void BirdListScreen::Grid_BtnClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MdiChild.h"
+#include "core/grid/GridHooks.h"
 #include "core/grid/data/RecordSet.h"
 #include "stock/data/BirdListQueries.h"
 
@@ -63,8 +64,8 @@ private:
     void FillBreedCombo(const QString& species);
     void SetupGridColumns();
     bool writePendingRow();
-    void Grid_BeforeUpdate(bool& cancel);
-    void Grid_BeforeDelete(bool& cancel, bool& displayPrompt);
+    bool Grid_BeforeUpdate();
+    GridDeleteAnswer Grid_BeforeDelete();
     void Grid_BtnClick();
     void Grid_MouseDown(int button, int shift, int x, int y);
     void mnuOrdenar_Click(const QString& column);

@@ -28,7 +28,7 @@ frmAves::frmAves(QWidget* parent)
                               .bottomMargin = 8},
                      parent)
 {
-    connect(grid(), &DataGrid::beforeColumnUpdate, this, &frmAves::CheckIdentificationChange);
+    grid()->setBeforeColumnUpdate([this](int column, const QVariant&) { return CheckIdentificationChange(column); });
     records().setWriteHook([this](const db::RowWrite& write) { renameWithRow(write); });
     // Escape, or a reload, drops the row's edits and the rename that went with them.
     connect(&records(), &db::RecordSet::editModeChanged, this, [this](db::RecordSet::EditMode mode) {
@@ -37,10 +37,10 @@ frmAves::frmAves(QWidget* parent)
     });
 }
 
-void frmAves::CheckIdentificationChange(int column, const QVariant&, bool& cancel)
+bool frmAves::CheckIdentificationChange(int column)
 {
     if (grid()->isAddRow() || column != records().fieldIndex(IdColumn))
-        return;
+        return true;
     const QString sex = grid()->column(QStringLiteral("Sexo")).text().toUpper();
     QString parentColumn;
     if (sex == QStringLiteral("MACHO")) {
@@ -49,31 +49,28 @@ void frmAves::CheckIdentificationChange(int column, const QVariant&, bool& cance
         parentColumn = QStringLiteral("Fêmea");
     } else {
         Dialogs::inform(this, QStringLiteral("SEXO Indefinido; Defina o sexo da ave!"));
-        cancel = true;
-        return;
+        return false;
     }
     const QString identification = grid()->column(column).text();
     // A clutch would lose its parent if the identification were emptied.
     if (identification.trimmed().isEmpty()) {
         Dialogs::inform(this, QStringLiteral("A identificação da ave não pode ficar em branco."));
-        cancel = true;
-        return;
+        return false;
     }
     try {
         if (BirdListQueries::IdentificationExists(DbConnection::get(), identification) != 0) {
             Dialogs::inform(this, QStringLiteral("Já existe uma ave com esta identificação no Plantel"));
-            cancel = true;
-            return;
+            return false;
         }
     } catch (const db::Error& e) {
         Dialogs::inform(this, ErrorPrefix + e.description());
-        cancel = true;
-        return;
+        return false;
     }
     // A second change of the same row keeps the first one's parent column;
     // the old and new values are taken from the row when it is written.
     if (m_renameColumn.isEmpty())
         m_renameColumn = parentColumn;
+    return true;
 }
 
 // Runs inside the row's own unit of work: the rename and the row take effect

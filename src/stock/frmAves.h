@@ -16,7 +16,8 @@ protected:
     void rowWritten() override;
 
 private:
-    void CheckIdentificationChange(int column, const QVariant& oldValue, bool& cancel);
+    // False refuses the new identification.
+    bool CheckIdentificationChange(int column);
     void renameWithRow(const db::RowWrite& write);
 
     // The parent column of Criações ("Macho" or "Fêmea") to rename when the

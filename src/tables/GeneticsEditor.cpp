@@ -53,7 +53,7 @@ GeneticsEditor::GeneticsEditor(const Kind& kind, QWidget* parent)
         addBelowGrid(m_gridLigacao, 1);
         connect(m_gridLigacao, &DataGrid::keyPress, this,
                 [this](int& key) { GridFunctions::GridKeyPress(m_gridLigacao, key); });
-        connect(m_gridLigacao, &DataGrid::beforeUpdate, this, &GeneticsEditor::links_BeforeUpdate);
+        m_gridLigacao->setBeforeUpdate([this] { return links_BeforeUpdate(); });
     }
     resize(sizeHint());
 }
@@ -85,7 +85,7 @@ void GeneticsEditor::loadLinks()
         showSpeciesRows(m_gridLigacao, m_adodc3, MutationTables::linkRowsQuery());
 }
 
-void GeneticsEditor::links_BeforeUpdate(bool& cancel)
+bool GeneticsEditor::links_BeforeUpdate()
 {
     const QString problem = [this] {
         try {
@@ -99,11 +99,11 @@ void GeneticsEditor::links_BeforeUpdate(bool& cancel)
     }();
     if (!problem.isEmpty()) {
         Dialogs::inform(this, problem, m_kind.caption);
-        cancel = true;
-        return;
+        return false;
     }
     if (m_gridLigacao->isAddRow())
         Steps::run([this] { m_gridLigacao->column(Especie).setValue(species()); });
+    return true;
 }
 
 void GeneticsEditor::loadKnownGenes()

@@ -34,7 +34,7 @@ private:
     void LoadGenes();
     void loadLinks();
     void loadKnownGenes();
-    void links_BeforeUpdate(bool& cancel);
+    bool links_BeforeUpdate();
 
     Kind m_kind;
     QPushButton* m_cmdCarregarGenes;

@@ -55,7 +55,7 @@ SpeciesScreen::SpeciesScreen(const Setup& setup, QWidget* parent)
             speciesChosen();
     });
     connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
-    connect(m_grid, &DataGrid::beforeUpdate, this, [this](bool& cancel) { Grid_BeforeUpdate(cancel); });
+    m_grid->setBeforeUpdate([this] { return Grid_BeforeUpdate(); });
 
     Steps::run([this] {
         m_adodc2.open(DbConnection::info(), m_setup.speciesQuery);
@@ -106,8 +106,9 @@ void SpeciesScreen::showSpeciesRows(DataGrid* grid, db::RecordSet& records, cons
     Steps::run([grid] { grid->column(QStringLiteral("Espécie")).setVisible(false); });
 }
 
-void SpeciesScreen::Grid_BeforeUpdate(bool&)
+bool SpeciesScreen::Grid_BeforeUpdate()
 {
     if (m_grid->isAddRow())
         Steps::run([this] { m_grid->column(QStringLiteral("Espécie")).setValue(species()); });
+    return true;
 }

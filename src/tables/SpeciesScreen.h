@@ -48,7 +48,8 @@ protected:
     // The same for another grid of the species' rows (its query's one parameter is the species).
     void showSpeciesRows(DataGrid* grid, db::RecordSet& records, const QString& query);
     // A new row is filed under the species chosen.
-    virtual void Grid_BeforeUpdate(bool& cancel);
+    // False refuses the row's write.
+    virtual bool Grid_BeforeUpdate();
     // Room for a screen's own controls: after the species choice, and in the
     // area of the grid, below it (hidden with it until a species is chosen).
     void addBesideSpecies(QWidget* widget);

@@ -20,8 +20,10 @@ frmGaiolas::frmGaiolas(QWidget* parent)
     : TableScreen(QStringLiteral("frmGaiolas"), QStringLiteral("Gaiolas"), QStringLiteral("Gaiolas"), parent)
 {
     setGridOrigin({8, 8});
-    connect(grid(), &DataGrid::beforeColumnUpdate, this,
-            [this](int column, const QVariant&, bool&) { UpdateCageDerived(column); });
+    grid()->setBeforeColumnUpdate([this](int column, const QVariant&) {
+        UpdateCageDerived(column);
+        return true;
+    });
     Steps::run([this] { bind(ReferenceTables::cages()); });
     Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
 }

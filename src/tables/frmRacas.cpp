@@ -38,15 +38,14 @@ bool frmRacas::storedBreedIsCria()
     return !stored.isNull() && stored.toString().toUpper() == ProtectedBreed;
 }
 
-void frmRacas::Grid_BeforeUpdate(bool& cancel)
+bool frmRacas::Grid_BeforeUpdate()
 {
     if (!grid()->isAddRow() && storedBreedIsCria()) {
         Dialogs::inform(this, QStringLiteral("Não pode alterar a raça 'Cria'"));
         grid()->cancelUpdate();
-        cancel = true;
-        return;
+        return false;
     }
-    SpeciesScreen::Grid_BeforeUpdate(cancel);
+    return SpeciesScreen::Grid_BeforeUpdate();
 }
 
 void frmRacas::Unload()

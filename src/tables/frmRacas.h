@@ -16,7 +16,7 @@ public:
 protected:
     void Unload() override;
     void speciesChosen() override { LoadBreedGrid(); }
-    void Grid_BeforeUpdate(bool& cancel) override;
+    bool Grid_BeforeUpdate() override;
 
 private:
     void LoadBreedGrid();

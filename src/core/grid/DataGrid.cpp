@@ -19,6 +19,26 @@ DataGrid::MenuOffer& DataGrid::menuOffer()
     return offer;
 }
 
+void DataGrid::setBeforeColumnUpdate(GridColumnUpdateHook hook)
+{
+    m_parts->beforeColumnUpdate = std::move(hook);
+}
+
+void DataGrid::setBeforeInsert(GridRowHook hook)
+{
+    m_parts->beforeInsert = std::move(hook);
+}
+
+void DataGrid::setBeforeUpdate(GridRowHook hook)
+{
+    m_parts->beforeUpdate = std::move(hook);
+}
+
+void DataGrid::setBeforeDelete(GridDeleteHook hook)
+{
+    m_parts->beforeDelete = std::move(hook);
+}
+
 void DataGrid::setMenuOffer(MenuOffer offer)
 {
     menuOffer() = std::move(offer);
@@ -34,7 +54,7 @@ DataGrid::DataGrid(QWidget* parent)
       m_delegate(new GridDelegate(m_parts.get(), this)),
       m_editor(std::make_unique<GridRowEditor>(m_parts.get()))
 {
-    *m_parts = GridParts{this, this, m_columns.get(), m_model, m_view, m_delegate, m_editor.get()};
+    *m_parts = GridParts{this, this, m_columns.get(), m_model, m_view, m_delegate, m_editor.get(), {}, {}, {}, {}};
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/grid/GridColumn.h"
+#include "core/grid/GridHooks.h"
 #include "core/grid/data/RecordSet.h"
 
 #include <QColor>
@@ -53,8 +54,9 @@ struct GridAfterWrite {
 // the row in edit and shows the database's description. Escape cancels the
 // pending edits of the row (GridFunctions::GridKeyPress).
 //
-// The events are signals delivered at once; the flags they carry by reference
-// are read back when the handlers return.
+// The events are signals. The questions the grid asks before it changes a row
+// (may this value, row or deletion go ahead?) are hooks whose answers are their
+// return values, so that no connection type can lose an answer.
 class DataGrid : public QWidget {
     Q_OBJECT
 
@@ -128,6 +130,13 @@ public:
     // The open cell editor, or null.
     QWidget* editor() const;
 
+    // Hooks asked before the grid changes a row (GridHooks.h); one per question,
+    // setting it again replaces it, an empty one lets everything through.
+    void setBeforeColumnUpdate(GridColumnUpdateHook hook);
+    void setBeforeInsert(GridRowHook hook);
+    void setBeforeUpdate(GridRowHook hook);
+    void setBeforeDelete(GridDeleteHook hook);
+
     // What a right-click on any grid offers when its screen pops up no menu of
     // its own (the export sets it; nothing by default).
     using MenuOffer = std::function<void(DataGrid* grid, const QPoint& globalPos)>;
@@ -145,13 +154,8 @@ Q_SIGNALS:
     void buttonClicked();
     // The user changed a cell (typing, ticking, choosing from a list).
     void cellChanged();
-    // A new cell value is about to be accepted; column() and text() give the new value.
-    void beforeColumnUpdate(int column, const QVariant& oldValue, bool& cancel);
-    void beforeInsert(bool& cancel);
-    void beforeUpdate(bool& cancel);
     void comboDropDown();
     void rowLoaded(db::Bookmark bookmark);
-    void beforeDelete(bool& cancel, bool& displayPrompt);
     void afterInsert(GridAfterWrite& event);
     void afterUpdate(GridAfterWrite& event);
 

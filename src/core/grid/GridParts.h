@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/grid/GridHooks.h"
 #include "core/grid/data/RecordSet.h"
 
 #include <QAbstractTableModel>
@@ -39,6 +40,11 @@ struct GridParts {
     GridView* view = nullptr;
     GridDelegate* delegate = nullptr;
     GridRowEditor* editor = nullptr;
+    // The screen's answers before a change (DataGrid::setBeforeInsert and the like).
+    GridColumnUpdateHook beforeColumnUpdate;
+    GridRowHook beforeInsert;
+    GridRowHook beforeUpdate;
+    GridDeleteHook beforeDelete;
 };
 
 // The columns of a grid, one per field of its record set, and the named styles

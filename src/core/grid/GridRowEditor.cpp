@@ -77,8 +77,7 @@ bool GridRowEditor::commitCell(int row, int column, const QVariant& input, bool 
 
     m_proposal = Proposal{row, column, text, converted ? value : QVariant(text)};
     m_parts->model->refreshCell(row, column);
-    bool cancel = false;
-    Q_EMIT m_parts->grid->beforeColumnUpdate(column, old, cancel);
+    const bool cancel = m_parts->beforeColumnUpdate && !m_parts->beforeColumnUpdate(column, old);
     m_proposal = Proposal{};
     m_parts->model->refreshCell(row, column);
     if (cancel)
@@ -103,9 +102,7 @@ bool GridRowEditor::beginAdd()
     db::RecordSet* rs = m_parts->grid->recordSet();
     if (!rs)
         return false;
-    bool cancel = false;
-    Q_EMIT m_parts->grid->beforeInsert(cancel);
-    if (cancel)
+    if (m_parts->beforeInsert && !m_parts->beforeInsert())
         return false;
     try {
         rs->addNew();
@@ -140,9 +137,7 @@ bool GridRowEditor::writeRow()
     bool adding = false;
     {
         QScopedValueRollback<bool> busy(m_writing, true);
-        bool cancel = false;
-        Q_EMIT m_parts->grid->beforeUpdate(cancel);
-        if (cancel)
+        if (m_parts->beforeUpdate && !m_parts->beforeUpdate())
             return !rs->isDirty(); // the handler may have dropped the edits itself
         if (rs->editMode() == EditMode::None)
             return true;
@@ -176,12 +171,11 @@ bool GridRowEditor::deleteRows(const QList<db::Bookmark>& rows)
     db::RecordSet* rs = m_parts->grid->recordSet();
     if (!rs || rows.isEmpty())
         return false;
-    bool cancel = false;
-    bool prompt = true;
-    Q_EMIT m_parts->grid->beforeDelete(cancel, prompt);
-    if (cancel)
+    const GridDeleteAnswer answer =
+        m_parts->beforeDelete ? m_parts->beforeDelete() : GridDeleteAnswer::AskUser;
+    if (answer == GridDeleteAnswer::Refuse)
         return false;
-    if (prompt) {
+    if (answer == GridDeleteAnswer::AskUser) {
         const QString question = rows.size() == 1
             ? QStringLiteral("Deseja apagar o registo seleccionado?")
             : QStringLiteral("Deseja apagar os %1 registos seleccionados?").arg(rows.size());
