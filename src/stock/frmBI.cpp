@@ -104,13 +104,13 @@ frmBI::frmBI()
 
     m_panelArea = new QStackedWidget(this);
     m_panelArea->setObjectName(QStringLiteral("fraPanels"));
-    m_fraCompVenda = new PurchaseSalePanel(m_panelArea);
-    m_fraSaude = new HealthPanel(m_panelArea);
-    m_panelArea->addWidget(m_fraCompVenda);
-    m_panelArea->addWidget(m_fraSaude);
-    m_fraGenetica = Screens::table().genesPanel(m_panelArea);
-    if (m_fraGenetica)
-        m_panelArea->addWidget(m_fraGenetica);
+    m_purchaseSalePanel = new PurchaseSalePanel(m_panelArea);
+    m_healthPanel = new HealthPanel(m_panelArea);
+    m_panelArea->addWidget(m_purchaseSalePanel);
+    m_panelArea->addWidget(m_healthPanel);
+    m_genesPanel = Screens::table().genesPanel(m_panelArea);
+    if (m_genesPanel)
+        m_panelArea->addWidget(m_genesPanel);
     content->addWidget(m_panelArea, 1);
     outer->addLayout(content, 1);
     buildToolBar();
@@ -127,18 +127,32 @@ frmBI::~frmBI()
         delete m_photo->viewer();
 }
 
+QWidget* frmBI::CardField::widget() const
+{
+    return std::visit([](auto* editor) -> QWidget* { return editor; }, editor);
+}
+
 void frmBI::buildFields(QWidget* area)
 {
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(4);
     grid->setHorizontalSpacing(6);
-    for (int i = 0; i < 8; ++i) {
-        m_txtFields[i] = new QLineEdit(area);
-        m_txtFields[i]->setObjectName(QStringLiteral("txtFields_%1").arg(i));
-    }
-    m_txtFields[1]->setReadOnly(true);
-    m_txtFields[5]->setToolTip(QStringLiteral("Nrº de Identificação CITES"));
+    const auto textField = [area](int index) {
+        auto* edit = new QLineEdit(area);
+        edit->setObjectName(QStringLiteral("txtFields_%1").arg(index));
+        return edit;
+    };
+    m_txtIdentification = textField(6);
+    m_txtSex = textField(1);
+    m_txtSex->setReadOnly(true);
+    m_txtRing = textField(0);
+    QLineEdit* value = textField(7);
+    QLineEdit* clutch = textField(4);
+    QLineEdit* father = textField(2);
+    QLineEdit* mother = textField(3);
+    QLineEdit* cites = textField(5);
+    cites->setToolTip(QStringLiteral("Nrº de Identificação CITES"));
     m_cmbRaca = new QComboBox(area);
     m_cmbRaca->setObjectName(QStringLiteral("cmbRaca"));
     m_cmbRaca->setEditable(true);
@@ -159,46 +173,46 @@ void frmBI::buildFields(QWidget* area)
     foto->setObjectName(QStringLiteral("Foto"));
     foto->setFixedSize(200, 150);
     m_photo = new BirdPhoto(this, foto);
-    connect(m_photo, &BirdPhoto::viewRequested, this, [this] { m_photo->openViewer(m_txtFields[6]->text()); });
+    connect(m_photo, &BirdPhoto::viewRequested, this, [this] { m_photo->openViewer(m_txtIdentification->text()); });
     connect(m_photo, &BirdPhoto::viewerClosed, this, &frmBI::ShowForm);
 
-    struct Row {
-        QWidget* editor;
-        const char* label;
-    };
     // Two columns of fields, visited down the first and then down the second.
-    const Row first[] = {{m_txtFields[6], "Identificação:"},   {m_cmbRaca, "Raça:"},
-                         {m_txtFields[1], "Sexo:"},            {m_cmbEstado, "Estado:"},
-                         {m_cmbGaiola, "Gaiola:"},             {m_DTDataNascimento, "Data de Nascimento:"},
-                         {m_DTDataMorte, "Data da Morte:"}};
-    const Row second[] = {{m_txtFields[0], "Anilha:"}, {m_txtFields[7], "Valor Estimado:"},
-                          {m_txtFields[4], "Ninhada:"}, {m_cmbCriacao, "Criação:"},
-                          {m_txtFields[2], "Pai:"},     {m_txtFields[3], "Mãe"},
-                          {m_txtConsanguinidade, "Consanguinidade:"}, {m_txtFields[5], "CITES"}};
-    const auto place = [&](const Row& r, int row, int column) {
-        auto* label = new QLabel(QString::fromUtf8(r.label), area);
-        label->setObjectName(QStringLiteral("lbl") + r.editor->objectName());
-        label->setBuddy(r.editor);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(label, row, column);
-        grid->addWidget(r.editor, row, column + 1);
-        r.editor->setMinimumWidth(170);
+    // The sex is shown by name and the inbreeding worked out: neither is bound.
+    using enum CardField::Side;
+    m_cardFields = {
+        {m_txtIdentification, "Identificação:", IdColumn, First},
+        {m_cmbRaca, "Raça:", QStringLiteral("Raça"), First},
+        {m_txtSex, "Sexo:", {}, First},
+        {m_cmbEstado, "Estado:", QStringLiteral("Estado"), First},
+        {m_cmbGaiola, "Gaiola:", QStringLiteral("Gaiola"), First},
+        {m_DTDataNascimento, "Data de Nascimento:", QStringLiteral("Nascimento"), First},
+        {m_DTDataMorte, "Data da Morte:", QStringLiteral("Morte"), First},
+        {m_txtRing, "Anilha:", QStringLiteral("Anilha"), Second},
+        {value, "Valor Estimado:", QStringLiteral("Valor Estimado"), Second},
+        {clutch, "Ninhada:", BirdRecord::ClutchColumn, Second},
+        {m_cmbCriacao, "Criação:", QStringLiteral("Criação"), Second},
+        {father, "Pai:", BirdRecord::FatherColumn, Second},
+        {mother, "Mãe", BirdRecord::MotherColumn, Second},
+        {m_txtConsanguinidade, "Consanguinidade:", {}, Second},
+        {cites, "CITES", QStringLiteral("CITES"), Second},
     };
-    for (int i = 0; i < 7; ++i)
-        place(first[i], i, 0);
-    for (int i = 0; i < int(std::size(second)); ++i)
-        place(second[i], i, 2);
-    grid->setColumnMinimumWidth(2, 90);
+    int rows[2] = {0, 0};
     QWidget* previous = nullptr;
-    for (const Row& r : first) {
+    for (const CardField& field : m_cardFields) {
+        QWidget* editor = field.widget();
+        const int side = field.side == First ? 0 : 1;
+        auto* label = new QLabel(QString::fromUtf8(field.label), area);
+        label->setObjectName(QStringLiteral("lbl") + editor->objectName());
+        label->setBuddy(editor);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, rows[side], 2 * side);
+        grid->addWidget(editor, rows[side]++, 2 * side + 1);
+        editor->setMinimumWidth(170);
         if (previous)
-            setTabOrder(previous, r.editor);
-        previous = r.editor;
+            setTabOrder(previous, editor);
+        previous = editor;
     }
-    for (const Row& r : second) {
-        setTabOrder(previous, r.editor);
-        previous = r.editor;
-    }
+    grid->setColumnMinimumWidth(2, 90);
     auto* fotoLabel = new QLabel(QStringLiteral("Foto:"), area);
     fotoLabel->setObjectName(QStringLiteral("lblFoto"));
     fotoLabel->setBuddy(foto);
@@ -241,38 +255,35 @@ void frmBI::buildToolBar()
     }
     const auto on = [bar](const char* name) { return bar->findChild<QToolButton*>(QLatin1String(name)); };
     connect(on("btImg"), &QToolButton::clicked, m_photo, &BirdPhoto::btImg_Click);
-    connect(on("btRecVenda"), &QToolButton::clicked, this, [this] { showPanel(m_fraCompVenda); });
-    connect(on("cmdSaude"), &QToolButton::clicked, this, [this] { showPanel(m_fraSaude); });
-    connect(on("cmd_Fornecedor"), &QToolButton::clicked, m_fraCompVenda, &PurchaseSalePanel::importSupplier);
-    connect(on("Cmd_Cliente"), &QToolButton::clicked, m_fraCompVenda, &PurchaseSalePanel::importClient);
+    connect(on("btRecVenda"), &QToolButton::clicked, this, [this] { showPanel(m_purchaseSalePanel); });
+    connect(on("cmdSaude"), &QToolButton::clicked, this, [this] { showPanel(m_healthPanel); });
+    connect(on("cmd_Fornecedor"), &QToolButton::clicked, m_purchaseSalePanel, &PurchaseSalePanel::importSupplier);
+    connect(on("Cmd_Cliente"), &QToolButton::clicked, m_purchaseSalePanel, &PurchaseSalePanel::importClient);
     connect(on("cmdTree"), &QToolButton::clicked, this, &frmBI::cmdTree_Click);
     connect(on("cmdGenetica"), &QToolButton::clicked, this, &frmBI::cmdGenetica_Click);
     connect(on("cmdCartao"), &QToolButton::clicked, this, &frmBI::cmdCartao_Click);
-    on("cmdGenetica")->setEnabled(m_fraGenetica != nullptr);
+    on("cmdGenetica")->setEnabled(m_genesPanel != nullptr);
     m_toolBar = bar;
 }
 
 void frmBI::bindFields()
 {
-    m_binder->bind(m_txtFields[6], IdColumn);
+    for (const CardField& field : m_cardFields) {
+        if (field.column.isEmpty())
+            continue;
+        std::visit(
+            [&](auto* editor) {
+                if constexpr (requires { m_binder->bind(editor, field.column); })
+                    m_binder->bind(editor, field.column);
+            },
+            field.editor);
+    }
     m_binder->setReadOnly(IdColumn);
-    m_binder->bind(m_cmbRaca, QStringLiteral("Raça"));
-    m_binder->bind(m_cmbEstado, QStringLiteral("Estado"));
-    m_binder->bind(m_cmbGaiola, QStringLiteral("Gaiola"));
-    m_binder->bind(m_DTDataNascimento, QStringLiteral("Nascimento"));
-    m_binder->bind(m_DTDataMorte, QStringLiteral("Morte"));
-    m_binder->bind(m_txtFields[0], QStringLiteral("Anilha"));
-    m_binder->bind(m_txtFields[7], QStringLiteral("Valor Estimado"));
-    m_binder->bind(m_txtFields[4], BirdRecord::ClutchColumn);
-    m_binder->bind(m_cmbCriacao, QStringLiteral("Criação"));
-    m_binder->bind(m_txtFields[2], BirdRecord::FatherColumn);
-    m_binder->bind(m_txtFields[3], BirdRecord::MotherColumn);
-    m_binder->bind(m_txtFields[5], QStringLiteral("CITES"));
-    m_fraCompVenda->bindTo(m_binder);
-    m_fraSaude->bindTo(m_binder);
+    m_purchaseSalePanel->bindTo(m_binder);
+    m_healthPanel->bindTo(m_binder);
 
-    CodeCombo* combos[] = {m_cmbEstado, m_cmbCriacao, m_cmbGaiola, m_fraCompVenda->cmbAquisicao(),
-                           m_fraCompVenda->cmbSaida()};
+    CodeCombo* combos[] = {m_cmbEstado, m_cmbCriacao, m_cmbGaiola, m_purchaseSalePanel->cmbAquisicao(),
+                           m_purchaseSalePanel->cmbSaida()};
     for (CodeCombo* combo : combos) {
         m_lookupRows.push_back(std::make_unique<db::RecordSet>());
         auto* list = new GridDropDown(this);
@@ -346,14 +357,14 @@ void frmBI::Form_Load()
         m_fields->setEnabled(found);
         m_panelArea->setEnabled(found);
         m_toolBar->setEnabled(found);
-        m_fraCompVenda->showContacts(m_datPrimaryRS.value(QStringLiteral("Cod Comprado")).toString(),
+        m_purchaseSalePanel->showContacts(m_datPrimaryRS.value(QStringLiteral("Cod Comprado")).toString(),
                                      m_datPrimaryRS.value(QStringLiteral("Cod Vendido")).toString());
         m_cmbRaca->clear();
         m_cmbRaca->addItems(BirdRecord::breeds(DbConnection::get(), m_datPrimaryRS.value(0).toString()));
         ShowSexName();
         ShowLookups();
         m_photo->ShowPhoto(m_datPrimaryRS.value(QStringLiteral("Foto")));
-        showPanel(m_fraCompVenda);
+        showPanel(m_purchaseSalePanel);
         m_txtConsanguinidade->showBird(found ? m_loadedId : QString());
         m_parents.reset();
         m_parents = std::make_unique<ParentLookup>(DbConnection::get());
@@ -380,7 +391,7 @@ void frmBI::ShowSexName()
     QString name;
     if (!m_datPrimaryRS.isEmpty())
         name = BirdRecord::sexName(DbConnection::get(), m_datPrimaryRS.value(QStringLiteral("Sexo")));
-    m_txtFields[1]->setText(name);
+    m_txtSex->setText(name);
 }
 
 // Every bound field shows the record; a code its list does not hold leaves
@@ -402,8 +413,8 @@ bool frmBI::SaveRecord()
     bool written = false;
     QVariant foto;
     // The genes write themselves and say why when they cannot; the bird's row is written all the same.
-    if (m_fraGenetica)
-        m_fraGenetica->save();
+    if (m_genesPanel)
+        m_genesPanel->save();
     try {
         if (m_photo->fotoToWrite(foto))
             m_datPrimaryRS.setValue(QStringLiteral("Foto"), foto);
@@ -491,17 +502,17 @@ bool frmBI::eventFilter(QObject* watched, QEvent* event)
 void frmBI::cmdTree_Click()
 {
     if (m_parents)
-        PrintPedigree(this, *m_parents, m_txtFields[6]->text(), m_txtFields[0]->text());
+        PrintPedigree(this, *m_parents, m_txtIdentification->text(), m_txtRing->text());
     else
-        PrintPedigree(this, m_txtFields[6]->text(), m_txtFields[0]->text());
+        PrintPedigree(this, m_txtIdentification->text(), m_txtRing->text());
 }
 
 void frmBI::cmdGenetica_Click()
 {
-    if (!m_fraGenetica)
+    if (!m_genesPanel)
         return;
-    m_fraGenetica->showBird(m_loadedId, m_archive);
-    showPanel(m_fraGenetica);
+    m_genesPanel->showBird(m_loadedId, m_archive);
+    showPanel(m_genesPanel);
 }
 
 // The card is printed from what is written: the bird is written first.

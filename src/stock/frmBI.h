@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <variant>
+#include <vector>
 
 class BirdPanel;
 class BirdPhoto;
@@ -93,7 +95,19 @@ private:
     std::vector<std::unique_ptr<db::RecordSet>> m_lookupRows;
     std::vector<GridDropDown*> m_lookupLists;
 
-    QLineEdit* m_txtFields[8] = {};
+    // A field of the card: its editor, the label beside it, the column it shows
+    // (none when not bound) and the column of the form it stands in.
+    struct CardField {
+        std::variant<QLineEdit*, QComboBox*, CodeCombo*, DateBox*, InbreedingField*> editor;
+        const char* label;
+        QString column;
+        enum class Side { First, Second } side;
+        QWidget* widget() const;
+    };
+    std::vector<CardField> m_cardFields;
+    QLineEdit* m_txtIdentification = nullptr;
+    QLineEdit* m_txtSex = nullptr;
+    QLineEdit* m_txtRing = nullptr;
     QComboBox* m_cmbRaca = nullptr;
     CodeCombo* m_cmbEstado = nullptr;
     CodeCombo* m_cmbGaiola = nullptr;
@@ -102,9 +116,9 @@ private:
     DateBox* m_DTDataMorte = nullptr;
     QWidget* m_fields = nullptr;
     QStackedWidget* m_panelArea = nullptr;
-    PurchaseSalePanel* m_fraCompVenda = nullptr;
-    HealthPanel* m_fraSaude = nullptr;
-    BirdPanel* m_fraGenetica = nullptr;
+    PurchaseSalePanel* m_purchaseSalePanel = nullptr;
+    HealthPanel* m_healthPanel = nullptr;
+    BirdPanel* m_genesPanel = nullptr;
     InbreedingField* m_txtConsanguinidade = nullptr;
     BirdPhoto* m_photo = nullptr;
     QWidget* m_toolBar = nullptr;
