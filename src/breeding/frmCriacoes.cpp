@@ -62,10 +62,10 @@ frmCriacoes::frmCriacoes(QWidget* parent)
       m_cmbMacho(new SelectionBox(this)),
       m_cmbNinhada(new SelectionBox(this)),
       m_frame1(bar(QStringLiteral("Frame1"), this)),
-      m_fraMacFem(bar(QStringLiteral("fraMacFem"), this)),
-      m_fraCasal(new CoupleBar(m_fraMacFem)),
-      m_fraCab(new ClutchHeader(this)),
-      m_fraCri(nullptr),
+      m_parentsBar(bar(QStringLiteral("fraMacFem"), this)),
+      m_coupleBar(new CoupleBar(m_parentsBar)),
+      m_clutchHeader(new ClutchHeader(this)),
+      m_eggLines(nullptr),
       m_cb(new QToolBar(this))
 {
     WaitCursor wait;
@@ -80,7 +80,7 @@ frmCriacoes::frmCriacoes(QWidget* parent)
     m_cmbSpecies->setMinimumContentsLength(20);
 
     m_selection = new SelectionCascade(m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada, this);
-    m_fraCri = new EggLines(
+    m_eggLines = new EggLines(
         EggLines::Hooks{
             [this] { return m_selection->selection(); },
             [this] { return m_commands->CheckCouple(); },
@@ -88,8 +88,8 @@ frmCriacoes::frmCriacoes(QWidget* parent)
             [this] { return calendarTitleColour(); },
         },
         this);
-    m_commands = new ClutchCommands(m_selection, m_fraCab, m_fraCri, m_fraMacFem, this);
-    m_copier = new ChickCopier(m_fraCri, [this] { return m_cmbSpecies->text(); }, this);
+    m_commands = new ClutchCommands(m_selection, m_clutchHeader, m_eggLines, m_parentsBar, this);
+    m_copier = new ChickCopier(m_eggLines, [this] { return m_cmbSpecies->text(); }, this);
 
     buildLayout();
 
@@ -98,13 +98,13 @@ frmCriacoes::frmCriacoes(QWidget* parent)
     connect(m_cmbFemea, &SelectionBox::chosen, this, &frmCriacoes::femaleChosen);
     connect(m_cmbMacho, &SelectionBox::chosen, this, &frmCriacoes::maleChosen);
     connect(m_cmbNinhada, &SelectionBox::chosen, this, &frmCriacoes::clutchChosen);
-    connect(m_fraCab->dateBox(), &DateDropBox::dropDown, this, &frmCriacoes::dateDropDown);
+    connect(m_clutchHeader->dateBox(), &DateDropBox::dropDown, this, &frmCriacoes::dateDropDown);
     connect(m_cmdNovo, &QToolButton::clicked, m_commands, &ClutchCommands::NewClutch);
     connect(m_cmdGravar, &QToolButton::clicked, m_commands, &ClutchCommands::Save);
     connect(m_cmdCancelar, &QToolButton::clicked, m_commands, &ClutchCommands::Delete);
     connect(m_cmdEstatisticas, &QToolButton::clicked, this, &frmCriacoes::statistics);
     connect(m_commands, &ClutchCommands::clutchDeleted, this, &frmCriacoes::clutchDeleted);
-    connect(m_fraCri, &EggLines::copyRequested, m_copier, &ChickCopier::CopyToStock);
+    connect(m_eggLines, &EggLines::copyRequested, m_copier, &ChickCopier::CopyToStock);
     // After the handlers above have settled the selection.
     for (SelectionBox* box : {m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada})
         connect(box, &SelectionBox::chosen, this, &frmCriacoes::showCoupleFigures);
@@ -113,11 +113,11 @@ frmCriacoes::frmCriacoes(QWidget* parent)
     connect(m_commands, &ClutchCommands::clutchDeleted, this, &frmCriacoes::showCoupleFigures);
 
     m_selection->fillStartLists();
-    m_fraCab->prepareLists();
-    m_fraCri->prepareDropDowns();
-    m_fraMacFem->hide();
-    m_fraCab->hide();
-    m_fraCri->hide();
+    m_clutchHeader->prepareLists();
+    m_eggLines->prepareDropDowns();
+    m_parentsBar->hide();
+    m_clutchHeader->hide();
+    m_eggLines->hide();
     resize(sizeHint());
 }
 
@@ -128,11 +128,11 @@ void frmCriacoes::buildLayout()
     addField(m_frame1, QStringLiteral("Espécie"), m_cmbSpecies);
     addField(m_frame1, QStringLiteral("Ano"), m_cmbAno);
     static_cast<QHBoxLayout*>(m_frame1->layout())->addStretch(1);
-    addField(m_fraMacFem, QStringLiteral("Fêmea"), m_cmbFemea);
-    addField(m_fraMacFem, QStringLiteral("Macho"), m_cmbMacho);
-    addField(m_fraMacFem, QStringLiteral("Ninhada"), m_cmbNinhada);
-    static_cast<QHBoxLayout*>(m_fraMacFem->layout())->addStretch(1);
-    m_fraMacFem->layout()->addWidget(m_fraCasal);
+    addField(m_parentsBar, QStringLiteral("Fêmea"), m_cmbFemea);
+    addField(m_parentsBar, QStringLiteral("Macho"), m_cmbMacho);
+    addField(m_parentsBar, QStringLiteral("Ninhada"), m_cmbNinhada);
+    static_cast<QHBoxLayout*>(m_parentsBar->layout())->addStretch(1);
+    m_parentsBar->layout()->addWidget(m_coupleBar);
 
     m_cb->setObjectName(QStringLiteral("CB"));
     m_cb->setOrientation(Qt::Vertical);
@@ -145,12 +145,12 @@ void frmCriacoes::buildLayout()
                             QStringLiteral("edit-delete"), QStyle::SP_TrashIcon);
     m_cmdEstatisticas = addTool(QStringLiteral("cmdEstatisticas"), QStringLiteral("Estatísticas"),
                                 QStringLiteral("x-office-spreadsheet"), QStyle::SP_FileDialogDetailedView);
-    m_cb->addWidget(GridExport::toolButton(m_fraCri->grid(), m_cb));
+    m_cb->addWidget(GridExport::toolButton(m_eggLines->grid(), m_cb));
 
     auto* panels = new QVBoxLayout;
     panels->setSpacing(4);
-    panels->addWidget(m_fraCab);
-    panels->addWidget(m_fraCri, 1);
+    panels->addWidget(m_clutchHeader);
+    panels->addWidget(m_eggLines, 1);
     panels->addStretch(0);
     auto* body = new QHBoxLayout;
     body->setSpacing(4);
@@ -161,7 +161,7 @@ void frmCriacoes::buildLayout()
     root->setContentsMargins(6, 6, 6, 6);
     root->setSpacing(4);
     root->addWidget(m_frame1);
-    root->addWidget(m_fraMacFem);
+    root->addWidget(m_parentsBar);
     root->addLayout(body, 1);
 }
 
@@ -184,20 +184,20 @@ QToolButton* frmCriacoes::addTool(const QString& name, const QString& toolTip, c
 
 void frmCriacoes::showCoupleBar()
 {
-    m_fraMacFem->show();
-    m_fraCri->hide();
-    m_fraCab->hide();
+    m_parentsBar->show();
+    m_eggLines->hide();
+    m_clutchHeader->hide();
 }
 
 void frmCriacoes::showCoupleFigures()
 {
-    m_fraCasal->setCouple(m_cmbSpecies->text(), m_cmbMacho->text(), m_cmbFemea->text(), writtenClutch());
+    m_coupleBar->setCouple(m_cmbSpecies->text(), m_cmbMacho->text(), m_cmbFemea->text(), writtenClutch());
 }
 
 void frmCriacoes::speciesChosen()
 {
     WaitCursor wait;
-    m_fraCri->writePending();
+    m_eggLines->writePending();
     m_selection->FillYearCombo();
     m_selection->FillMaleCombo();
     m_selection->FillFemaleCombo();
@@ -208,7 +208,7 @@ void frmCriacoes::speciesChosen()
 void frmCriacoes::yearChosen()
 {
     WaitCursor wait;
-    m_fraCri->writePending();
+    m_eggLines->writePending();
     m_cmbMacho->clearText();
     m_cmbFemea->clearText();
     m_selection->FillMaleCombo();
@@ -220,7 +220,7 @@ void frmCriacoes::yearChosen()
 void frmCriacoes::femaleChosen()
 {
     WaitCursor wait;
-    m_fraCri->writePending();
+    m_eggLines->writePending();
     m_cmbMacho->clearText();
     m_selection->FillClutchCombo();
     LoadHeader();
@@ -230,7 +230,7 @@ void frmCriacoes::femaleChosen()
 void frmCriacoes::maleChosen()
 {
     WaitCursor wait;
-    m_fraCri->writePending();
+    m_eggLines->writePending();
     m_selection->FillClutchCombo();
     LoadHeader();
     LoadEggGrid(false);
@@ -239,7 +239,7 @@ void frmCriacoes::maleChosen()
 void frmCriacoes::clutchChosen()
 {
     WaitCursor wait;
-    m_fraCri->writePending();
+    m_eggLines->writePending();
     m_cmbMacho->clearText();
     m_cmbFemea->clearText();
     LoadHeader();
@@ -248,20 +248,20 @@ void frmCriacoes::clutchChosen()
 
 void frmCriacoes::LoadHeader()
 {
-    const int clutches = m_fraCab->LoadHeader(m_selection->selection());
+    const int clutches = m_clutchHeader->LoadHeader(m_selection->selection());
     if (clutches == 1) {
-        m_fraCab->show();
+        m_clutchHeader->show();
         ShowHeader();
         return;
     }
     if (clutches == 0)
-        m_fraCri->setAllowAdd(false);
-    m_fraCab->hide();
+        m_eggLines->setAllowAdd(false);
+    m_clutchHeader->hide();
 }
 
 void frmCriacoes::ShowHeader()
 {
-    const ClutchHeader::Couple shown = m_fraCab->ShowHeader();
+    const ClutchHeader::Couple shown = m_clutchHeader->ShowHeader();
     const std::pair<SelectionBox*, QString> fromClutch[] = {
         {m_cmbAno, shown.year}, {m_cmbMacho, shown.male}, {m_cmbFemea, shown.female}};
     // A chosen value is never overwritten.
@@ -273,31 +273,31 @@ void frmCriacoes::ShowHeader()
 
 void frmCriacoes::LoadEggGrid(bool allowAdd)
 {
-    m_fraCri->LoadEggGrid(allowAdd, m_fraCab->clutchCount());
+    m_eggLines->LoadEggGrid(allowAdd, m_clutchHeader->clutchCount());
 }
 
 void frmCriacoes::clutchDeleted()
 {
-    m_fraMacFem->hide();
-    m_fraCab->hide();
-    m_fraCri->hide();
+    m_parentsBar->hide();
+    m_clutchHeader->hide();
+    m_eggLines->hide();
 }
 
 QString frmCriacoes::writtenClutch() const
 {
-    const QString shown = m_fraCab->currentClutch();
-    return m_fraCab->clutchCount() == 1 && !shown.isEmpty() && shown == m_cmbNinhada->text().trimmed() ? shown : QString();
+    const QString shown = m_clutchHeader->currentClutch();
+    return m_clutchHeader->clutchCount() == 1 && !shown.isEmpty() && shown == m_cmbNinhada->text().trimmed() ? shown : QString();
 }
 
 QColor frmCriacoes::calendarTitleColour() const
 {
-    return m_fraCab->dateBox()->lineEdit()->palette().color(QPalette::Highlight);
+    return m_clutchHeader->dateBox()->lineEdit()->palette().color(QPalette::Highlight);
 }
 
 void frmCriacoes::dateDropDown()
 {
-    DateDropBox* box = m_fraCab->dateBox();
-    const QString picked = frmCalendar::pick(calendarTitleColour(), m_fraCri->palette().color(QPalette::Window),
+    DateDropBox* box = m_clutchHeader->dateBox();
+    const QString picked = frmCalendar::pick(calendarTitleColour(), m_eggLines->palette().color(QPalette::Window),
                                                box->mapToGlobal(QPoint(0, box->height() + 2)));
     if (picked.isEmpty())
         return;
@@ -325,6 +325,6 @@ void frmCriacoes::statistics()
 
 void frmCriacoes::Unload()
 {
-    m_fraCri->SaveColumnWidths();
+    m_eggLines->SaveColumnWidths();
     unsetCursor();
 }

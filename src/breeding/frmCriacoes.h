@@ -55,10 +55,10 @@ private:
     SelectionBox* m_cmbMacho;
     SelectionBox* m_cmbNinhada;
     QFrame* m_frame1;
-    QFrame* m_fraMacFem;
-    CoupleBar* m_fraCasal;
-    ClutchHeader* m_fraCab;
-    EggLines* m_fraCri;
+    QFrame* m_parentsBar;
+    CoupleBar* m_coupleBar;
+    ClutchHeader* m_clutchHeader;
+    EggLines* m_eggLines;
     QToolBar* m_cb;
     QToolButton* m_cmdNovo;
     QToolButton* m_cmdGravar;
