@@ -3,7 +3,7 @@
 #include "breeding/ClutchHeader.h"
 #include "breeding/DateDropBox.h"
 #include "breeding/EggLines.h"
-#include "breeding/SelectionBox.h"
+#include "breeding/RegisterState.h"
 #include "breeding/SelectionCascade.h"
 #include "breeding/data/ClutchNumbering.h"
 #include "breeding/data/ClutchRemoval.h"
@@ -15,9 +15,8 @@
 #include "core/Dialogs.h"
 #include "core/grid/CodeCombo.h"
 
-ClutchCommands::ClutchCommands(SelectionCascade* selection, ClutchHeader* header, EggLines* eggs, QWidget* coupleBar,
-                               QWidget* window)
-    : QObject(window), m_selection(selection), m_header(header), m_eggs(eggs), m_coupleBar(coupleBar), m_window(window)
+ClutchCommands::ClutchCommands(RegisterState* state, ClutchHeader* header, EggLines* eggs, QWidget* window)
+    : QObject(window), m_state(state), m_header(header), m_eggs(eggs), m_window(window)
 {
 }
 
@@ -33,28 +32,13 @@ bool ClutchCommands::CheckCage()
 
 bool ClutchCommands::CheckCouple()
 {
-    const struct {
-        SelectionBox* box;
-        const char* message;
-    } required[] = {
-        {m_selection->species(), "Tem que escolher a espécie de ave"},
-        {m_selection->male(), "Tem que escolher o Macho"},
-        {m_selection->female(), "Tem que escolher a Fêmea"},
-    };
-    for (const auto& r : required) {
-        if (r.box->text().trimmed().isEmpty()) {
-            Dialogs::inform(m_window, QString::fromUtf8(r.message));
-            r.box->setFocus();
-            return false;
-        }
-    }
-    return m_coupleBar->isVisible();
+    return m_state->checkCouple();
 }
 
 void ClutchCommands::NewClutch()
 {
     const QString year = SelectionCascade::currentYear();
-    if (m_selection->year()->text() != year) {
+    if (m_state->selection().year != year) {
         Dialogs::inform(m_window, QStringLiteral("Não pode inserir registos num ano anterior!"));
         return;
     }
@@ -66,7 +50,7 @@ void ClutchCommands::NewClutch()
     m_header->statusBox()->setCurrentIndex(-1);
     m_header->show();
 
-    const QString species = m_selection->species()->text().trimmed();
+    const QString species = m_state->selection().species.trimmed();
     ClutchNumbering::Next next;
     if (!Steps::run([&] { next = ClutchNumbering::NextClutchNumber(DbConnection::get(), species, Clock::currentYear()); }))
         return;
@@ -81,24 +65,24 @@ void ClutchCommands::NewClutch()
                                       .arg(year));
         return;
     }
-    const QString previousClutch = m_selection->clutch()->text();
-    m_selection->clutch()->setText(next.number);
-    m_header->dateBox()->setText(Regional::date(Clock::today()));
-    m_selection->year()->setText(year);
+    const QString previousClutch = m_state->selection().clutch;
+    m_state->setText(RegisterState::Field::Clutch, next.number);
+    m_header->setDate(Regional::date(Clock::today()));
+    m_state->setText(RegisterState::Field::Year, year);
 
     if (!CheckCage())
         return;
     const QVariant cage = m_header->cageBox()->code();
     const ClutchHeader::NewClutch clutch{next.number, m_header->dateBox()->text(), year,
-                                         m_selection->male()->text().trimmed(), m_selection->female()->text().trimmed(),
+                                         m_state->selection().male.trimmed(), m_state->selection().female.trimmed(),
                                          species};
     if (!m_header->AddClutch(clutch)) {
         // No clutch was made: no egg may be added to the number shown.
-        m_selection->clutch()->setText(previousClutch);
+        m_state->setText(RegisterState::Field::Clutch, previousClutch);
         m_eggs->setAllowAdd(false);
         return;
     }
-    m_header->LoadHeader(m_selection->selection());
+    m_header->LoadHeader();
     m_eggs->LoadEggGrid(true, m_header->clutchCount());
     m_header->ShowHeader();
     // The cage chosen for the new clutch stays on screen for "Gravar".
@@ -111,18 +95,18 @@ void ClutchCommands::Save()
     const bool couple = CheckCouple();
     if (!cage || !couple)
         return;
-    const QString clutch = m_selection->clutch()->text().trimmed();
+    const QString clutch = m_state->selection().clutch.trimmed();
     // Only the clutch shown is written, never another row left current.
     if (clutch.isEmpty() || m_header->currentClutch() != clutch)
         return;
-    m_header->save(m_selection->year()->text().trimmed(), m_selection->male()->text().trimmed(),
-                   m_selection->female()->text().trimmed(), m_selection->species()->text().trimmed());
+    m_header->save(m_state->selection().year.trimmed(), m_state->selection().male.trimmed(),
+                   m_state->selection().female.trimmed(), m_state->selection().species.trimmed());
 }
 
 void ClutchCommands::Delete()
 {
-    const QString clutch = m_selection->clutch()->text().trimmed();
-    if (!m_coupleBar->isVisible() || clutch.isEmpty())
+    const QString clutch = m_state->selection().clutch.trimmed();
+    if (!m_state->coupleOpen() || clutch.isEmpty())
         return;
     // The question names the number in the box; that must be the clutch the header holds.
     if (m_header->currentClutch() != clutch)
@@ -145,6 +129,6 @@ void ClutchCommands::Delete()
         return;
     }
     m_eggs->clear();
-    m_header->LoadHeader(m_selection->selection());
+    m_header->LoadHeader();
     Q_EMIT clutchDeleted();
 }

@@ -4,7 +4,7 @@
 
 class ClutchHeader;
 class EggLines;
-class SelectionCascade;
+class RegisterState;
 class QWidget;
 
 // The tool bar's clutch commands of the breeding register: a new clutch with
@@ -14,8 +14,7 @@ class ClutchCommands : public QObject {
     Q_OBJECT
 
 public:
-    ClutchCommands(SelectionCascade* selection, ClutchHeader* header, EggLines* eggs, QWidget* coupleBar,
-                   QWidget* window);
+    ClutchCommands(RegisterState* state, ClutchHeader* header, EggLines* eggs, QWidget* window);
 
     bool CheckCage();
     bool CheckCouple();
@@ -29,9 +28,8 @@ Q_SIGNALS:
     void clutchDeleted();
 
 private:
-    SelectionCascade* m_selection;
+    RegisterState* m_state;
     ClutchHeader* m_header;
     EggLines* m_eggs;
-    QWidget* m_coupleBar;
     QWidget* m_window;
 };

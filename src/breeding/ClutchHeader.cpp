@@ -1,5 +1,7 @@
 #include "breeding/ClutchHeader.h"
 
+#include "breeding/RegisterState.h"
+
 #include "breeding/DateDropBox.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ReferenceLists.h"
@@ -19,8 +21,9 @@ namespace {
 constexpr int NotesLength = 255;
 }
 
-ClutchHeader::ClutchHeader(QWidget* parent)
+ClutchHeader::ClutchHeader(RegisterState* state, QWidget* parent)
     : QFrame(parent),
+      m_state(state),
       m_cageList(new GridDropDown(this)),
       m_statusList(new GridDropDown(this)),
       m_cmbDataCri(new DateDropBox(this)),
@@ -89,9 +92,9 @@ void ClutchHeader::prepareLists()
     });
 }
 
-int ClutchHeader::LoadHeader(const BreedingSelection& selection)
+int ClutchHeader::LoadHeader()
 {
-    const RegisterQuery q = RegisterQueries::headers(selection);
+    const RegisterQuery q = RegisterQueries::headers(m_state->selection());
     m_count = 0;
     Steps::run([&] {
         if (m_criacoes.isOpen() && m_criacoes.sql() == q.sql)
@@ -102,7 +105,13 @@ int ClutchHeader::LoadHeader(const BreedingSelection& selection)
         if (m_count > 0)
             m_criacoes.moveFirst();
     });
+    m_state->setHeaderClutch(m_count == 1 ? currentClutch() : QString());
     return m_count;
+}
+
+void ClutchHeader::setDate(const QString& date)
+{
+    m_cmbDataCri->setText(date);
 }
 
 ClutchHeader::Couple ClutchHeader::ShowHeader()

@@ -10,6 +10,7 @@ class DateDropBox;
 class FormBinder;
 class GridDropDown;
 class MemoEdit;
+class RegisterState;
 
 // The clutch header panel: date, breeding cage, status and notes of the
 // current clutch, bound to the clutch rows of the selection (ado_Criacoes).
@@ -17,7 +18,7 @@ class ClutchHeader : public QFrame {
     Q_OBJECT
 
 public:
-    explicit ClutchHeader(QWidget* parent = nullptr);
+    explicit ClutchHeader(RegisterState* state, QWidget* parent = nullptr);
     ~ClutchHeader() override;
 
     // The values a shown clutch gives the selection boxes.
@@ -31,14 +32,18 @@ public:
 
     // Reads the cage and status lists (once, when the window opens).
     void prepareLists();
-    // Selects the clutch rows of the selection (the year takes no part); the
-    // first becomes current. Returns how many there are.
-    int LoadHeader(const BreedingSelection& selection);
+    // Selects the clutch rows of the register's selection (the year takes no
+    // part); the first becomes current and, when it is the only one, the
+    // clutch the register shows. Returns how many there are.
+    int LoadHeader();
     int clutchCount() const { return m_count; }
     // Shows the current row in the fields, blanking what it does not have.
     Couple ShowHeader();
     // The number of the current clutch as stored; blank when there is none.
     QString currentClutch() const;
+
+    // The date a new clutch starts with.
+    void setDate(const QString& date);
 
     // Writes a new clutch row (without cage, status and notes); false after
     // showing the database's refusal.
@@ -53,6 +58,7 @@ public:
     MemoEdit* notes() const { return m_text1; }
 
 private:
+    RegisterState* m_state;
     db::RecordSet m_criacoes;
     db::RecordSet m_gaiolas;
     db::RecordSet m_status;

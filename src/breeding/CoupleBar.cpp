@@ -1,5 +1,7 @@
 #include "breeding/CoupleBar.h"
 
+#include "breeding/RegisterState.h"
+
 #include "core/Icons.h"
 #include "core/Screens.h"
 #include "core/data/DbConnection.h"
@@ -28,8 +30,9 @@ QToolButton* button(const QString& name, const QString& text, const QString& tip
 
 } // namespace
 
-CoupleBar::CoupleBar(QWidget* parent)
+CoupleBar::CoupleBar(RegisterState* state, QWidget* parent)
     : QWidget(parent)
+    , m_state(state)
     , m_lblConsanguinidade(new QLabel(this))
     , m_cmdDescendencia(button(QStringLiteral("cmdDescendencia"), QStringLiteral("Descendência prevista"),
                                QStringLiteral("A calculadora genética com este casal"),
@@ -53,12 +56,13 @@ CoupleBar::CoupleBar(QWidget* parent)
     connect(m_cmdCartao, &QToolButton::clicked, this, [this] { Screens::table().printCouple(window(), m_clutch); });
 }
 
-void CoupleBar::setCouple(const QString& species, const QString& male, const QString& female, const QString& clutch)
+void CoupleBar::refresh()
 {
-    m_species = species.trimmed();
-    m_male = male.trimmed();
-    m_female = female.trimmed();
-    m_clutch = clutch.trimmed();
+    const BreedingSelection& chosen = m_state->selection();
+    m_species = chosen.species.trimmed();
+    m_male = chosen.male.trimmed();
+    m_female = chosen.female.trimmed();
+    m_clutch = m_state->writtenClutch().trimmed();
     const bool couple = !m_male.isEmpty() && !m_female.isEmpty();
     m_cmdDescendencia->setEnabled(couple && !m_species.isEmpty());
     m_cmdCartao->setEnabled(!m_clutch.isEmpty());

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QToolButton;
+class RegisterState;
 
 // What the register's couple bar adds for the chosen couple: the chicks' F
 // (over all generations, in the planner's colours; a label, never a message),
@@ -13,12 +14,14 @@ class CoupleBar : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CoupleBar(QWidget* parent = nullptr);
+    explicit CoupleBar(RegisterState* state, QWidget* parent = nullptr);
 
-    // The couple chosen (a blank male or female: none) and the clutch shown, as written (blank: none).
-    void setCouple(const QString& species, const QString& male, const QString& female, const QString& clutch);
+    // Shows the figures of the register's couple (a blank male or female: none)
+    // and of the clutch it shows (blank: none).
+    void refresh();
 
 private:
+    RegisterState* m_state;
     QLabel* m_lblConsanguinidade;
     QToolButton* m_cmdDescendencia;
     QToolButton* m_cmdCartao;

@@ -1,5 +1,7 @@
 #include "breeding/EggLines.h"
 
+#include "breeding/RegisterState.h"
+
 #include "breeding/data/EggNumbers.h"
 #include "breeding/data/HatchDate.h"
 #include "core/data/DbConnection.h"
@@ -37,9 +39,10 @@ bool isDateColumn(const QString& name)
 
 } // namespace
 
-EggLines::EggLines(const Hooks& hooks, QWidget* parent)
+EggLines::EggLines(RegisterState* state, std::function<QColor()> calendarTitleColour, QWidget* parent)
     : QFrame(parent),
-      m_hooks(hooks),
+      m_state(state),
+      m_calendarTitleColour(std::move(calendarTitleColour)),
       m_ddSexo(new GridDropDown(this)),
       m_ddEstado(new GridDropDown(this)),
       m_grid(new DataGrid(this))
@@ -86,7 +89,7 @@ void EggLines::prepareDropDowns()
 void EggLines::LoadEggGrid(bool allowAdd, int clutchesShown)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RegisterQuery q = RegisterQueries::eggLines(m_hooks.selection());
+    const RegisterQuery q = RegisterQueries::eggLines(m_state->selection());
     m_grid->hide();
     Steps::run([&] {
         if (m_lines.isOpen() && m_lines.sql() == q.sql)
@@ -128,7 +131,7 @@ void EggLines::setUpColumns()
 void EggLines::setAllowAdd(bool allow)
 {
     // Eggs belong to a clutch that exists: never to none, never to one that failed to be written.
-    m_grid->setAllowAddNew(allow && !m_hooks.writtenClutch().trimmed().isEmpty());
+    m_grid->setAllowAddNew(allow && !m_state->writtenClutch().trimmed().isEmpty());
 }
 
 bool EggLines::writePending()
@@ -160,7 +163,7 @@ bool EggLines::IsHatchedInBreeding(db::Bookmark line) const
 QString EggLines::ExpectedHatchDate(const QString& layDate, double eggNo)
 {
     HatchDate::Incubation species;
-    Steps::run([&] { species = HatchDate::read(DbConnection::get(), m_hooks.selection().species.trimmed()); });
+    Steps::run([&] { species = HatchDate::read(DbConnection::get(), m_state->selection().species.trimmed()); });
     const HatchDate::Result r = HatchDate::expected(layDate, eggNo, species);
     if (r.status != HatchDate::Status::Ok)
         Dialogs::inform(this, HatchDate::message(r.status));
@@ -178,13 +181,13 @@ int EggLines::nextEggNumber(const QString& clutch)
 
 bool EggLines::beforeInsert()
 {
-    return m_hooks.checkCouple() && !m_hooks.writtenClutch().trimmed().isEmpty();
+    return m_state->checkCouple() && !m_state->writtenClutch().trimmed().isEmpty();
 }
 
 bool EggLines::beforeColumnUpdate(int column)
 {
     if (m_grid->column(Ninhada).text().trimmed().isEmpty()) {
-        const QString clutch = m_hooks.writtenClutch().trimmed();
+        const QString clutch = m_state->writtenClutch().trimmed();
         if (clutch.isEmpty())
             return false;
         m_grid->column(Ninhada).setValue(clutch);
@@ -234,7 +237,7 @@ void EggLines::comboDropDown()
     if (column < 0 || !isDateColumn(m_grid->column(column).name()))
         return;
     const QRect cell = m_grid->cellRect(m_grid->currentRow(), column);
-    const QString picked = frmCalendar::pick(m_hooks.calendarTitleColour(), palette().color(QPalette::Window),
+    const QString picked = frmCalendar::pick(m_calendarTitleColour(), palette().color(QPalette::Window),
                                                m_grid->mapToGlobal(cell.bottomLeft() + QPoint(0, 2)));
     if (!picked.trimmed().isEmpty())
         m_grid->column(column).setText(picked);

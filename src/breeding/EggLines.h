@@ -9,6 +9,7 @@
 
 class DataGrid;
 class GridDropDown;
+class RegisterState;
 
 // The egg panel of the breeding register: the grid of a selection's egg
 // lines. A new egg gets the clutch's next number, a laying date gives the
@@ -19,17 +20,9 @@ class EggLines : public QFrame {
     Q_OBJECT
 
 public:
-    struct Hooks {
-        std::function<BreedingSelection()> selection;
-        // Validation before a new line (shows its own message).
-        std::function<bool()> checkCouple;
-        // The clutch that is shown and written; blank when none (no adding then).
-        std::function<QString()> writtenClutch;
-        // The colour the calendar's title takes.
-        std::function<QColor()> calendarTitleColour;
-    };
-
-    EggLines(const Hooks& hooks, QWidget* parent = nullptr);
+    // The lines follow the register's selection; a line is added only to the
+    // clutch it writes. The calendar's title takes the colour given.
+    EggLines(RegisterState* state, std::function<QColor()> calendarTitleColour, QWidget* parent = nullptr);
 
     DataGrid* grid() const { return m_grid; }
     db::RecordSet& lines() { return m_lines; }
@@ -70,7 +63,8 @@ private:
     void gridClicked();
     int nextEggNumber(const QString& clutch);
 
-    Hooks m_hooks;
+    RegisterState* m_state;
+    std::function<QColor()> m_calendarTitleColour;
     db::RecordSet m_lines;
     db::RecordSet m_sexes;
     db::RecordSet m_eggStates;

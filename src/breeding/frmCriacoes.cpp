@@ -6,6 +6,7 @@
 #include "breeding/CoupleBar.h"
 #include "breeding/DateDropBox.h"
 #include "breeding/EggLines.h"
+#include "breeding/RegisterState.h"
 #include "breeding/SelectionBox.h"
 #include "breeding/SelectionCascade.h"
 #include "core/Dialogs.h"
@@ -26,6 +27,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -56,6 +59,7 @@ void addField(QFrame* frame, const QString& caption, QWidget* box)
 
 frmCriacoes::frmCriacoes(QWidget* parent)
     : MdiChild(parent),
+      m_state(new RegisterState(this)),
       m_cmbSpecies(new SelectionBox(this)),
       m_cmbAno(new SelectionBox(this)),
       m_cmbFemea(new SelectionBox(this)),
@@ -63,8 +67,8 @@ frmCriacoes::frmCriacoes(QWidget* parent)
       m_cmbNinhada(new SelectionBox(this)),
       m_frame1(bar(QStringLiteral("Frame1"), this)),
       m_parentsBar(bar(QStringLiteral("fraMacFem"), this)),
-      m_coupleBar(new CoupleBar(m_parentsBar)),
-      m_clutchHeader(new ClutchHeader(this)),
+      m_coupleBar(new CoupleBar(m_state, m_parentsBar)),
+      m_clutchHeader(new ClutchHeader(m_state, this)),
       m_eggLines(nullptr),
       m_cb(new QToolBar(this))
 {
@@ -80,16 +84,10 @@ frmCriacoes::frmCriacoes(QWidget* parent)
     m_cmbSpecies->setMinimumContentsLength(20);
 
     m_selection = new SelectionCascade(m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada, this);
-    m_eggLines = new EggLines(
-        EggLines::Hooks{
-            [this] { return m_selection->selection(); },
-            [this] { return m_commands->CheckCouple(); },
-            [this] { return writtenClutch(); },
-            [this] { return calendarTitleColour(); },
-        },
-        this);
-    m_commands = new ClutchCommands(m_selection, m_clutchHeader, m_eggLines, m_parentsBar, this);
-    m_copier = new ChickCopier(m_eggLines, [this] { return m_cmbSpecies->text(); }, this);
+    bindBoxes();
+    m_eggLines = new EggLines(m_state, [this] { return calendarTitleColour(); }, this);
+    m_commands = new ClutchCommands(m_state, m_clutchHeader, m_eggLines, this);
+    m_copier = new ChickCopier(m_eggLines, [this] { return m_state->selection().species; }, this);
 
     buildLayout();
 
@@ -104,6 +102,8 @@ frmCriacoes::frmCriacoes(QWidget* parent)
     connect(m_cmdCancelar, &QToolButton::clicked, m_commands, &ClutchCommands::Delete);
     connect(m_cmdEstatisticas, &QToolButton::clicked, this, &frmCriacoes::statistics);
     connect(m_commands, &ClutchCommands::clutchDeleted, this, &frmCriacoes::clutchDeleted);
+    connect(m_state, &RegisterState::coupleOpenChanged, m_parentsBar, &QWidget::setVisible);
+    connect(m_state, &RegisterState::choiceMissing, this, &frmCriacoes::askForChoice);
     connect(m_eggLines, &EggLines::copyRequested, m_copier, &ChickCopier::CopyToStock);
     // After the handlers above have settled the selection.
     for (SelectionBox* box : {m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada})
@@ -122,6 +122,54 @@ frmCriacoes::frmCriacoes(QWidget* parent)
 }
 
 frmCriacoes::~frmCriacoes() = default;
+
+SelectionBox* frmCriacoes::boxOf(RegisterState::Field field) const
+{
+    switch (field) {
+    case RegisterState::Field::Species:
+        return m_cmbSpecies;
+    case RegisterState::Field::Year:
+        return m_cmbAno;
+    case RegisterState::Field::Female:
+        return m_cmbFemea;
+    case RegisterState::Field::Male:
+        return m_cmbMacho;
+    case RegisterState::Field::Clutch:
+        break;
+    }
+    return m_cmbNinhada;
+}
+
+void frmCriacoes::bindBoxes()
+{
+    using Field = RegisterState::Field;
+    // While a box is being given the state's text, its passing texts are not choices.
+    auto pushing = std::make_shared<bool>(false);
+    for (const Field field : {Field::Species, Field::Year, Field::Female, Field::Male, Field::Clutch}) {
+        SelectionBox* shown = boxOf(field);
+        connect(shown, &QComboBox::editTextChanged, m_state, [this, field, pushing](const QString& text) {
+            if (!*pushing)
+                m_state->setText(field, text);
+        });
+    }
+    connect(m_state, &RegisterState::textChanged, this, [this, pushing](Field field, const QString& text) {
+        SelectionBox* shown = boxOf(field);
+        if (shown->text() == text)
+            return;
+        *pushing = true;
+        shown->setText(text);
+        *pushing = false;
+    });
+}
+
+void frmCriacoes::askForChoice(RegisterState::Field field)
+{
+    const char* message = field == RegisterState::Field::Species ? "Tem que escolher a espécie de ave"
+                          : field == RegisterState::Field::Male  ? "Tem que escolher o Macho"
+                                                                 : "Tem que escolher a Fêmea";
+    Dialogs::inform(this, QString::fromUtf8(message));
+    boxOf(field)->setFocus();
+}
 
 void frmCriacoes::buildLayout()
 {
@@ -184,14 +232,14 @@ QToolButton* frmCriacoes::addTool(const QString& name, const QString& toolTip, c
 
 void frmCriacoes::showCoupleBar()
 {
-    m_parentsBar->show();
+    m_state->setCoupleOpen(true);
     m_eggLines->hide();
     m_clutchHeader->hide();
 }
 
 void frmCriacoes::showCoupleFigures()
 {
-    m_coupleBar->setCouple(m_cmbSpecies->text(), m_cmbMacho->text(), m_cmbFemea->text(), writtenClutch());
+    m_coupleBar->refresh();
 }
 
 void frmCriacoes::speciesChosen()
@@ -209,8 +257,8 @@ void frmCriacoes::yearChosen()
 {
     WaitCursor wait;
     m_eggLines->writePending();
-    m_cmbMacho->clearText();
-    m_cmbFemea->clearText();
+    m_state->setText(RegisterState::Field::Male, QString());
+    m_state->setText(RegisterState::Field::Female, QString());
     m_selection->FillMaleCombo();
     m_selection->FillFemaleCombo();
     m_selection->FillClutchCombo();
@@ -221,7 +269,7 @@ void frmCriacoes::femaleChosen()
 {
     WaitCursor wait;
     m_eggLines->writePending();
-    m_cmbMacho->clearText();
+    m_state->setText(RegisterState::Field::Male, QString());
     m_selection->FillClutchCombo();
     LoadHeader();
     LoadEggGrid(false);
@@ -240,15 +288,15 @@ void frmCriacoes::clutchChosen()
 {
     WaitCursor wait;
     m_eggLines->writePending();
-    m_cmbMacho->clearText();
-    m_cmbFemea->clearText();
+    m_state->setText(RegisterState::Field::Male, QString());
+    m_state->setText(RegisterState::Field::Female, QString());
     LoadHeader();
     LoadEggGrid(false);
 }
 
 void frmCriacoes::LoadHeader()
 {
-    const int clutches = m_clutchHeader->LoadHeader(m_selection->selection());
+    const int clutches = m_clutchHeader->LoadHeader();
     if (clutches == 1) {
         m_clutchHeader->show();
         ShowHeader();
@@ -262,13 +310,14 @@ void frmCriacoes::LoadHeader()
 void frmCriacoes::ShowHeader()
 {
     const ClutchHeader::Couple shown = m_clutchHeader->ShowHeader();
-    const std::pair<SelectionBox*, QString> fromClutch[] = {
-        {m_cmbAno, shown.year}, {m_cmbMacho, shown.male}, {m_cmbFemea, shown.female}};
+    using Field = RegisterState::Field;
+    const std::pair<Field, QString> fromClutch[] = {
+        {Field::Year, shown.year}, {Field::Male, shown.male}, {Field::Female, shown.female}};
     // A chosen value is never overwritten.
-    for (const auto& [box, value] : fromClutch)
-        if (box->text().trimmed().isEmpty())
-            box->setText(value);
-    m_cmbNinhada->setText(shown.clutch);
+    for (const auto& [field, value] : fromClutch)
+        if (m_state->text(field).trimmed().isEmpty())
+            m_state->setText(field, value);
+    m_state->setText(Field::Clutch, shown.clutch);
 }
 
 void frmCriacoes::LoadEggGrid(bool allowAdd)
@@ -278,15 +327,9 @@ void frmCriacoes::LoadEggGrid(bool allowAdd)
 
 void frmCriacoes::clutchDeleted()
 {
-    m_parentsBar->hide();
+    m_state->setCoupleOpen(false);
     m_clutchHeader->hide();
     m_eggLines->hide();
-}
-
-QString frmCriacoes::writtenClutch() const
-{
-    const QString shown = m_clutchHeader->currentClutch();
-    return m_clutchHeader->clutchCount() == 1 && !shown.isEmpty() && shown == m_cmbNinhada->text().trimmed() ? shown : QString();
 }
 
 QColor frmCriacoes::calendarTitleColour() const
@@ -304,23 +347,23 @@ void frmCriacoes::dateDropDown()
     box->setText(picked);
     const QDate date = Regional::parseDate(picked);
     if (date.isValid())
-        m_cmbAno->setText(date.toString(QStringLiteral("yyyy")));
+        m_state->setText(RegisterState::Field::Year, date.toString(QStringLiteral("yyyy")));
 }
 
 void frmCriacoes::statistics()
 {
-    if (m_cmbSpecies->text().trimmed().isEmpty()) {
+    const BreedingSelection& chosen = m_state->selection();
+    if (chosen.species.trimmed().isEmpty()) {
         Dialogs::inform(this, QStringLiteral("Tem que escolher a espécie!"));
         m_cmbSpecies->setFocus();
         return;
     }
-    if (m_cmbAno->text().trimmed().isEmpty()) {
+    if (chosen.year.trimmed().isEmpty()) {
         Dialogs::inform(this, QStringLiteral("Tem que escolher o Ano!"));
         m_cmbAno->setFocus();
         return;
     }
-    Screens::table().showStatistics(
-        {m_cmbSpecies->text(), m_cmbAno->text(), m_cmbMacho->text(), m_cmbFemea->text(), m_cmbNinhada->text()});
+    Screens::table().showStatistics(chosen);
 }
 
 void frmCriacoes::Unload()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "breeding/RegisterState.h"
 #include "core/MdiChild.h"
 
 class ChickCopier;
@@ -46,9 +47,13 @@ private:
     void clutchDeleted();
     void dateDropDown();
     void statistics();
-    QString writtenClutch() const;
+    // The boxes show the state's texts, and what the user picks goes into it.
+    void bindBoxes();
+    void askForChoice(RegisterState::Field field);
+    SelectionBox* boxOf(RegisterState::Field field) const;
     QColor calendarTitleColour() const;
 
+    RegisterState* m_state;
     SelectionBox* m_cmbSpecies;
     SelectionBox* m_cmbAno;
     SelectionBox* m_cmbFemea;
