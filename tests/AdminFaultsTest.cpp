@@ -19,6 +19,8 @@
 
 using TestSupport::AppFixture;
 
+using TestSupport::bytesOf;
+
 namespace {
 
 using Run = TestSupport::AdminRun;
@@ -31,12 +33,6 @@ Run admin(const QStringList& args, const passwd* asUser = nullptr, const QString
     if (!config.isEmpty())
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     return TestSupport::runAdmin(args, asUser, env);
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
 }
 
 QStringList filesIn(const QString& folder)

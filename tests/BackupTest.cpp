@@ -23,13 +23,9 @@
 
 using TestSupport::AppFixture;
 
-namespace {
+using TestSupport::bytesOf;
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
-}
+namespace {
 
 db::ConnectionInfo infoFor(const QString& path, bool readOnly = true)
 {

@@ -28,13 +28,9 @@
 
 using TestSupport::AppFixture;
 
-namespace {
+using TestSupport::bytesOf;
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
-}
+namespace {
 
 // Root writes any file whatever its mode: the permission cases cannot be made.
 bool runningAsRoot()

@@ -28,6 +28,8 @@
 
 using namespace report;
 
+using TestSupport::bytesOf;
+
 namespace {
 
 const QString kEndless = QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) ");
@@ -52,12 +54,6 @@ db::Error failureOf(const std::function<void()>& f)
         return e;
     }
     return db::Error(QStringLiteral("(no error)"), -1);
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
 }
 
 struct World {

@@ -9,6 +9,8 @@
 #include "core/data/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -180,6 +182,12 @@ void handOver(const QString& folder, const QString& top, const passwd* user)
         if (p == last)
             break;
     }
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
 }
 
 } // namespace TestSupport

@@ -93,4 +93,8 @@ bool rootWithoutUser();
 // their owner; nothing above `top` changes. Nothing when `user` is null.
 void handOver(const QString& folder, const QString& top, const passwd* user);
 
+// A digest of the file's bytes (empty when it cannot be read): tests compare
+// it before and after to show that nothing was written.
+QByteArray bytesOf(const QString& path);
+
 } // namespace TestSupport
