@@ -132,6 +132,7 @@ private Q_SLOTS:
     void coupleOfTheRegister();
     void refusedBirds();
     void speciesWithoutGenes();
+    void genesThatCannotBeRead();
 };
 
 void CalculadoraTest::openedFromTheTablesMenu()
@@ -285,6 +286,24 @@ void CalculadoraTest::speciesWithoutGenes()
     QVERIFY(c.genes(true)->findChild<QLabel*>(QStringLiteral("lblSemGenes"))->isVisible());
     QCOMPARE(c.row(0), (QStringList{"Macho", "1/2", "50.00 %", "-", "Macho cinzento"}));
     QCOMPARE(c.row(1), (QStringList{"Fêmea", "1/2", "50.00 %", "-", "Fêmea cinzenta"}));
+}
+
+// A bird whose genes cannot be read: the failure is shown, and its blank genes
+// are not offered for saving over the stored ones.
+void CalculadoraTest::genesThatCannotBeRead()
+{
+    AppFixture app;
+    prepare();
+    MessageRecorder messages;
+    Window c;
+    c.choose("cmbSpecies", Budgie);
+    DbConnection::get()->execute(QStringLiteral("ALTER TABLE GEN_AVES RENAME TO GEN_AVES_FORA"));
+    c.choose("cmbMacho", QStringLiteral("M1"));
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY2(messages.lastText().contains(QStringLiteral("GEN_AVES")), qPrintable(messages.lastText()));
+    QCOMPARE(messages.messages.first().title, QStringLiteral("Calculadora genética"));
+    QCOMPARE(messages.messages.first().icon, QMessageBox::Critical);
+    QVERIFY(!c.child<QPushButton>("cmdGravarMacho")->isEnabled());
 }
 
 QTEST_MAIN(CalculadoraTest)

@@ -178,7 +178,7 @@ void DataGridTest::escapeCancelsTheRow()
 {
     AppFixture app;
     Host host(kSpecies);
-    QObject::connect(host.grid, &DataGrid::keyPress, host.grid, [&](int& key) { GridFunctions::GridKeyPress(host.grid, key); });
+    GridFunctions::UseGridKeyPress(host.grid);
     showActive(&host);
     typeInto(host.grid, 2, 1, QStringLiteral("Calopsita"));
     QTest::keyClick(focused(), Qt::Key_Tab);
@@ -199,11 +199,11 @@ void DataGridTest::newRowLine()
     int inserted = 0;
     int updated = 0;
     QString nameSeenAfterInsert;
-    QObject::connect(host.grid, &DataGrid::afterInsert, host.grid, [&](GridAfterWrite&) {
+    QObject::connect(host.grid, &DataGrid::afterInsert, host.grid, [&] {
         ++inserted;
         nameSeenAfterInsert = host.grid->column(1).value().toString();
     });
-    QObject::connect(host.grid, &DataGrid::afterUpdate, host.grid, [&](GridAfterWrite&) { ++updated; });
+    QObject::connect(host.grid, &DataGrid::afterUpdate, host.grid, [&] { ++updated; });
     showActive(&host);
     QCOMPARE(host.grid->view()->model()->headerData(6, Qt::Vertical).toString(), QStringLiteral("*"));
     typeInto(host.grid, 6, 1, QStringLiteral("Pintassilgo"));
@@ -369,9 +369,10 @@ void DataGridTest::enterMovesToTheNextCell()
     AppFixture app;
     Host host(kSpecies);
     QList<int> keysSeen;
-    QObject::connect(host.grid, &DataGrid::keyPress, host.grid, [&](int& key) {
+    host.grid->setKeyPress([&](int key) {
         keysSeen << key;
         GridFunctions::GridKeyPress(host.grid, key);
+        return key;
     });
     showActive(&host);
     typeInto(host.grid, 0, 2, QStringLiteral("CX"));
@@ -387,11 +388,10 @@ void DataGridTest::keyPressCanReplaceOrSwallow()
 {
     AppFixture app;
     Host host(kSpecies);
-    QObject::connect(host.grid, &DataGrid::keyPress, host.grid, [](int& key) {
+    host.grid->setKeyPress([](int key) {
         if (key == 'x')
-            key = 0;
-        else if (key == 'a')
-            key = 'b';
+            return 0;
+        return key == 'a' ? int('b') : key;
     });
     showActive(&host);
     typeInto(host.grid, 0, 2, QStringLiteral("axa"));
@@ -597,7 +597,7 @@ void DataGridTest::reloadAfterUpdate()
     AppFixture app;
     Host host(kSpecies);
     int reloads = 0;
-    QObject::connect(host.grid, &DataGrid::afterUpdate, host.grid, [&](GridAfterWrite&) {
+    QObject::connect(host.grid, &DataGrid::afterUpdate, host.grid, [&] {
         ++reloads;
         host.records.requery();
     });

@@ -1,12 +1,12 @@
 #include "app/DatabaseImport.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/data/AppPaths.h"
 #include "core/data/BackupRestore.h"
 #include "core/data/Backups.h"
 #include "core/data/DbConnection.h"
-#include "core/data/DbError.h"
-#include "core/data/Log.h"
+#include "core/data/Steps.h"
 #include "core/data/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -21,11 +21,7 @@ const QString kTitle = QStringLiteral("Importar base de dados");
 // The database in use again; how that went the main window says.
 void reopen(const db::ConnectionInfo& info, const std::function<void()>& reopened)
 {
-    try {
-        DbConnection::Open(info);
-    } catch (const db::Error& e) {
-        qCWarning(lcNidoteca, "database not opened again: %s", qUtf8Printable(e.description()));
-    }
+    Steps::run([&info] { DbConnection::Open(info); });
     reopened();
 }
 
@@ -54,14 +50,14 @@ void run(QWidget* owner, const std::function<bool()>& closeScreens, const std::f
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DbConnection::Close();
     QString kept;
-    try {
-        AppPaths::current().ensureDataFolder();
-        kept = BackupRestore::restore(chosen, target);
-    } catch (const db::Error& e) {
-        reopen(target, reopened);
-        Dialogs::critical(owner, e.description(), kTitle);
+    if (!StopAndShow::run(
+            owner, FailureMessage::titled(kTitle),
+            [&] {
+                AppPaths::current().ensureDataFolder();
+                kept = BackupRestore::restore(chosen, target);
+            },
+            [&] { reopen(target, reopened); }))
         return;
-    }
     reopen(target, reopened);
     QString done = QStringLiteral("A base de dados \"%1\" foi importada.").arg(QDir::toNativeSeparators(chosen));
     if (!kept.isEmpty())

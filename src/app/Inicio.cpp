@@ -88,6 +88,7 @@ void EnsureDataSource()
         if (QFileInfo(entry.path).absoluteFilePath() == QFileInfo(paths.database()).absoluteFilePath())
             return;
     } catch (const db::Error&) {
+        // Not a failure: an entry that does not open is written again just below.
     }
     ODBC::RegisterDataSource(g_splash);
 }

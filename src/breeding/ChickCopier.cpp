@@ -6,6 +6,7 @@
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/grid/DataGrid.h"
 
 namespace {
@@ -49,16 +50,14 @@ void ChickCopier::CopyToStock()
         return;
     }
     const int egg = grid->column(QStringLiteral("Ovo")).value().toInt();
-    try {
-        // On the lines' own connection: the rows they hold are restored should the copy fail.
-        lines.transact([&](const db::ConnectionPtr& c) {
-            ChickCopy::copy(c, clutch, egg);
-            return true;
-        });
-    } catch (const db::Error& e) {
-        Dialogs::inform(m_window, QStringLiteral("ERRO:-> ") + e.description());
+    // On the lines' own connection: the rows they hold are restored should the copy fail.
+    if (!StopAndShow::run(m_window, FailureMessage::errorPrefixed(), [&] {
+            lines.transact([&](const db::ConnectionPtr& c) {
+                ChickCopy::copy(c, clutch, egg);
+                return true;
+            });
+        }))
         return;
-    }
     // The line's mark, and other lines without a sex now holding "D": show them as stored.
     const int row = grid->currentRow();
     const int column = grid->currentColumn();

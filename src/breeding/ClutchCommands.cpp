@@ -13,6 +13,7 @@
 #include "core/data/RegionalFormats.h"
 #include "core/data/Steps.h"
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/grid/CodeCombo.h"
 
 ClutchCommands::ClutchCommands(RegisterState* state, ClutchHeader* header, EggLines* eggs, QWidget* window)
@@ -122,12 +123,9 @@ void ClutchCommands::Delete()
     if (!Dialogs::ask(m_window, QStringLiteral("Tem certeza que deseja apagar a ninhada ") + clutch,
                       QStringLiteral("Apagar ninhada!")))
         return;
-    try {
-        ClutchRemoval::remove(DbConnection::get(), clutch);
-    } catch (const db::Error& e) {
-        Dialogs::critical(m_window, e.description(), m_window->windowTitle());
+    if (!StopAndShow::run(m_window, FailureMessage::titled(m_window->windowTitle()),
+                          [&] { ClutchRemoval::remove(DbConnection::get(), clutch); }))
         return;
-    }
     m_eggs->clear();
     m_header->LoadHeader();
     Q_EMIT clutchDeleted();

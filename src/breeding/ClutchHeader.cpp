@@ -8,6 +8,7 @@
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/grid/CodeCombo.h"
 #include "core/grid/FormBinder.h"
 #include "core/grid/GridDropDown.h"
@@ -135,37 +136,36 @@ QString ClutchHeader::currentClutch() const
 
 bool ClutchHeader::AddClutch(const NewClutch& c)
 {
-    try {
-        if (!m_criacoes.isOpen())
-            throw db::Error(QStringLiteral("As ninhadas não puderam ser lidas."));
-        m_criacoes.addNew();
-        m_criacoes.setValue(QStringLiteral("Ninhada"), c.clutch);
-        m_criacoes.setValue(QStringLiteral("Data"), c.date);
-        m_criacoes.setValue(QStringLiteral("Ano"), c.year);
-        m_criacoes.setValue(QStringLiteral("Macho"), c.male);
-        m_criacoes.setValue(QStringLiteral("Fêmea"), c.female);
-        m_criacoes.setValue(QStringLiteral("Espécie"), c.species);
-        m_criacoes.update();
-    } catch (const db::Error& e) {
-        Steps::ignoreFailure([this] { m_criacoes.cancelUpdate(); });
-        Dialogs::critical(this, e.description(), QStringLiteral("Criações"));
-        return false;
-    }
-    return true;
+    return StopAndShow::run(
+        this, FailureMessage::titled(QStringLiteral("Criações")),
+        [&] {
+            if (!m_criacoes.isOpen())
+                throw db::Error(QStringLiteral("As ninhadas não puderam ser lidas."));
+            m_criacoes.addNew();
+            m_criacoes.setValue(QStringLiteral("Ninhada"), c.clutch);
+            m_criacoes.setValue(QStringLiteral("Data"), c.date);
+            m_criacoes.setValue(QStringLiteral("Ano"), c.year);
+            m_criacoes.setValue(QStringLiteral("Macho"), c.male);
+            m_criacoes.setValue(QStringLiteral("Fêmea"), c.female);
+            m_criacoes.setValue(QStringLiteral("Espécie"), c.species);
+            m_criacoes.update();
+        },
+        [this] { Steps::ignoreFailure([this] { m_criacoes.cancelUpdate(); }); });
 }
 
 bool ClutchHeader::save(const QString& year, const QString& male, const QString& female, const QString& species)
 {
-    try {
-        m_criacoes.setValue(QStringLiteral("Ano"), year);
-        m_criacoes.setValue(QStringLiteral("Macho"), male);
-        m_criacoes.setValue(QStringLiteral("Fêmea"), female);
-        m_criacoes.setValue(QStringLiteral("Espécie"), species);
-    } catch (const db::Error& e) {
-        Steps::ignoreFailure([this] { m_criacoes.cancelUpdate(); });
-        Dialogs::critical(this, e.description(), QStringLiteral("Criações"));
+    const bool set = StopAndShow::run(
+        this, FailureMessage::titled(QStringLiteral("Criações")),
+        [&] {
+            m_criacoes.setValue(QStringLiteral("Ano"), year);
+            m_criacoes.setValue(QStringLiteral("Macho"), male);
+            m_criacoes.setValue(QStringLiteral("Fêmea"), female);
+            m_criacoes.setValue(QStringLiteral("Espécie"), species);
+        },
+        [this] { Steps::ignoreFailure([this] { m_criacoes.cancelUpdate(); }); });
+    if (!set)
         return false;
-    }
     if (!m_binder->write()) {
         // A value the binder refused wrote nothing; the selection's texts wait for the next save.
         Steps::ignoreFailure([this] { m_criacoes.cancelUpdate(); });

@@ -62,7 +62,7 @@ EggLines::EggLines(RegisterState* state, std::function<QColor()> calendarTitleCo
     // How a hatched chick still only in the register shows on its egg number.
     m_grid->addStyleSet(QStringLiteral("C"), CellStyle{QColor(255, 214, 120), QColor(120, 40, 0), true});
 
-    connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
+    GridFunctions::UseGridKeyPress(m_grid);
     m_grid->setBeforeInsert([this] { return beforeInsert(); });
     m_grid->setBeforeColumnUpdate([this](int column, const QVariant&) { return beforeColumnUpdate(column); });
     m_grid->setBeforeDelete([this] { return beforeDelete(); });

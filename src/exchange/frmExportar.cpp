@@ -1,6 +1,7 @@
 #include "exchange/frmExportar.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
@@ -156,22 +157,22 @@ void frmExportar::accept()
         && !Dialogs::ask(this, QStringLiteral("O ficheiro \"%1\" já existe. Quer substituí-lo?").arg(path), Title))
         return;
     qint64 rows = 0;
-    try {
-        WaitCursor wait;
-        std::unique_ptr<exchange::RowSource> source;
-        if (m_request.table.model) {
-            source = std::make_unique<exchange::ModelSource>(m_request.table);
-        } else {
-            ExportCatalogue::Entry entry;
-            if (!ExportCatalogue::find(m_request.stored, entry))
-                throw db::Error(QStringLiteral("não há nada chamado \"%1\" para exportar").arg(m_request.stored));
-            source = std::make_unique<exchange::QuerySource>(DbConnection::get(), entry.sql);
-        }
-        rows = exchange::exportTable(*source, path, format, m_request.name, DbConnection::info().path);
-    } catch (const db::Error& e) {
-        Dialogs::critical(this, QStringLiteral("Não foi possível exportar: %1").arg(e.description()), Title);
+    const bool exported =
+        StopAndShow::run(this, {Title, QStringLiteral("Não foi possível exportar: "), QMessageBox::Critical}, [&] {
+            WaitCursor wait;
+            std::unique_ptr<exchange::RowSource> source;
+            if (m_request.table.model) {
+                source = std::make_unique<exchange::ModelSource>(m_request.table);
+            } else {
+                ExportCatalogue::Entry entry;
+                if (!ExportCatalogue::find(m_request.stored, entry))
+                    throw db::Error(QStringLiteral("não há nada chamado \"%1\" para exportar").arg(m_request.stored));
+                source = std::make_unique<exchange::QuerySource>(DbConnection::get(), entry.sql);
+            }
+            rows = exchange::exportTable(*source, path, format, m_request.name, DbConnection::info().path);
+        });
+    if (!exported)
         return;
-    }
     g_lastFolder = QFileInfo(path).absolutePath();
     g_lastFormat = format;
     QDialog::accept();

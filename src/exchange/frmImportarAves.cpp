@@ -1,6 +1,7 @@
 #include "exchange/frmImportarAves.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
@@ -149,16 +150,19 @@ void frmImportarAves::readFile()
     const QString path = m_file->text().trimmed();
     if (path.isEmpty())
         return;
-    try {
-        WaitCursor wait;
-        m_sheet = exchange::readSheet(path);
-        m_importer = std::make_unique<exchange::BirdImport>(DbConnection::get());
-    } catch (const db::Error& e) {
-        m_sheet.reset();
-        m_fileInfo->setText(QStringLiteral("O ficheiro não pode ser importado."));
-        Dialogs::critical(this, QStringLiteral("O ficheiro não pode ser importado: %1").arg(e.description()), Caption);
+    const bool read = StopAndShow::run(
+        this, {Caption, QStringLiteral("O ficheiro não pode ser importado: "), QMessageBox::Critical},
+        [&] {
+            WaitCursor wait;
+            m_sheet = exchange::readSheet(path);
+            m_importer = std::make_unique<exchange::BirdImport>(DbConnection::get());
+        },
+        [this] {
+            m_sheet.reset();
+            m_fileInfo->setText(QStringLiteral("O ficheiro não pode ser importado."));
+        });
+    if (!read)
         return;
-    }
     QString info = QStringLiteral("%1 linhas de aves, %2 colunas").arg(m_sheet->rows.size()).arg(m_sheet->headings.size());
     if (!m_sheet->encoding.isEmpty())
         info += QStringLiteral("; texto em %1").arg(m_sheet->encoding);
@@ -281,13 +285,11 @@ void frmImportarAves::importBirds()
     if (!m_check || !m_check->canImport())
         return;
     int written = 0;
-    try {
-        WaitCursor wait;
-        written = m_importer->write(*m_check);
-    } catch (const db::Error& e) {
-        Dialogs::critical(this, QStringLiteral("Nada foi importado: %1").arg(e.description()), Caption);
+    if (!StopAndShow::run(this, {Caption, QStringLiteral("Nada foi importado: "), QMessageBox::Critical}, [&] {
+            WaitCursor wait;
+            written = m_importer->write(*m_check);
+        }))
         return;
-    }
     forgetCheck();
     // What was just written is now in the stock: a second import of the same file is refused row by row.
     m_importer = std::make_unique<exchange::BirdImport>(DbConnection::get());

@@ -1,6 +1,7 @@
 #include "genetics/BirdGenesPanel.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "genetics/GenotypeEditor.h"
@@ -112,7 +113,7 @@ bool BirdGenesPanel::save()
         Dialogs::inform(this, e.text(), Caption);
         return false;
     } catch (const db::Error& e) {
-        Dialogs::critical(this, e.description(), Caption);
+        StopAndShow::show(this, FailureMessage::titled(Caption), e.description());
         return false;
     }
     m_changed = false;

@@ -1,6 +1,7 @@
 #include "genetics/frmCalculadora.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/Icons.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
@@ -203,12 +204,9 @@ void frmCalculadora::showCouple(const QString& species, const QString& male, con
 bool frmCalculadora::setBird(const QString& identification)
 {
     std::optional<MutationTables::Bird> bird;
-    try {
-        bird = MutationTables::findBird(DbConnection::get(), identification);
-    } catch (const db::Error& e) {
-        Dialogs::critical(this, e.description(), Caption);
+    if (!StopAndShow::run(this, FailureMessage::titled(Caption),
+                          [&] { bird = MutationTables::findBird(DbConnection::get(), identification); }))
         return false;
-    }
     if (!bird) {
         Dialogs::inform(this, QStringLiteral("A ave \"%1\" não está no plantel nem no arquivo.").arg(identification), Caption);
         return false;
@@ -253,21 +251,17 @@ void frmCalculadora::speciesChosen()
     m_filling = true;
     m_species = SpeciesGenetics{};
     m_species.species = m_cmbSpecies->currentText();
-    QString failure;
-    if (!m_species.species.isEmpty()) {
-        try {
-            m_species = MutationTables::read(DbConnection::get(), m_species.species);
-        } catch (const db::Error& e) {
-            failure = e.description();
-        }
-    }
+    // A species whose genes cannot be read leaves both parents without genes.
+    if (!m_species.species.isEmpty())
+        StopAndShow::run(this, FailureMessage::titled(Caption),
+                         [this] { m_species = MutationTables::read(DbConnection::get(), m_species.species); });
     for (Parent* p : {&m_male, &m_female}) {
         p->genes->setSpecies(m_species, p->sex);
         fillBirds(*p);
         p->save->setEnabled(false);
     }
     m_filling = false;
-    m_lblNotes->setText(failure);
+    m_lblNotes->clear();
     recompute();
 }
 
@@ -343,16 +337,18 @@ void frmCalculadora::birdChosen(Parent& p)
 void frmCalculadora::loadBird(Parent& p, const QString& identification, bool archive)
 {
     QStringList ignored;
-    try {
-        const Genotype g = BirdGenes::read(DbConnection::get(), m_species, identification, archive, p.sex, &ignored);
-        m_filling = true;
-        p.genes->setGenotype(g);
-        m_filling = false;
-    } catch (const db::Error& e) {
-        m_filling = false;
-        Dialogs::critical(this, e.description(), Caption);
-    }
-    p.save->setEnabled(true);
+    // Genes that could not be read are not offered for saving: that would write
+    // blank genes over the stored ones.
+    const bool read = StopAndShow::run(
+        this, FailureMessage::titled(Caption),
+        [&] {
+            const Genotype g = BirdGenes::read(DbConnection::get(), m_species, identification, archive, p.sex, &ignored);
+            m_filling = true;
+            p.genes->setGenotype(g);
+            m_filling = false;
+        },
+        [this] { m_filling = false; });
+    p.save->setEnabled(read);
     m_lblNotes->setText(ignored.isEmpty()
                             ? QString()
                             : QStringLiteral("Genes gravados da ave %1 que não servem à espécie ou ao sexo e não foram "
@@ -373,7 +369,7 @@ void frmCalculadora::saveBird(Parent& p)
     } catch (const GenotypeError& e) {
         Dialogs::inform(this, e.text(), Caption);
     } catch (const db::Error& e) {
-        Dialogs::critical(this, e.description(), Caption);
+        StopAndShow::show(this, FailureMessage::titled(Caption), e.description());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "genetics/frmPlaneador.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -282,25 +283,27 @@ void frmPlaneador::chooseSpecies(const QString& species)
         box->clear();
     clearPair();
     m_couples->setCouples({}, m_bands);
-    QString failure;
-    {
-        showWaiting();
-        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        try {
+    showWaiting();
+    auto waiting = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const bool read = StopAndShow::run(
+        this, FailureMessage::titled(Caption),
+        [&] {
             const db::ConnectionPtr c = DbConnection::get();
             m_males = KinshipRanking::stockBirds(c, species, QStringLiteral("M"));
             m_females = KinshipRanking::stockBirds(c, species, QStringLiteral("F"));
             m_parentage = std::make_unique<Parentage>(Parentage::readAll(c));
-        } catch (const db::Error& e) {
-            failure = e.description();
-        }
-    }
-    if (!m_parentage) {
-        m_males.clear();
-        m_females.clear();
-        Dialogs::critical(this, failure, Caption);
+        },
+        [&] {
+            waiting.dismiss();
+            QApplication::restoreOverrideCursor();
+            m_males.clear();
+            m_females.clear();
+            m_parentage.reset();
+        });
+    if (!read)
         return;
-    }
+    waiting.dismiss();
+    QApplication::restoreOverrideCursor();
     m_inbreeding = std::make_unique<Inbreeding>(*m_parentage);
     for (const auto& b : m_males)
         m_cmbMacho->addItem(b.identification);

@@ -5,6 +5,7 @@
 
 #include "core/data/DbError.h"
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "reports/PageCanvas.h"
 #include "reports/data/PagePainter.h"
 #include "reports/ViewerDialogs.h"
@@ -348,12 +349,8 @@ bool ReportView::exportPdf()
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    try {
+    return StopAndShow::run(this, FailureMessage::titled(caption()), [&] {
         OutputFiles::checkTarget(path, {DbConnection::info().path, {}});
         report::writePdf(*m_document, path);
-    } catch (const db::Error& e) {
-        Dialogs::critical(this, e.description(), caption());
-        return false;
-    }
-    return true;
+    });
 }

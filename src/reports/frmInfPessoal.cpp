@@ -74,9 +74,10 @@ frmInfPessoal::frmInfPessoal(QWidget* parent)
     m_grid->setAllowAddNew(true);
     m_grid->setAllowDelete(true);
     // Enter moves on to the next cell, and the grid still sees the Enter.
-    connect(m_grid, &DataGrid::keyPress, this, [](int& key) {
+    m_grid->setKeyPress([](int key) {
         if (key == 13)
             TextBoxFunctions::SendTab();
+        return key;
     });
     buildLayout();
     Form_Load();

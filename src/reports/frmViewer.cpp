@@ -3,6 +3,7 @@
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/Screens.h"
 #include "core/WaitCursor.h"
 #include "reports/data/ReportEngine.h"
@@ -150,7 +151,8 @@ bool frmViewer::LoadReport()
     m_viewer->clear();
     m_statusText->clear();
     busy.restore();
-    Dialogs::inform(this, QStringLiteral("Error: %1\n\r%2").arg(code).arg(message), QStringLiteral("Form Load"));
+    StopAndShow::show(this, {QStringLiteral("Form Load"), QString(), QMessageBox::NoIcon},
+                      QStringLiteral("Error: %1\n\r%2").arg(code).arg(message));
     return true;
 }
 

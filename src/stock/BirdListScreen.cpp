@@ -54,13 +54,13 @@ BirdListScreen::BirdListScreen(const Settings& settings, QWidget* parent)
 
     connect(m_cmbSpecies, &SpeciesCombo::speciesChosen, this, &BirdListScreen::FillBreedCombo);
     connect(m_cmbRaca, &SpeciesCombo::speciesChosen, this, [this] { LoadGrid(); });
-    connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
+    GridFunctions::UseGridKeyPress(m_grid);
     m_grid->setBeforeUpdate([this] { return Grid_BeforeUpdate(); });
     m_grid->setBeforeDelete([this] { return Grid_BeforeDelete(); });
     connect(m_grid, &DataGrid::buttonClicked, this, &BirdListScreen::Grid_BtnClick);
     connect(m_grid, &DataGrid::mouseDown, this, &BirdListScreen::Grid_MouseDown);
-    connect(m_grid, &DataGrid::afterInsert, this, [this](GridAfterWrite&) { rowWritten(); });
-    connect(m_grid, &DataGrid::afterUpdate, this, [this](GridAfterWrite&) { rowWritten(); });
+    connect(m_grid, &DataGrid::afterInsert, this, &BirdListScreen::rowWritten);
+    connect(m_grid, &DataGrid::afterUpdate, this, &BirdListScreen::rowWritten);
     connect(m_sortMenu, &SortMenu::sortRequested, this, &BirdListScreen::mnuOrdenar_Click);
     connect(m_mnuArqAdd, &QAction::triggered, this, &BirdListScreen::mnuArqAdd_Click);
     connect(m_cmdImprimir, &QToolButton::clicked, this, &BirdListScreen::cmdImprimir_Click);
@@ -141,7 +141,7 @@ void BirdListScreen::buildControls()
 void BirdListScreen::Form_Load()
 {
     m_orderClause = BirdListQueries::InitialOrder();
-    try {
+    StopAndShow::run(this, m_settings.failure, [this] {
         m_adoSexo.open(DbConnection::info(), ReferenceLists::sexes());
         m_adoEstado.open(DbConnection::info(), ReferenceLists::birdStates());
         m_dd1->setRecordSet(&m_adoSexo);
@@ -150,9 +150,7 @@ void BirdListScreen::Form_Load()
         m_dd2->setColumnVisible(QStringLiteral("CodEstado"), false);
         m_adoSpecies.open(DbConnection::info(), ReferenceLists::species());
         m_cmbSpecies->fill(m_adoSpecies);
-    } catch (const db::Error& e) {
-        reportFailure(e.description());
-    }
+    });
 }
 
 void BirdListScreen::FillBreedCombo(const QString& species)
@@ -181,17 +179,8 @@ void BirdListScreen::LoadGrid()
         return;
     const QString sql = BirdListQueries::ListQuery(m_settings.table, m_orderClause);
     const QVariantList params = BirdListQueries::FilterParameters(m_cmbSpecies->currentText(), m_cmbRaca->currentText());
-    if (m_settings.reportsLoadFailure) {
-        try {
-            m_adodc1.open(DbConnection::info(), sql, params);
-        } catch (const db::Error& e) {
-            reportFailure(e.description());
-            return;
-        }
-    } else {
-        Steps::run([&] { m_adodc1.open(DbConnection::info(), sql, params); });
-    }
-    SetupGridColumns();
+    if (readList([&] { m_adodc1.open(DbConnection::info(), sql, params); }))
+        SetupGridColumns();
 }
 
 void BirdListScreen::SetupGridColumns()
@@ -233,8 +222,8 @@ bool BirdListScreen::Grid_BeforeUpdate()
 {
     if (!m_grid->isAddRow())
         return true;
-    try {
-        bool refused = false;
+    bool refused = false;
+    const bool checked = StopAndShow::run(this, m_settings.failure, [&] {
         if (m_cmbSpecies->currentText().trimmed().isEmpty()) {
             Dialogs::inform(this, QStringLiteral("Tem que seleccionar a espécie do pássaro"));
             m_cmbSpecies->setFocus();
@@ -249,11 +238,8 @@ bool BirdListScreen::Grid_BeforeUpdate()
         } else {
             m_grid->column(QStringLiteral("Raça")).setValue(m_cmbRaca->currentText());
         }
-        return !refused;
-    } catch (const db::Error& e) {
-        reportFailure(e.description());
-        return false;
-    }
+    });
+    return checked && !refused;
 }
 
 GridDeleteAnswer BirdListScreen::Grid_BeforeDelete()
@@ -269,13 +255,8 @@ void BirdListScreen::Grid_BtnClick()
         return;
     }
     const QString identification = m_grid->column(IdColumn).text();
-    try {
-        openCard(identification);
-    } catch (const db::Error& e) {
-        reportFailure(e.description());
-        return;
-    }
-    LoadGrid();
+    if (StopAndShow::run(this, m_settings.failure, [&] { openCard(identification); }))
+        LoadGrid();
 }
 
 void BirdListScreen::Grid_MouseDown(int button, int, int x, int y)
@@ -326,22 +307,12 @@ void BirdListScreen::mnuArqAdd_Click()
         failure = e.description();
     }
     if (!failure.isEmpty())
-        Dialogs::message(this, m_settings.moveFailureIcon, m_settings.moveFailureTitle,
-                         QStringLiteral("ERRO:-> ") + failure);
-}
-
-void BirdListScreen::reportFailure(const QString& text)
-{
-    Dialogs::critical(this, m_settings.failurePrefix + text, m_settings.failureTitle);
+        StopAndShow::show(this, m_settings.moveFailure, failure);
 }
 
 void BirdListScreen::cmdImprimir_Click()
 {
-    try {
-        Screens::table().showReport(m_settings.report);
-    } catch (const db::Error& e) {
-        reportFailure(e.description());
-    }
+    StopAndShow::run(this, m_settings.failure, [this] { Screens::table().showReport(m_settings.report); });
 }
 
 // The cards of the selected birds in the list's order; without a selection, of the current bird.

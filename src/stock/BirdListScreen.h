@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/MdiChild.h"
+#include "core/StopAndShow.h"
 #include "core/grid/GridHooks.h"
 #include "core/grid/data/RecordSet.h"
 #include "stock/data/BirdListQueries.h"
 
-#include <QMessageBox>
+#include <functional>
 
 class DataGrid;
 class GridDropDown;
@@ -34,13 +35,9 @@ protected:
         QString moveItemText;
         QString deleteQuestion;
         QString report;
-        // An unexpected failure of a handler that stops and reports: prefix and title.
-        QString failurePrefix;
-        QString failureTitle;
-        // A failing move: "ERRO:-> " and the database's description, with this title and icon.
-        QString moveFailureTitle;
-        QMessageBox::Icon moveFailureIcon;
-        bool reportsLoadFailure; // else a failing load is skipped like any other step
+        // How an unexpected failure of a handler that stops is shown, and a failing move.
+        FailureMessage failure;
+        FailureMessage moveFailure;
         bool filterBarFullWidth;
         int bottomMargin;
     };
@@ -52,7 +49,9 @@ protected:
     const Settings& settings() const { return m_settings; }
 
     void LoadGrid();
-    void reportFailure(const QString& text);
+    // Reads the list; false ends the load there. Each list decides what a
+    // failing read is: a stop it shows, or a step it skips.
+    virtual bool readList(const std::function<void()>& read) = 0;
     virtual void openCard(const QString& identification) = 0;
     virtual void rowWritten() {}
 

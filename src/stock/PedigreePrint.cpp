@@ -1,6 +1,7 @@
 #include "stock/PedigreePrint.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
@@ -15,7 +16,9 @@ namespace {
 
 void reportFailure(QWidget* card, const QString& description)
 {
-    Dialogs::critical(card, QStringLiteral("ERRO:-> ") + description, card ? card->windowTitle() : Dialogs::AppTitle);
+    StopAndShow::show(card,
+                      FailureMessage::errorPrefixed(card ? card->windowTitle() : Dialogs::AppTitle, QMessageBox::Critical),
+                      description);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "stock/PurchaseSalePanel.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
@@ -161,13 +162,11 @@ void PurchaseSalePanel::importContact(const Contact& contact)
     const QString chosen = Screens::table().chooseContact(window(), contact.code->text()).trimmed();
     if (chosen.isEmpty())
         return;
-    try {
-        contact.source->open(DbConnection::get(), BirdRecord::contactSql(), {chosen}, readOnlyRows());
-    } catch (const db::Error& e) {
-        Dialogs::critical(window(), e.description(), CardCaption);
-        showContact(contact, contact.code->text());
+    if (!StopAndShow::run(
+            window(), FailureMessage::titled(CardCaption),
+            [&] { contact.source->open(DbConnection::get(), BirdRecord::contactSql(), {chosen}, readOnlyRows()); },
+            [&] { showContact(contact, contact.code->text()); }))
         return;
-    }
     contact.code->setText(chosen);
     contact.binder->load();
 }

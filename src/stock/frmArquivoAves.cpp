@@ -1,6 +1,7 @@
 #include "stock/frmArquivoAves.h"
 
 #include "core/Screens.h"
+#include "core/data/Steps.h"
 
 namespace {
 const QString Caption = QStringLiteral("Arquivo de Aves");
@@ -13,15 +14,20 @@ frmArquivoAves::frmArquivoAves(QWidget* parent)
                               .moveItemText = QStringLiteral("&Adicionar registos ao Plantel"),
                               .deleteQuestion = QStringLiteral("Tem a certeza que deseja eliminar esta ave do Arquivo, S/N?"),
                               .report = QStringLiteral("Arquivo.rpt"),
-                              .failurePrefix = QStringLiteral("In Arquivo "),
-                              .failureTitle = QStringLiteral("Aviso!"),
-                              .moveFailureTitle = Caption,
-                              .moveFailureIcon = QMessageBox::Critical,
-                              .reportsLoadFailure = false,
+                              .failure = {QStringLiteral("Aviso!"), QStringLiteral("In Arquivo "), QMessageBox::Critical},
+                              .moveFailure = FailureMessage::errorPrefixed(Caption, QMessageBox::Critical),
                               .filterBarFullWidth = true,
                               .bottomMargin = 24},
                      parent)
 {
+}
+
+// The archive's load is a row of steps like any other: a list that cannot be
+// read is skipped and logged, and the columns are set up on what the grid holds.
+bool frmArquivoAves::readList(const std::function<void()>& read)
+{
+    Steps::run(read);
+    return true;
 }
 
 void frmArquivoAves::openCard(const QString& identification)

@@ -12,5 +12,6 @@ public:
     explicit frmArquivoAves(QWidget* parent = nullptr);
 
 protected:
+    bool readList(const std::function<void()>& read) override;
     void openCard(const QString& identification) override;
 };

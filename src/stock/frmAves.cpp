@@ -9,7 +9,6 @@
 namespace {
 const QString Caption = QStringLiteral("Plantel");
 const QString IdColumn = QStringLiteral("Identificação");
-const QString ErrorPrefix = QStringLiteral("ERRO:-> ");
 }
 
 frmAves::frmAves(QWidget* parent)
@@ -19,11 +18,8 @@ frmAves::frmAves(QWidget* parent)
                               .moveItemText = QStringLiteral("&Adicionar registos ao arquivo"),
                               .deleteQuestion = QStringLiteral("Tem a certeza que deseja eliminar esta ave do Plantel, S/N?"),
                               .report = QStringLiteral("Plantel.rpt"),
-                              .failurePrefix = QString(),
-                              .failureTitle = Caption,
-                              .moveFailureTitle = Dialogs::AppTitle,
-                              .moveFailureIcon = QMessageBox::NoIcon,
-                              .reportsLoadFailure = true,
+                              .failure = FailureMessage::titled(Caption),
+                              .moveFailure = FailureMessage::errorPrefixed(),
                               .filterBarFullWidth = false,
                               .bottomMargin = 8},
                      parent)
@@ -57,13 +53,13 @@ bool frmAves::CheckIdentificationChange(int column)
         Dialogs::inform(this, QStringLiteral("A identificação da ave não pode ficar em branco."));
         return false;
     }
-    try {
-        if (BirdListQueries::IdentificationExists(DbConnection::get(), identification) != 0) {
-            Dialogs::inform(this, QStringLiteral("Já existe uma ave com esta identificação no Plantel"));
-            return false;
-        }
-    } catch (const db::Error& e) {
-        Dialogs::inform(this, ErrorPrefix + e.description());
+    bool taken = false;
+    if (!StopAndShow::run(this, FailureMessage::errorPrefixed(), [&] {
+            taken = BirdListQueries::IdentificationExists(DbConnection::get(), identification) != 0;
+        }))
+        return false;
+    if (taken) {
+        Dialogs::inform(this, QStringLiteral("Já existe uma ave com esta identificação no Plantel"));
         return false;
     }
     // A second change of the same row keeps the first one's parent column;
@@ -87,8 +83,14 @@ void frmAves::renameWithRow(const db::RowWrite& write)
     try {
         BirdListQueries::RenameBreedingRecords(write.connection, m_renameColumn, oldId, newId);
     } catch (const db::Error& e) {
-        throw db::Error(ErrorPrefix + e.description(), e.code(), e.sql());
+        throw db::Error(FailureMessage::errorPrefixed().prefix + e.description(), e.code(), e.sql());
     }
+}
+
+// A list that cannot be read is shown as a failure, and the grid keeps what it showed.
+bool frmAves::readList(const std::function<void()>& read)
+{
+    return StopAndShow::run(this, settings().failure, read);
 }
 
 void frmAves::rowWritten()

@@ -12,6 +12,7 @@ public:
     explicit frmAves(QWidget* parent = nullptr);
 
 protected:
+    bool readList(const std::function<void()>& read) override;
     void openCard(const QString& identification) override;
     void rowWritten() override;
 

@@ -2,6 +2,7 @@
 
 #include "core/BirdPanel.h"
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/Icons.h"
 #include "core/WaitCursor.h"
 #include "core/Screens.h"
@@ -370,7 +371,7 @@ void frmBI::Form_Load()
         m_parents = std::make_unique<ParentLookup>(DbConnection::get());
     } catch (const db::Error& e) {
         Steps::ignoreFailure([this] { ShowLookups(); });
-        Dialogs::critical(this, e.description(), ErrorTitle);
+        StopAndShow::show(this, FailureMessage::titled(ErrorTitle), e.description());
     }
 }
 
@@ -415,13 +416,11 @@ bool frmBI::SaveRecord()
     // The genes write themselves and say why when they cannot; the bird's row is written all the same.
     if (m_genesPanel)
         m_genesPanel->save();
-    try {
+    StopAndShow::run(this, FailureMessage::titled(Caption), [&] {
         if (m_photo->fotoToWrite(foto))
             m_datPrimaryRS.setValue(QStringLiteral("Foto"), foto);
         written = m_binder->write();
-    } catch (const db::Error& e) {
-        Dialogs::critical(this, e.description(), Caption);
-    }
+    });
     if (written)
         return true;
     const QString question = QStringLiteral("As alterações da ave \"%1\" não foram gravadas.\n"

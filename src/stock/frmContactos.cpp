@@ -1,6 +1,7 @@
 #include "stock/frmContactos.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -253,13 +254,10 @@ bool frmContactos::writeCurrent()
 {
     if (isNew()) {
         QString code;
-        try {
-            code = ContactCodes::NextContactCode(m_ado.connection());
-        } catch (const db::Error& e) {
-            // Without the codes in use, a code given now could be one already taken.
-            Dialogs::critical(this, e.description(), Caption);
+        // Without the codes in use, a code given now could be one already taken.
+        if (!StopAndShow::run(this, FailureMessage::titled(Caption),
+                              [&] { code = ContactCodes::NextContactCode(m_ado.connection()); }))
             return false;
-        }
         m_txtCodContacto->setText(code);
     }
     return m_binder->write();

@@ -1,6 +1,7 @@
 #include "tables/GeneticsEditor.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/ReferenceLists.h"
@@ -51,8 +52,7 @@ GeneticsEditor::GeneticsEditor(const Kind& kind, QWidget* parent)
         m_gridLigacao->setAllowAddNew(true);
         m_gridLigacao->setAllowDelete(true);
         addBelowGrid(m_gridLigacao, 1);
-        connect(m_gridLigacao, &DataGrid::keyPress, this,
-                [this](int& key) { GridFunctions::GridKeyPress(m_gridLigacao, key); });
+        GridFunctions::UseGridKeyPress(m_gridLigacao);
         m_gridLigacao->setBeforeUpdate([this] { return links_BeforeUpdate(); });
     }
     resize(sizeHint());
@@ -87,16 +87,15 @@ void GeneticsEditor::loadLinks()
 
 bool GeneticsEditor::links_BeforeUpdate()
 {
-    const QString problem = [this] {
-        try {
-            return MutationTables::linkProblem(DbConnection::get(), species(),
-                                               m_gridLigacao->column(QStringLiteral("CodGene1")).text(),
-                                               m_gridLigacao->column(QStringLiteral("CodGene2")).text(),
-                                               m_gridLigacao->column(QStringLiteral("Recombinação")).value());
-        } catch (const db::Error& e) {
-            return e.description();
-        }
-    }();
+    QString problem;
+    const bool checked = StopAndShow::run(this, FailureMessage::titled(m_kind.caption), [&] {
+        problem = MutationTables::linkProblem(DbConnection::get(), species(),
+                                              m_gridLigacao->column(QStringLiteral("CodGene1")).text(),
+                                              m_gridLigacao->column(QStringLiteral("CodGene2")).text(),
+                                              m_gridLigacao->column(QStringLiteral("Recombinação")).value());
+    });
+    if (!checked)
+        return false;
     if (!problem.isEmpty()) {
         Dialogs::inform(this, problem, m_kind.caption);
         return false;
@@ -125,7 +124,7 @@ void GeneticsEditor::loadKnownGenes()
         Dialogs::inform(this, e.text(), m_kind.caption);
         return;
     } catch (const db::Error& e) {
-        Dialogs::critical(this, e.description(), m_kind.caption);
+        StopAndShow::show(this, FailureMessage::titled(m_kind.caption), e.description());
         return;
     }
     speciesChosen();

@@ -54,7 +54,7 @@ SpeciesScreen::SpeciesScreen(const Setup& setup, QWidget* parent)
         if (!text.trimmed().isEmpty())
             speciesChosen();
     });
-    connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
+    GridFunctions::UseGridKeyPress(m_grid);
     m_grid->setBeforeUpdate([this] { return Grid_BeforeUpdate(); });
 
     Steps::run([this] {

@@ -26,7 +26,7 @@ TableScreen::TableScreen(const QString& className, const QString& caption, const
     m_grid->setCaption(gridCaption);
     m_grid->setAllowAddNew(true);
     m_grid->setAllowDelete(true);
-    connect(m_grid, &DataGrid::keyPress, this, [this](int& key) { GridFunctions::GridKeyPress(m_grid, key); });
+    GridFunctions::UseGridKeyPress(m_grid);
     resize(sizeHint());
 }
 

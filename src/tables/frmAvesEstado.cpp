@@ -1,8 +1,7 @@
 #include "tables/frmAvesEstado.h"
 
 #include "core/grid/DataGrid.h"
-#include "core/data/DbError.h"
-#include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/WaitCursor.h"
 #include "core/grid/GridFunctions.h"
 #include "tables/data/ReferenceTables.h"
@@ -21,15 +20,15 @@ frmAvesEstado::frmAvesEstado(QWidget* parent)
 void frmAvesEstado::Form_Load()
 {
     WaitCursor wait;
-    try {
-        bind(ReferenceTables::birdStates());
-        grid()->column(QStringLiteral("Fértil")).setStyle(ColumnStyle::CheckBox);
-        grid()->column(QStringLiteral("Presente")).setStyle(ColumnStyle::CheckBox);
-        GridFunctions::LoadColumnWidths(grid());
-    } catch (const db::Error& e) {
-        wait.restore();
-        Dialogs::critical(this, e.description(), windowTitle());
-    }
+    StopAndShow::run(
+        this, FailureMessage::titled(windowTitle()),
+        [this] {
+            bind(ReferenceTables::birdStates());
+            grid()->column(QStringLiteral("Fértil")).setStyle(ColumnStyle::CheckBox);
+            grid()->column(QStringLiteral("Presente")).setStyle(ColumnStyle::CheckBox);
+            GridFunctions::LoadColumnWidths(grid());
+        },
+        [&wait] { wait.restore(); });
 }
 
 void frmAvesEstado::Unload()

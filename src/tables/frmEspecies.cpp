@@ -19,7 +19,7 @@ frmEspecies::frmEspecies(QWidget* parent)
     Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
 }
 
-void frmEspecies::Grid_AfterInsert(GridAfterWrite&)
+void frmEspecies::Grid_AfterInsert()
 {
     AddCriaBreed();
 }

@@ -2,7 +2,6 @@
 
 #include "tables/TableScreen.h"
 
-struct GridAfterWrite;
 
 // The species: the clutch-number prefix and the incubation figures the
 // breeding register works with. Every species written as a new row gets the
@@ -14,6 +13,6 @@ public:
     explicit frmEspecies(QWidget* parent = nullptr);
 
 private:
-    void Grid_AfterInsert(GridAfterWrite& event);
+    void Grid_AfterInsert();
     void AddCriaBreed();
 };

@@ -39,6 +39,11 @@ void DataGrid::setBeforeDelete(GridDeleteHook hook)
     m_parts->beforeDelete = std::move(hook);
 }
 
+void DataGrid::setKeyPress(GridKeyHook hook)
+{
+    m_parts->keyPress = std::move(hook);
+}
+
 void DataGrid::setMenuOffer(MenuOffer offer)
 {
     menuOffer() = std::move(offer);

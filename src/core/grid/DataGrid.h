@@ -39,14 +39,6 @@ struct CellStyle {
 // What lies under a point of the grid (DataGrid::hitTest).
 enum class GridHit { None, Caption, Heading, RecordSelector, Row };
 
-// Handed to afterInsert / afterUpdate. A handler whose own steps failed can put
-// the text in error; the grid shows it (title = the window caption) unless
-// showErrors has been set to false.
-struct GridAfterWrite {
-    bool showErrors = true;
-    QString error;
-};
-
 // A data grid bound to a record set: one column per field, named and headed
 // after it, in field order; a caption line above the rows; a new-row line at
 // the end when adding is allowed. A row is written when the user leaves it
@@ -136,6 +128,8 @@ public:
     void setBeforeInsert(GridRowHook hook);
     void setBeforeUpdate(GridRowHook hook);
     void setBeforeDelete(GridDeleteHook hook);
+    // Asked first about every key typed into the grid or its cell editor.
+    void setKeyPress(GridKeyHook hook);
 
     // What a right-click on any grid offers when its screen pops up no menu of
     // its own (the export sets it; nothing by default).
@@ -143,9 +137,6 @@ public:
     static void setMenuOffer(MenuOffer offer);
 
 Q_SIGNALS:
-    // Enter is 13, Escape 27, Tab 9, Backspace 8, other keys their character.
-    // Set the code to 0 to swallow the key, or to another code to replace it.
-    void keyPress(int& keyAscii);
     // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in the grid widget.
     void mouseDown(int button, int shift, int x, int y);
     // A left click on a cell; not for a click that pressed a cell's button,
@@ -156,8 +147,9 @@ Q_SIGNALS:
     void cellChanged();
     void comboDropDown();
     void rowLoaded(db::Bookmark bookmark);
-    void afterInsert(GridAfterWrite& event);
-    void afterUpdate(GridAfterWrite& event);
+    // A row has been written: a new one, or a change of a stored one.
+    void afterInsert();
+    void afterUpdate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

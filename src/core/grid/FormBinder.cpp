@@ -1,6 +1,7 @@
 #include "core/grid/FormBinder.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/data/DbError.h"
 #include "core/data/Log.h"
 #include "core/data/Steps.h"
@@ -371,19 +372,20 @@ bool FormBinder::write()
     }
     if (values.empty() && !(m_records->editMode() != EditMode::None && m_records->isDirty()))
         return true;
-    try {
-        if (!hasCurrentRow())
-            m_records->addNew();
-        for (const auto& [field, value] : values)
-            m_records->setValue(field, value);
-        m_records->update();
-    } catch (const db::Error& e) {
-        // The record set goes back to the stored row; the editors keep the edits,
-        // so the same write can be tried again.
-        Steps::ignoreFailure([this] { m_records->cancelUpdate(); });
-        Dialogs::critical(m_form, e.description(), messageTitle());
+    // On a failure the record set goes back to the stored row; the editors keep
+    // the edits, so the same write can be tried again.
+    const bool written = StopAndShow::run(
+        m_form, FailureMessage::titled(messageTitle()),
+        [&] {
+            if (!hasCurrentRow())
+                m_records->addNew();
+            for (const auto& [field, value] : values)
+                m_records->setValue(field, value);
+            m_records->update();
+        },
+        [this] { Steps::ignoreFailure([this] { m_records->cancelUpdate(); }); });
+    if (!written)
         return false;
-    }
     load();
     return true;
 }

@@ -1,7 +1,6 @@
 #include "core/grid/GridColumn.h"
 
-#include "core/data/DbError.h"
-#include "core/data/Log.h"
+#include "core/data/Steps.h"
 #include "core/grid/GridParts.h"
 #include "core/grid/GridDropDown.h"
 #include "core/grid/data/CellFormat.h"
@@ -185,7 +184,7 @@ void GridColumn::setValue(const QVariant& value)
     db::RecordSet* rs = m_parts->model->recordSet();
     if (!rs || row < 0)
         return;
-    try {
+    Steps::run([&] {
         if (m_parts->model->isAddLine(row)) {
             if (rs->editMode() != db::RecordSet::EditMode::Add)
                 rs->addNew();
@@ -193,9 +192,7 @@ void GridColumn::setValue(const QVariant& value)
             rs->move(row);
         }
         rs->setValue(m_index, value);
-    } catch (const db::Error& e) {
-        qCWarning(lcNidoteca, "column \"%s\": %s", qUtf8Printable(name()), qUtf8Printable(e.description()));
-    }
+    });
 }
 
 QVariant GridColumn::cellValue(db::Bookmark bookmark) const

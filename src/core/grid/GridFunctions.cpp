@@ -34,6 +34,14 @@ void GridKeyPress(DataGrid* grid, int& keyAscii)
     }
 }
 
+void UseGridKeyPress(DataGrid* grid)
+{
+    grid->setKeyPress([grid](int key) {
+        GridKeyPress(grid, key);
+        return key;
+    });
+}
+
 void LoadColumnWidths(DataGrid* grid)
 {
     const QString caption = grid->windowCaption();

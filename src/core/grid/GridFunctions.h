@@ -13,6 +13,8 @@ namespace GridFunctions {
 // Escape (27) cancels the pending edits of the grid's current row and is passed
 // on; any other key is passed on unchanged.
 void GridKeyPress(DataGrid* grid, int& keyAscii);
+// Makes GridKeyPress the grid's key hook.
+void UseGridKeyPress(DataGrid* grid);
 
 // Gives every column the width stored for it, its current width as default.
 void LoadColumnWidths(DataGrid* grid);

@@ -16,3 +16,7 @@ using GridRowHook = std::function<bool()>;
 // or at once (the screen asked its own).
 enum class GridDeleteAnswer { Refuse, AskUser, DeleteWithoutAsking };
 using GridDeleteHook = std::function<GridDeleteAnswer()>;
+// A key typed into the grid, as its code (Enter 13, Escape 27, Tab 9,
+// Backspace 8, other keys their character): the code to go on with. The same
+// code lets the key through, another replaces it, 0 swallows it.
+using GridKeyHook = std::function<int(int keyAscii)>;

@@ -44,6 +44,7 @@ struct GridParts {
     GridColumnUpdateHook beforeColumnUpdate;
     GridRowHook beforeInsert;
     GridRowHook beforeUpdate;
+    GridKeyHook keyPress;
     GridDeleteHook beforeDelete;
 };
 
@@ -155,8 +156,8 @@ public:
     // A column's width and visibility shown; applyColumns for all of them.
     void applyColumn(const GridColumn& column);
     void applyColumns(const GridColumns& columns);
-    // Offers a key to the grid's keyPress handlers first (receiver gets the key
-    // they replace it with). True when they swallowed or replaced it.
+    // Offers a key to the grid's key hook first (receiver gets the key it
+    // replaces it with). True when it swallowed or replaced it.
     bool processKey(QKeyEvent* event, QObject* receiver);
     // How often the model has been reset: a handler that reloads the grid changes it.
     int resets() const { return m_resets; }

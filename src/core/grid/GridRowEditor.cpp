@@ -2,6 +2,7 @@
 #include "core/grid/GridColumn.h"
 
 #include "core/Dialogs.h"
+#include "core/StopAndShow.h"
 #include "core/data/DbError.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridDropDown.h"
@@ -18,7 +19,7 @@ GridRowEditor::GridRowEditor(const GridParts* parts)
 
 void GridRowEditor::report(const QString& text) const
 {
-    Dialogs::critical(m_parts->grid, text, m_parts->grid->windowCaption());
+    StopAndShow::show(m_parts->grid, FailureMessage::titled(m_parts->grid->windowCaption()), text);
 }
 
 void GridRowEditor::refuse(const QString& text) const
@@ -149,13 +150,10 @@ bool GridRowEditor::writeRow()
             return false;
         }
     }
-    GridAfterWrite after;
     if (adding)
-        Q_EMIT m_parts->grid->afterInsert(after);
+        Q_EMIT m_parts->grid->afterInsert();
     else
-        Q_EMIT m_parts->grid->afterUpdate(after);
-    if (after.showErrors && !after.error.isEmpty())
-        report(after.error);
+        Q_EMIT m_parts->grid->afterUpdate();
     return true;
 }
 

@@ -71,8 +71,9 @@ bool GridView::processKey(QKeyEvent* event, QObject* receiver)
     const int original = TextBoxFunctions::KeyAscii(event);
     if (original == 0)
         return false;
-    int code = original;
-    Q_EMIT m_parts->grid->keyPress(code);
+    if (!m_parts->keyPress)
+        return false;
+    const int code = m_parts->keyPress(original);
     if (code == original)
         return false;
     if (code == 0 || !receiver)
