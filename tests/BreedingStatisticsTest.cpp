@@ -150,7 +150,7 @@ void BreedingStatisticsTest::selection()
     addStates("C5", "1");
     addClutch("C6", "A_1", "F1", "Mandarim", "2025");
     addStates("C6", "2");
-    const Figures f = compute(app.db(), {species, year, male, female});
+    const Figures f = compute(app.db(), {species, year, male, female, {}});
     QCOMPARE(f.EggTotal, total);
     QCOMPARE(f.stages.size(), total ? 5 : 0);
 }
