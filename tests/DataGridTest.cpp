@@ -523,6 +523,22 @@ void DataGridTest::mouseDownAndHitTest()
     QCOMPARE(presses.size(), 2);
     QCOMPARE(host.grid->hitTest(presses[1][2], presses[1][3]), GridHit::Row);
     QCOMPARE(host.grid->currentRow(), 0); // a right-click does not move the cursor
+
+    // A press on the window around the grid (a label passes it on to the
+    // window) is not the grid's: no event, and nothing breaks.
+    auto* label = new QLabel(QStringLiteral("Raça"), &host);
+    host.layout()->addWidget(label);
+    label->show();
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(label, Qt::RightButton);
+    QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(presses.size(), 2);
+    // The grid's own caption is the grid's.
+    host.grid->setCaption(QStringLiteral("Espécies"));
+    auto* caption = host.grid->findChild<QLabel*>(QStringLiteral("GridCaption"));
+    QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+    QCOMPARE(presses.size(), 3);
+    QCOMPARE(host.grid->hitTest(presses[2][2], presses[2][3]), GridHit::Caption);
 }
 
 void DataGridTest::rowLoadedAndCellStyles()

@@ -59,7 +59,7 @@ DataGrid::DataGrid(QWidget* parent)
       m_delegate(new GridDelegate(m_parts.get(), this)),
       m_editor(std::make_unique<GridRowEditor>(m_parts.get()))
 {
-    *m_parts = GridParts{this, this, m_columns.get(), m_model, m_view, m_delegate, m_editor.get(), {}, {}, {}, {}};
+    *m_parts = GridParts{this, this, m_columns.get(), m_model, m_view, m_delegate, m_editor.get(), {}, {}, {}, {}, {}};
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -91,7 +91,8 @@ DataGrid::DataGrid(QWidget* parent)
         if (size > 0 && section >= 0 && section < columnCount())
             m_columns->at(section).setWidth(size);
     });
-    for (QWidget* w : {m_view->viewport(), m_view->horizontalHeader()->viewport(), m_view->verticalHeader()->viewport()})
+    for (QWidget* w : {static_cast<QWidget*>(m_caption), m_view->viewport(), m_view->horizontalHeader()->viewport(),
+                       m_view->verticalHeader()->viewport()})
         w->installEventFilter(this);
 }
 
@@ -434,11 +435,15 @@ void DataGrid::showEvent(QShowEvent* event)
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
+        // The window and its top are watched for their closing only: a press
+        // they receive (one a label passed on, say) lies outside the grid.
+        if (watched == m_watchedWindow || watched == m_watchedTop)
+            return false;
         if (auto* source = qobject_cast<QWidget*>(watched)) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             emitMouseDown(mouse, source);
             // A right-click the screen did not answer with a menu of its own gets the grid's.
-            if (mouse->button() == Qt::RightButton && watched != m_watchedWindow && watched != m_watchedTop)
+            if (mouse->button() == Qt::RightButton)
                 if (const MenuOffer& offer = menuOffer())
                     offer(this, mouse->globalPosition().toPoint());
         }
