@@ -17,6 +17,7 @@
 #include "app/ScreenTable.h"
 #include "app/frmMDI.h"
 #include "app/frmSplash.h"
+#include "core/WaitCursor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -117,7 +118,7 @@ std::optional<int> Main(const QStringList& arguments)
     QGuiApplication::setDesktopFileName(QStringLiteral(NIDOTECA_APP_ID));
 #endif
 
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    WaitCursor busy(Qt::BusyCursor);
     step([] {
         g_splash = new frmSplash;
         g_splash->show();
@@ -151,7 +152,6 @@ std::optional<int> Main(const QStringList& arguments)
     for (int i = 0; i <= 10000; ++i)
         QCoreApplication::processEvents();
     step([] { delete g_splash.data(); });
-    QApplication::restoreOverrideCursor();
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/Pictures.h"
 #include "core/data/RegistryFunctions.h"
+#include "core/WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ frmAbout::frmAbout(QWidget* parent)
     picture->setPixmap(Pictures::logo(96));
     picture->setAlignment(Qt::AlignTop);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("lblTitle"));
     m_title->setText(Dialogs::AppTitle);
@@ -49,7 +50,7 @@ frmAbout::frmAbout(QWidget* parent)
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
     m_title->setFont(big);
-    QApplication::restoreOverrideCursor();
+    wait.restore();
 
     auto* description = new QLabel(QStringLiteral("Gestão de criações de  aves."), this);
     description->setObjectName(QStringLiteral("lblDescription"));

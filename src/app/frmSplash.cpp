@@ -13,7 +13,6 @@ frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    QApplication::setOverrideCursor(Qt::BusyCursor);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xfb, 0xf8, 0xef));
@@ -59,7 +58,4 @@ frmSplash::frmSplash(QWidget* parent)
         move(s->availableGeometry().center() - rect().center());
 }
 
-frmSplash::~frmSplash()
-{
-    QApplication::restoreOverrideCursor();
-}
+frmSplash::~frmSplash() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WaitCursor.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,4 +16,6 @@ public:
 
 private:
     QLabel* m_productName;
+    // Busy for as long as the splash is shown.
+    WaitCursor m_busy{Qt::BusyCursor};
 };

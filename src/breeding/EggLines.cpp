@@ -12,6 +12,7 @@
 #include "core/grid/GridDropDown.h"
 #include "core/grid/GridFunctions.h"
 #include "core/grid/frmCalendar.h"
+#include "core/WaitCursor.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -88,7 +89,7 @@ void EggLines::prepareDropDowns()
 
 void EggLines::LoadEggGrid(bool allowAdd, int clutchesShown)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     const RegisterQuery q = RegisterQueries::eggLines(m_state->selection());
     m_grid->hide();
     Steps::run([&] {
@@ -107,7 +108,6 @@ void EggLines::LoadEggGrid(bool allowAdd, int clutchesShown)
     Steps::run([this] { GridFunctions::LoadColumnWidths(m_grid); });
     m_grid->show();
     show();
-    QApplication::restoreOverrideCursor();
 }
 
 void EggLines::setUpColumns()

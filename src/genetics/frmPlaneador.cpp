@@ -10,6 +10,7 @@
 #include "genetics/CoupleTable.h"
 #include "genetics/PairPlanDocument.h"
 #include "genetics/PedigreeTree.h"
+#include "core/WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -69,11 +69,6 @@ QComboBox* birdBox(const QString& name, QWidget* parent)
     box->setMinimumContentsLength(16);
     box->setMaxVisibleItems(20);
     return box;
-}
-
-void showWaiting()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 } // namespace
@@ -283,8 +278,7 @@ void frmPlaneador::chooseSpecies(const QString& species)
         box->clear();
     clearPair();
     m_couples->setCouples({}, m_bands);
-    showWaiting();
-    auto waiting = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    WaitCursor wait;
     const bool read = StopAndShow::run(
         this, FailureMessage::titled(Caption),
         [&] {
@@ -294,16 +288,14 @@ void frmPlaneador::chooseSpecies(const QString& species)
             m_parentage = std::make_unique<Parentage>(Parentage::readAll(c));
         },
         [&] {
-            waiting.dismiss();
-            QApplication::restoreOverrideCursor();
+            wait.restore();
             m_males.clear();
             m_females.clear();
             m_parentage.reset();
         });
     if (!read)
         return;
-    waiting.dismiss();
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_inbreeding = std::make_unique<Inbreeding>(*m_parentage);
     for (const auto& b : m_males)
         m_cmbMacho->addItem(b.identification);
@@ -457,9 +449,10 @@ void frmPlaneador::rankCouples()
         m_cmdExportar->setEnabled(false);
         return;
     }
-    showWaiting();
-    m_couples->setCouples(KinshipRanking::rank(*m_parentage, *m_inbreeding, males, females), m_bands);
-    QApplication::restoreOverrideCursor();
+    {
+        WaitCursor wait;
+        m_couples->setCouples(KinshipRanking::rank(*m_parentage, *m_inbreeding, males, females), m_bands);
+    }
     m_lblMelhores->setText(QStringLiteral("%1 casais, do menos ao mais consanguíneo (todas as gerações)").arg(couples));
     m_cmdExportar->setEnabled(couples > 0);
 }
