@@ -2,8 +2,8 @@
 
 #include "core/Dialogs.h"
 #include "core/Pictures.h"
-#include "core/data/RegistryFunctions.h"
 #include "core/WaitCursor.h"
+#include "core/data/RegistryFunctions.h"
 
 #include <QApplication>
 #include <QDir>

@@ -30,20 +30,8 @@ namespace StopAndShow {
 void show(QWidget* parent, const FailureMessage& message, const QString& description);
 
 // Runs the handler's work; false when it failed and the failure was shown.
-template <class Work>
-bool run(QWidget* parent, const FailureMessage& message, Work&& work)
-{
-    try {
-        std::forward<Work>(work)();
-        return true;
-    } catch (const db::Error& e) {
-        show(parent, message, e.description());
-    }
-    return false;
-}
-
-// The same, with what must be put back before the user reads the message
-// (a cancelled edit, the pointer, a cleared field).
+// undo puts back, before the user reads the message, what must be back (a
+// cancelled edit, the pointer, a cleared field).
 template <class Work, class Undo>
 bool run(QWidget* parent, const FailureMessage& message, Work&& work, Undo&& undo)
 {
@@ -55,6 +43,12 @@ bool run(QWidget* parent, const FailureMessage& message, Work&& work, Undo&& und
         show(parent, message, e.description());
     }
     return false;
+}
+
+template <class Work>
+bool run(QWidget* parent, const FailureMessage& message, Work&& work)
+{
+    return run(parent, message, std::forward<Work>(work), [] {});
 }
 
 } // namespace StopAndShow

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/StopAndShow.h"
+#include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -10,7 +11,6 @@
 #include "genetics/CoupleTable.h"
 #include "genetics/PairPlanDocument.h"
 #include "genetics/PedigreeTree.h"
-#include "core/WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
