@@ -7,7 +7,7 @@ BUILD ?= build
 # The sanitizer build lives beside the ordinary one and never shares its folder.
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ make pkg-config ccache \
+PACKAGES := cmake g++ make pkg-config ccache ninja-build mold \
 	qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dev libvulkan-dev \
 	libsqlcipher-dev poppler-utils fonts-dejavu-core libbenchmark-dev xvfb xauth \
 	dpkg-dev file desktop-file-utils appstream \
@@ -33,8 +33,12 @@ deps:
 	  fi; \
 	fi
 
+# Ninja, unless the folder was configured before with another generator.
+GENERATOR ?= Ninja
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G "$(GENERATOR)")
+
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -60,7 +64,7 @@ package: build
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (-O1 with line tables: quick enough to run, precise enough to point at the line).
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIDOTECA_SANITIZE=ON \
+	cmake -S . -B $(ASAN_BUILD) $(call generator,$(ASAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIDOTECA_SANITIZE=ON \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)

@@ -47,7 +47,7 @@ std::string_view textOf(sqlite3_stmt* s, int column)
     return p ? std::string_view(p, size_t(sqlite3_column_bytes(s, column))) : std::string_view();
 }
 
-QString quoted(const std::string& name)
+QString quotedName(const std::string& name)
 {
     return QStringLiteral("\"%1\"").arg(QString::fromStdString(name));
 }
@@ -171,7 +171,7 @@ void Parentage::Builder::settleDuplicates()
         clutches.sort();
         problems << QStringLiteral("A identificação %1 está em ovos de mais do que uma ninhada (%2): os pais desta "
                                    "ave são dados como desconhecidos.")
-                        .arg(quoted(m_p.m_names[b]), clutches.join(QStringLiteral(", ")));
+                        .arg(quotedName(m_p.m_names[b]), clutches.join(QStringLiteral(", ")));
     }
     problems.sort();
     m_p.m_problems << problems;
@@ -248,7 +248,7 @@ void Parentage::Builder::settleLoops()
             if (loop) {
                 QStringList names;
                 for (size_t i = first; i < stack.size(); ++i)
-                    names << quoted(m_p.m_names[stack[i]]);
+                    names << quotedName(m_p.m_names[stack[i]]);
                 names.sort();
                 loops << names;
             }
