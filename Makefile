@@ -9,13 +9,13 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make pkg-config ccache ninja-build mold \
 	qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dev libvulkan-dev \
-	libsqlcipher-dev poppler-utils fonts-dejavu-core libbenchmark-dev xvfb xauth \
+	libsqlcipher-dev libssl-dev poppler-utils fonts-dejavu-core libbenchmark-dev xvfb xauth \
 	dpkg-dev file desktop-file-utils appstream \
 	libxlsxwriter-dev libminizip-dev libqrencode-dev zbar-tools
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-asan demo install package clean
+.PHONY: all deps configure build run test build-asan test-asan demo install package clean
 
 all: build
 
@@ -63,10 +63,12 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (-O1 with line tables: quick enough to run, precise enough to point at the line).
-test-asan: deps
+build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) $(call generator,$(ASAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIDOTECA_SANITIZE=ON \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
+
+test-asan: build-asan
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 demo: build

@@ -2,6 +2,7 @@
 
 #include "app/ScreenTable.h"
 #include "core/data/AppPaths.h"
+#include "core/data/Clock.h"
 #include "core/data/DbConnection.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/RegistryFunctions.h"
@@ -22,6 +23,40 @@
 
 namespace TestSupport {
 
+namespace {
+
+// Every case of a test program starts from the same new database, or the same
+// demo aviary: each is made once per program and copied for every case, which
+// gives the case the file it would have made itself without the schema script,
+// the demo's writes and the engine's key derivation each time. A demo depends
+// on the day it is made for.
+void copyOfNewDatabase(const QString& path, const QString& password, const std::optional<DemoData::Options>& demo)
+{
+    static QTemporaryDir folder;
+    static QHash<QString, QString> made; // what was made -> its file
+    QString what = password;
+    if (demo)
+        what += QStringLiteral("|demo %1 %2 %3 %4")
+                    .arg(demo->birds)
+                    .arg(demo->seasons)
+                    .arg(demo->seed)
+                    .arg(Clock::today().toString(Qt::ISODate));
+    QString file = made.value(what);
+    if (file.isEmpty()) {
+        file = folder.filePath(QString::number(made.size()) + QStringLiteral(".db"));
+        {
+            auto c = Schema::createDatabase(file, password);
+            if (demo)
+                DemoData::populate(c, *demo);
+        } // the last connection to close leaves the whole database in the file
+        made.insert(what, file);
+    }
+    QVERIFY(QFile::copy(file, path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+}
+
+} // namespace
+
 AppFixture::AppFixture()
     : AppFixture(Options{})
 {
@@ -39,11 +74,8 @@ AppFixture::AppFixture(const Options& o)
     AppPaths::setOverride(folder(), o.executableName);
     RegistryFunctions::SetRegistryRoot(QStringLiteral("Software\\") + o.executableName);
     ControlPanel_Functions::SetRegionalFormats();
-    if (o.createDatabase) {
-        auto c = Schema::createDatabase(databasePath(), SettingsStore::DatabasePassword());
-        if (o.demo)
-            DemoData::populate(c, *o.demo);
-    }
+    if (o.createDatabase)
+        copyOfNewDatabase(databasePath(), SettingsStore::DatabasePassword(), o.demo);
     if (o.openConnection)
         DbConnection::Open(db::ConnectionInfo{databasePath(), SettingsStore::DatabasePassword(), false});
     // Screens open one another through the screen table, with or without a main window.

@@ -1,6 +1,7 @@
 #include "core/data/Connection.h"
 
 #include "core/data/DbError.h"
+#include "core/data/DerivedKey.h"
 #include "core/data/JetFunctions.h"
 
 #include <QFile>
@@ -126,21 +127,32 @@ void Connection::openFile(Mode mode)
             + QByteArrayLiteral("?immutable=1");
         flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     }
-    int rc = sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
-    if (rc != SQLITE_OK)
-        throw Error(where + lastError(), rc);
-    // Before the first read: another program's lock is waited for, not refused.
-    sqlite3_busy_timeout(m_db, 5000);
-
-    if (!m_info.password.isEmpty()) {
-        const QByteArray key = m_info.password.toUtf8();
-        rc = sqlite3_key(m_db, key.constData(), int(key.size()));
+    // Opens the file with a key and tries it on a first read, where a wrong
+    // password or a file that is not a database shows up.
+    const auto openWithKey = [&](const QByteArray& key) {
+        int rc = sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
         if (rc != SQLITE_OK)
             throw Error(where + lastError(), rc);
+        // Before the first read: another program's lock is waited for, not refused.
+        sqlite3_busy_timeout(m_db, 5000);
+        if (!key.isEmpty()) {
+            rc = sqlite3_key(m_db, key.constData(), int(key.size()));
+            if (rc != SQLITE_OK)
+                throw Error(where + lastError(), rc);
+        }
+        return sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    };
+    const QByteArray password = m_info.password.toUtf8();
+    const QByteArray raw
+        = password.isEmpty() || mode != Mode::Open ? QByteArray() : DerivedKey::forFile(m_info.path, password);
+    int rc = openWithKey(raw.isEmpty() ? password : raw);
+    if (rc == SQLITE_NOTADB && !raw.isEmpty()) {
+        // Not the engine's default settings, or not a database at all: the
+        // engine derives the key from the password and says which.
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        rc = openWithKey(password);
     }
-    // The key is only tried on the first read: a wrong password or a file that
-    // is not a database shows up here.
-    rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw Error(where + lastError(), rc);
 
