@@ -551,26 +551,31 @@ void BirdListsTest::archiveAcceptsAnyIdentification()
 void BirdListsTest::renameReachesBreedingRegister_data()
 {
     QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("named");   // how the register writes the bird
     QTest::addColumn<QStringList>("parents");
-    QTest::newRow("male") << "M" << QStringList{"X9/F1", "X9/F2", "M2/F1"};
-    QTest::newRow("female") << "F" << QStringList{"X/X9", "X/F2", "M2/X9"};
+    QTest::newRow("male") << "M" << "M1" << QStringList{"X9/F1", "X9/F2", "M2/F1"};
+    QTest::newRow("female") << "F" << "F1" << QStringList{"X/X9", "X/F2", "M2/X9"};
+    // The same bird by the rule of identity.
+    QTest::newRow("male, another letter case") << "M" << "m1" << QStringList{"X9/F1", "X9/F2", "M2/F1"};
+    QTest::newRow("female, another letter case") << "F" << "f1" << QStringList{"X/X9", "X/F2", "M2/X9"};
 }
 
 void BirdListsTest::renameReachesBreedingRegister()
 {
     QFETCH(QString, sex);
+    QFETCH(QString, named);
     QFETCH(QStringList, parents);
     AppFixture app;
     const QString bird = sex == QLatin1String("M") ? QStringLiteral("M1") : QStringLiteral("F1");
     addBird(Stock, Bird{bird, sex});
     if (sex == QLatin1String("M")) {
-        addClutch(QStringLiteral("C1"), QStringLiteral("M1"), QStringLiteral("F1"));
-        addClutch(QStringLiteral("C2"), QStringLiteral("M1"), QStringLiteral("F2"));
+        addClutch(QStringLiteral("C1"), named, QStringLiteral("F1"));
+        addClutch(QStringLiteral("C2"), named, QStringLiteral("F2"));
         addClutch(QStringLiteral("C3"), QStringLiteral("M2"), QStringLiteral("F1"));
     } else {
-        addClutch(QStringLiteral("C1"), QStringLiteral("X"), QStringLiteral("F1"));
+        addClutch(QStringLiteral("C1"), QStringLiteral("X"), named);
         addClutch(QStringLiteral("C2"), QStringLiteral("X"), QStringLiteral("F2"));
-        addClutch(QStringLiteral("C3"), QStringLiteral("M2"), QStringLiteral("F1"));
+        addClutch(QStringLiteral("C3"), QStringLiteral("M2"), named);
     }
     MessageRecorder messages;
     Screen s(false);
@@ -579,7 +584,8 @@ void BirdListsTest::renameReachesBreedingRegister()
     // identification to the last one typed.
     typeAndTab(s.grid, 0, IdCol, QStringLiteral("X8"));
     typeAndTab(s.grid, 0, IdCol, QStringLiteral("X9"));
-    QCOMPARE(clutchParents().join(','), sex == QLatin1String("M") ? QStringLiteral("M1/F1,M1/F2,M2/F1") : QStringLiteral("X/F1,X/F2,M2/F1"));
+    QCOMPARE(clutchParents().join(','), sex == QLatin1String("M") ? QStringLiteral("%1/F1,%1/F2,M2/F1").arg(named)
+                                                                  : QStringLiteral("X/%1,X/F2,M2/%1").arg(named));
     leaveRow();
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(idsIn(Stock), QStringList{"X9"});
@@ -669,7 +675,8 @@ void BirdListsTest::sorting_data()
         QTest::addRow("%s: IDADE", k) << archive << "IDADE" << QStringList{"B", "C", "A", "D"};
         QTest::addRow("%s: Estado", k) << archive << "Estado" << QStringList{"D", "B", "C", "A"};
         QTest::addRow("%s: Valor Estimado", k) << archive << "Valor Estimado" << QStringList{"C", "B", "D", "A"};
-        QTest::addRow("%s: Anilha", k) << archive << "Anilha" << QStringList{"D", "C", "B", "A"};
+        // Names in a reader's order, not the bytes' (Cria, Zé, amarelo, ágata).
+        QTest::addRow("%s: Anilha", k) << archive << "Anilha" << QStringList{"A", "C", "B", "D"};
     }
 }
 
@@ -682,8 +689,8 @@ void BirdListsTest::sorting()
     const QString table = archive ? Archive : Stock;
     struct Row { const char* id; const char* sex; const char* state; int years; const char* ring; int value; };
     // In the archive the births are chosen so that birth order and age reached disagree.
-    const Row rows[] = {{"A", "M", "R", 8, "R4", 9000}, {"B", "F", "D", 1, "R3", 500},
-                        {"C", "M", "N", 3, "R2", 100}, {"D", "F", nullptr, -1, "R1", 700}};
+    const Row rows[] = {{"A", "M", "R", 8, "ágata", 9000}, {"B", "F", "D", 1, "Cria", 500},
+                        {"C", "M", "N", 3, "amarelo", 100}, {"D", "F", nullptr, -1, "Zé", 700}};
     for (const Row& r : rows) {
         QVariant birth, death;
         if (r.years >= 0) {

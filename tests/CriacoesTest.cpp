@@ -192,6 +192,8 @@ private Q_SLOTS:
     void layingDateRefused();
     void onlyTheLastEggIsDeleted();
     void lastEggAfterAGapInTheNumbers();
+    void eggDeleteRefusedWhileItsChickIsKept_data();
+    void eggDeleteRefusedWhileItsChickIsKept();
     void noAddingWithSeveralClutchesListed();
     void dateBoxOpensTheCalendar();
     void dateCellOpensTheCalendar();
@@ -718,6 +720,49 @@ void CriacoesTest::lastEggAfterAGapInTheNumbers()
     QTest::keyClick(s.grid->view(), Qt::Key_Delete);
     QCOMPARE(messages.lastText(), QStringLiteral("Tem a certeza que deseja apagar o Ovo Nrº. 2"));
     QCOMPARE(dbColumn(QStringLiteral("SELECT Ovo FROM Criações_Lin ORDER BY Ovo")), QStringList{"1"});
+}
+
+void CriacoesTest::eggDeleteRefusedWhileItsChickIsKept_data()
+{
+    QTest::addColumn<QString>("table");   // where the chick of egg 2 is kept, or empty
+    QTest::addColumn<QString>("kept");    // as it is written there
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("in the stock") << "Passaros" << "CRIA-2" << true;
+    QTest::newRow("in the archive") << "Arquivo_Passaros" << "CRIA-2" << true;
+    QTest::newRow("in another letter case") << "Passaros" << "cria-2" << true;
+    QTest::newRow("not kept") << "" << "" << false;
+}
+
+// A chick kept in the stock or the archive finds its parents through its egg
+// line: the line stays while the bird does, as the clutch does.
+void CriacoesTest::eggDeleteRefusedWhileItsChickIsKept()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, kept);
+    QFETCH(bool, refused);
+    AppFixture app;
+    aviary();
+    addClutch(QStringLiteral("CAN_2026_0001"), QStringLiteral("M1"), QStringLiteral("F1"), QStringLiteral("2026-04-01"));
+    addEgg(QStringLiteral("CAN_2026_0001"), 1, QStringLiteral("1"), QStringLiteral("CRIA-1"), QStringLiteral("P"));
+    addEgg(QStringLiteral("CAN_2026_0001"), 2, QStringLiteral("1"), QStringLiteral("CRIA-2"), QStringLiteral("P"));
+    addBird(QStringLiteral("CRIA-1"), QStringLiteral("M"));
+    if (!table.isEmpty())
+        app.db()->execute(QStringLiteral("INSERT INTO %1 (Espécie, Identificação) VALUES ('Canário', ?)").arg(table),
+                          {kept});
+    MessageRecorder messages;
+    Screen s;
+    s.chooseCouple();
+    QVERIFY(s.grid->setCurrentCell(1, s.column(QStringLiteral("Anilha"))));
+    QTest::keyClick(s.grid->view(), Qt::Key_Delete);
+    if (refused) {
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("O ovo Nrº. 2 da ninhada CAN_2026_0001 tem a ave ") + kept
+                                               + QStringLiteral(" no Plantel ou no Arquivo: não pode ser apagado.")});
+        QCOMPARE(messages.messages.last().title, QStringLiteral("Apagar!"));
+        QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Criações_Lin")).toInt(), 2);
+    } else {
+        QCOMPARE(messages.texts(), QStringList{"Tem a certeza que deseja apagar o Ovo Nrº. 2"});
+        QCOMPARE(dbColumn(QStringLiteral("SELECT Ovo FROM Criações_Lin")), QStringList{"1"});
+    }
 }
 
 void CriacoesTest::noAddingWithSeveralClutchesListed()

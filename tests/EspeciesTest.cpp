@@ -75,6 +75,14 @@ void leaveRow()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
 }
 
+QStringList names()
+{
+    QStringList out;
+    for (const QVariantList& r : DbConnection::get()->rows(QStringLiteral("SELECT Coalesce(Nome, '<nulo>') FROM Especies ORDER BY 1")))
+        out << r.value(0).toString();
+    return out;
+}
+
 int rowOf(DataGrid* grid, const QString& name)
 {
     for (int r = 0; r < grid->rowCount(); ++r)
@@ -94,6 +102,8 @@ private Q_SLOTS:
     void editsAddNoBreed_data();
     void editsAddNoBreed();
     void renameChangesOnlyTheSpecies();
+    void speciesWithoutANameIsRefused_data();
+    void speciesWithoutANameIsRefused();
     void enterAndEscape();
     void deleteAsksFirst();
     void columnWidthsAreKept();
@@ -172,6 +182,39 @@ void EspeciesTest::renameChangesOnlyTheSpecies()
         QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE Espécie = 'Canário'").arg(t)).toInt(), 1);
         QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE Espécie = 'Canário de canto'").arg(t)).toInt(), 0);
     }
+}
+
+void EspeciesTest::speciesWithoutANameIsRefused_data()
+{
+    QTest::addColumn<QString>("row");     // a species' name, or empty for the new-row line
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("new row, only a prefix") << "" << 2 << "XYZ";
+    QTest::newRow("a species' name blanked") << "Mandarim" << 1 << " ";
+}
+
+// Neither the species nor a breed "Cria" of no species is written; the row
+// stays in edit until Escape undoes it.
+void EspeciesTest::speciesWithoutANameIsRefused()
+{
+    QFETCH(QString, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    AppFixture app;
+    const QStringList before = names();
+    const int breeds = dbValue(QStringLiteral("SELECT COUNT(*) FROM Raca")).toInt();
+    MessageRecorder messages;
+    Screen s;
+    typeInto(s.grid, row.isEmpty() ? s.grid->rowCount() - 1 : rowOf(s.grid, row), column, typed);
+    leaveRow();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("A espécie tem que ter um nome.")});
+    QVERIFY(s.grid->isDirty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    leaveRow();
+    QCOMPARE(names(), before);
+    QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Raca")).toInt(), breeds);
+    QCOMPARE(messages.texts().size(), 1);
 }
 
 void EspeciesTest::enterAndEscape()

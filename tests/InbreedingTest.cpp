@@ -7,6 +7,7 @@
 #include "ScreenDriver.h"
 #include "TestSupport.h"
 
+#include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 #include "genetics/data/Kinship.h"
 #include "genetics/data/Parentage.h"
@@ -212,6 +213,8 @@ private Q_SLOTS:
     void pedigreeAgreesWithTheFigures();
     void commandLine();
     void commandLineFaults();
+    void identityInEveryScript_data();
+    void identityInEveryScript();
 };
 
 // Figures from the textbooks:
@@ -532,6 +535,76 @@ void InbreedingTest::commandLineFaults()
     QCOMPARE(pair.exitCode, 0);
     QVERIFY(pair.err.contains(QStringLiteral("Ciclo")));
     QCOMPARE(pair.out, QStringLiteral("0.125000\nA\t0.125000\n"));
+}
+
+// Two full sibs kept under one spelling are the parents of a clutch that
+// names them under another: the same birds when only letter case differs, in
+// any script, for the whole register, one bird's ancestry, the tool's look-ups
+// and the stock's unique index alike.
+void InbreedingTest::identityInEveryScript_data()
+{
+    QTest::addColumn<QString>("kept1");
+    QTest::addColumn<QString>("kept2");
+    QTest::addColumn<QString>("named1");
+    QTest::addColumn<QString>("named2");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("ascii") << "AB1" << "CD2" << "ab1" << "cd2" << true;
+    QTest::newRow("accented") << "Ñ1" << "É2" << "ñ1" << "é2" << true;
+    QTest::newRow("cedilla, tilde") << "ÇÃO-7" << "ÂÕ" << "ção-7" << "âõ" << true;
+    QTest::newRow("greek, final sigma") << "ΟΔΥΣΣΕΑΣ" << "ΑΛΦΑ" << "οδυσσεας" << "αλφα" << true;
+    QTest::newRow("cyrillic") << "ЖУК-1" << "ЁЛКА" << "жук-1" << "ёлка" << true;
+    QTest::newRow("capital sharp s") << "GROẞ" << "B2" << "groß" << "b2" << true;
+    QTest::newRow("kelvin sign") << "\u212A9" << "B2" << "k9" << "b2" << true;
+    QTest::newRow("accents count") << "E3" << "A4" << "é3" << "a4" << false;
+    QTest::newRow("sharp s is not ss") << "STRASSE" << "B2" << "straße" << "b2" << false;
+    QTest::newRow("turkish dotted I") << "İLK" << "B2" << "ilk" << "b2" << false;
+    QTest::newRow("turkish dotless i") << "ILK" << "B2" << "ılk" << "b2" << false;
+}
+
+void InbreedingTest::identityInEveryScript()
+{
+    QFETCH(QString, kept1);
+    QFETCH(QString, kept2);
+    QFETCH(QString, named1);
+    QFETCH(QString, named2);
+    QFETCH(bool, same);
+
+    AppFixture app;
+    auto c = DbConnection::get();
+    for (const QString& id : {kept1, kept2, QStringLiteral("X")})
+        addBird(QStringLiteral("Passaros"), id);
+    addClutch(QStringLiteral("CAN_2024_1"), QStringLiteral("G"), QStringLiteral("H"), {kept1, kept2});
+    addClutch(QStringLiteral("CAN_2024_2"), named1, named2, {QStringLiteral("X")});
+    const QString expected = QStringLiteral("X\t%1\n").arg(same ? QStringLiteral("0.250000") : QStringLiteral("0.000000"));
+    const QString db = app.databasePath();
+
+    const Run one = admin({QStringLiteral("inbreeding"), db, QStringLiteral("x")});
+    QCOMPARE(one.out, expected);
+    const Run every = admin({QStringLiteral("inbreeding"), db});
+    QVERIFY2(every.out.contains(expected), qPrintable(every.out));
+
+    const Run pair = admin({QStringLiteral("kinship"), db, named1, named2});
+    if (same) {
+        QCOMPARE(pair.exitCode, 0);
+        QCOMPARE(pair.out.section(QLatin1Char('\n'), 0, 0), QStringLiteral("0.250000"));
+        // The birds as the stock writes them.
+        QVERIFY2(pair.out.contains(QStringLiteral("G\t0.125000\nH\t0.125000")), qPrintable(pair.out));
+    } else {
+        QCOMPARE(pair.exitCode, 2);
+    }
+    const Run kept = admin({QStringLiteral("kinship"), db, kept1, kept2});
+    QCOMPARE(kept.exitCode, 0);
+    QCOMPARE(kept.out.section(QLatin1Char('\n'), 0, 0), QStringLiteral("0.250000"));
+
+    bool refused = false;
+    try {
+        addBird(QStringLiteral("Passaros"), named1);
+    } catch (const db::Error&) {
+        refused = true;
+    }
+    QCOMPARE(refused, same);
+    QCOMPARE(c->scalar(QStringLiteral("SELECT count(*) FROM Passaros WHERE Identificação = ?"), {named1}).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(InbreedingTest)

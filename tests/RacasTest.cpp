@@ -51,6 +51,8 @@ class RacasTest : public QObject {
 
 private Q_SLOTS:
     void choosingASpeciesShowsItsBreeds();
+    void namesInAReadersOrder_data();
+    void namesInAReadersOrder();
     void blankChoiceChangesNothing();
     void criaCannotBeEdited_data();
     void criaCannotBeEdited();
@@ -84,6 +86,43 @@ void RacasTest::choosingASpeciesShowsItsBreeds()
 
     s.choose(QStringLiteral("Caturra"));
     QCOMPARE(columnTexts(s.grid, 1), (QStringList{"Cria", "Lutino"}));
+}
+
+void RacasTest::namesInAReadersOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("accent and case after the letter") << QStringList{"Cria", "amarelo", "ágata"}
+                                                      << QStringList{"ágata", "amarelo", "Cria"};
+    QTest::newRow("accented capitals") << QStringList{"Zebra", "Élio", "eixo", "Ávila", "avelã"}
+                                       << QStringList{"avelã", "Ávila", "eixo", "Élio", "Zebra"};
+    QTest::newRow("cedilla") << QStringList{"cinza", "Canela", "Çal"} << QStringList{"Çal", "Canela", "cinza"};
+    QTest::newRow("case alone") << QStringList{"Opala", "opala"} << QStringList{"opala", "Opala"};
+}
+
+// The species of the choice and the breeds of the grid, each list sorted by
+// the database as a Portuguese reader looks for a name.
+void RacasTest::namesInAReadersOrder()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    AppFixture app;
+    for (const QString& n : names) {
+        DbConnection::get()->execute(QStringLiteral("INSERT INTO Especies (Nome) VALUES (?)"), {n});
+        if (n != QLatin1String("Cria"))
+            addBreeds(QStringLiteral("Canário"), {n});
+    }
+    Screen s;
+    showActive(&s.window);
+    QStringList listed;
+    for (int i = 0; i < s.species->count(); ++i)
+        if (names.contains(s.species->itemText(i)))
+            listed << s.species->itemText(i);
+    QCOMPARE(listed, sorted);
+    s.choose(QStringLiteral("Canário"));
+    QStringList breeds = columnTexts(s.grid, 1);
+    breeds.removeIf([&](const QString& b) { return !names.contains(b); });
+    QCOMPARE(breeds, sorted);
 }
 
 void RacasTest::blankChoiceChangesNothing()

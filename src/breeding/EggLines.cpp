@@ -2,6 +2,7 @@
 
 #include "breeding/RegisterState.h"
 
+#include "breeding/data/ClutchRemoval.h"
 #include "breeding/data/EggNumbers.h"
 #include "breeding/data/HatchDate.h"
 #include "core/data/DbConnection.h"
@@ -217,6 +218,17 @@ GridDeleteAnswer EggLines::beforeDelete()
     Steps::run([&] { last = EggNumbers::greatest(DbConnection::get(), m_grid->column(Ninhada).value().toString()); });
     if (selected.size() > 1 || egg != double(last)) {
         Dialogs::message(this, QMessageBox::Information, DeleteTitle, QStringLiteral("Tem que eliminar os últimos ovos!"));
+        return GridDeleteAnswer::Refuse;
+    }
+    // A chick kept in the stock or the archive finds its parents through its line.
+    QString refusal;
+    if (!Steps::run([&] {
+            refusal = ClutchRemoval::eggLineRefusal(DbConnection::get(), m_grid->column(Ninhada).value().toString(),
+                                                    int(egg));
+        }))
+        return GridDeleteAnswer::Refuse;
+    if (!refusal.isEmpty()) {
+        Dialogs::message(this, QMessageBox::Information, DeleteTitle, refusal);
         return GridDeleteAnswer::Refuse;
     }
     if (!Dialogs::ask(this, QStringLiteral("Tem a certeza que deseja apagar o Ovo Nrº. ") + m_grid->column(Ovo).text(),

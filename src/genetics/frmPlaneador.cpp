@@ -5,6 +5,7 @@
 #include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
+#include "core/data/Identity.h"
 #include "core/data/Steps.h"
 #include "core/grid/ViewExport.h"
 #include "genetics/AncestorTable.h"
@@ -330,7 +331,7 @@ int frmPlaneador::chosen(QComboBox* box, const std::vector<KinshipRanking::Stock
     if (text.isEmpty() || !m_parentage)
         return Parentage::Unknown;
     for (const auto& b : birds)
-        if (b.identification.compare(text, Qt::CaseInsensitive) == 0)
+        if (db::identity::same(b.identification, text))
             return m_parentage->find(b.identification);
     return Parentage::Unknown;
 }

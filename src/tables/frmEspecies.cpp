@@ -1,5 +1,6 @@
 #include "tables/frmEspecies.h"
 
+#include "core/Dialogs.h"
 #include "core/grid/DataGrid.h"
 #include "core/data/DbConnection.h"
 #include "core/grid/GridFunctions.h"
@@ -15,8 +16,19 @@ frmEspecies::frmEspecies(QWidget* parent)
     : TableScreen(QStringLiteral("frmEspecies"), QStringLiteral("Espécies"), QStringLiteral("Espécies"), parent)
 {
     connect(grid(), &DataGrid::afterInsert, this, &frmEspecies::Grid_AfterInsert);
+    grid()->setBeforeUpdate([this] { return NameGiven(); });
     Steps::run([this] { bind(ReferenceTables::species()); });
     Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
+}
+
+// Breeds, birds and clutches name their species: a species without a name
+// would give its breed "Cria" to no species at all.
+bool frmEspecies::NameGiven()
+{
+    if (!grid()->column(NameColumn).text().trimmed().isEmpty())
+        return true;
+    Dialogs::inform(this, tr("A espécie tem que ter um nome."));
+    return false;
 }
 
 void frmEspecies::Grid_AfterInsert()

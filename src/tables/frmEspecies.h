@@ -5,7 +5,8 @@
 
 // The species: the clutch-number prefix and the incubation figures the
 // breeding register works with. Every species written as a new row gets the
-// breed "Cria" at once, the breed of the chicks bred here.
+// breed "Cria" at once, the breed of the chicks bred here. A row without a
+// name is not written.
 class frmEspecies : public TableScreen {
     Q_OBJECT
 
@@ -13,6 +14,7 @@ public:
     explicit frmEspecies(QWidget* parent = nullptr);
 
 private:
+    bool NameGiven();
     void Grid_AfterInsert();
     void AddCriaBreed();
 };

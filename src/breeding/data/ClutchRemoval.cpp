@@ -3,6 +3,8 @@
 #include "core/data/DbError.h"
 #include "core/data/UnitOfWork.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 namespace ClutchRemoval {
@@ -28,6 +30,28 @@ QString refusal(const db::ConnectionPtr& c, const QString& clutch)
         return {};
     return QStringLiteral("A ninhada %1 tem aves no Plantel ou no Arquivo: %2")
         .arg(clutch, birds.join(QStringLiteral(", ")));
+}
+
+QString keptChick(const db::ConnectionPtr& c, const QString& clutch, int egg)
+{
+    const QString sql = QStringLiteral(
+        "SELECT B.Identificação FROM Criações_Lin AS L JOIN %1 AS B ON B.Identificação = L.Identificação "
+        "WHERE L.Ninhada = ? AND L.Ovo = ?");
+    return c->scalar(sql.arg(QStringLiteral("Passaros")) + QStringLiteral(" UNION ALL ")
+                         + sql.arg(QStringLiteral("Arquivo_Passaros")),
+                     {clutch, egg, clutch, egg})
+        .toString();
+}
+
+QString eggLineRefusal(const db::ConnectionPtr& c, const QString& clutch, int egg)
+{
+    const QString bird = keptChick(c, clutch, egg);
+    if (bird.isEmpty())
+        return {};
+    return QCoreApplication::translate("ClutchRemoval", "O ovo Nrº. %1 da ninhada %2 tem a ave %3 no Plantel ou no "
+                                                        "Arquivo: não pode ser apagado.")
+        .arg(egg)
+        .arg(clutch, bird);
 }
 
 void remove(const db::ConnectionPtr& c, const QString& clutch)

@@ -48,7 +48,7 @@ RegisterQuery couple(const QString& sex, const BreedingSelection& s, const QStri
 {
     const QString year = s.year.trimmed();
     if (year == currentYear) {
-        return {QStringLiteral("SELECT Identificação FROM Passaros WHERE Sexo = ? AND Espécie = ? ORDER BY Identificação"),
+        return {QStringLiteral("SELECT Identificação FROM Passaros WHERE Sexo = ? AND Espécie = ? ORDER BY Identificação COLLATE PT"),
                 {sex, s.species.trimmed()}};
     }
     const QString column = sex == QLatin1String("M") ? QStringLiteral("Macho") : QStringLiteral("[Fêmea]");

@@ -3,6 +3,7 @@
 #include "core/data/DbError.h"
 #include "core/data/DerivedKey.h"
 #include "core/data/JetFunctions.h"
+#include "core/data/NameOrder.h"
 
 #include <QFile>
 #include <QUrl>
@@ -157,6 +158,7 @@ void Connection::openFile(Mode mode)
         throw Error(where + lastError(), rc);
 
     registerJetFunctions(m_db);
+    registerNameOrder(m_db);
 
     if (mode == Mode::Create) {
         const QVariant journal = scalar(QStringLiteral("PRAGMA journal_mode = WAL"));

@@ -12,7 +12,8 @@ struct sqlite3;
 namespace db {
 
 // One open database file. Opened with the password as the encryption key and
-// checked before use; every connection has the Jet-style SQL functions.
+// checked before use; every connection has the Jet-style SQL functions and
+// the collations (NOCASE, the rule of identity; PT, the order of names).
 class Connection : public std::enable_shared_from_this<Connection> {
     struct Private {};
 

@@ -1,6 +1,7 @@
 #include "core/data/JetFunctions.h"
 
 #include "core/data/Clock.h"
+#include "core/data/Identity.h"
 #include "core/data/Values.h"
 
 #include <QDateTime>
@@ -272,7 +273,7 @@ std::u32string folded(const QString& s)
     std::u32string out;
     out.reserve(size_t(s.size()));
     for (char32_t c : s.toUcs4())
-        out.push_back(QChar::toCaseFolded(c));
+        out.push_back(identity::fold(c));
     return out;
 }
 
@@ -314,26 +315,15 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     const std::u32string p = folded(QString::fromUtf8(reinterpret_cast<const char*>(pat), pn));
     const std::u32string s = folded(QString::fromUtf8(reinterpret_cast<const char*>(str), sn));
-    const char32_t esc = escape.isEmpty() ? 0 : QChar::toCaseFolded(char32_t(escape.at(0).unicode()));
+    const char32_t esc = escape.isEmpty() ? 0 : identity::fold(char32_t(escape.at(0).unicode()));
     likeResult(ctx, globMatch<char32_t>(p.data(), p.size(), s.data(), s.size(), esc, !escape.isEmpty()));
 }
 
+// Identifications are compared by this collation in the unique indexes.
 int nocaseCollation(void*, int an, const void* a, int bn, const void* b)
 {
-    const auto* pa = static_cast<const unsigned char*>(a);
-    const auto* pb = static_cast<const unsigned char*>(b);
-    if (isAscii(pa, an) && isAscii(pb, bn)) {
-        const int n = std::min(an, bn);
-        for (int i = 0; i < n; ++i) {
-            const int d = int(asciiLower(pa[i])) - int(asciiLower(pb[i]));
-            if (d)
-                return d;
-        }
-        return an - bn;
-    }
-    const QString sa = QString::fromUtf8(static_cast<const char*>(a), an);
-    const QString sb = QString::fromUtf8(static_cast<const char*>(b), bn);
-    return QString::compare(sa, sb, Qt::CaseInsensitive);
+    return identity::compare(std::string_view(static_cast<const char*>(a), size_t(an)),
+                             std::string_view(static_cast<const char*>(b), size_t(bn)));
 }
 
 void define(sqlite3* db, const char* name, int argc, bool deterministic,

@@ -9,7 +9,7 @@ namespace db {
 // The functions that the application's queries borrow from Access SQL:
 // DateDiff, DatePart, Int, Now, Date, Year, Month, Day, Concat (Null as empty
 // text, like the & operator), and a LIKE that ignores case also for accented
-// letters. The NOCASE collation is made Unicode-aware in the same spirit.
+// letters. The NOCASE collation is the rule of identity (Identity.h).
 void registerJetFunctions(sqlite3* db);
 
 } // namespace db

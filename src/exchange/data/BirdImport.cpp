@@ -1,6 +1,7 @@
 #include "exchange/data/BirdImport.h"
 
 #include "core/data/DbError.h"
+#include "core/data/Identity.h"
 #include "core/data/Money.h"
 #include "core/data/Statement.h"
 #include "core/data/UnitOfWork.h"
@@ -33,7 +34,7 @@ const CodeTable CodeTables[] = {
 
 QString fold(const QString& identification)
 {
-    return identification.trimmed().toCaseFolded();
+    return db::identity::key(identification.trimmed());
 }
 
 QString cellText(const QVariant& cell)

@@ -1,5 +1,7 @@
 #include "genetics/data/KinshipRanking.h"
 
+#include "core/data/NameOrder.h"
+
 #include "core/data/DbError.h"
 #include "core/data/Statement.h"
 
@@ -13,7 +15,7 @@ namespace KinshipRanking {
 QStringList species(const db::ConnectionPtr& connection)
 {
     QStringList out;
-    db::Statement s = connection->prepare(QStringLiteral("SELECT Nome FROM Especies ORDER BY Nome"));
+    db::Statement s = connection->prepare(QStringLiteral("SELECT Nome FROM Especies ORDER BY Nome COLLATE PT"));
     while (s.next())
         out << s.value(0).toString();
     return out;
@@ -23,7 +25,7 @@ std::vector<StockBird> stockBirds(const db::ConnectionPtr& connection, const QSt
 {
     std::vector<StockBird> out;
     db::Statement s = connection->prepare(QStringLiteral(
-        "SELECT Identificação, Raça FROM Passaros WHERE Sexo = ? AND Espécie = ? ORDER BY Identificação"));
+        "SELECT Identificação, Raça FROM Passaros WHERE Sexo = ? AND Espécie = ? ORDER BY Identificação COLLATE PT"));
     s.bindAll({sex, species.trimmed()});
     while (s.next())
         out.push_back({s.value(0).toString(), s.value(1).toString()});
@@ -44,7 +46,7 @@ QStringList breedsOf(const std::vector<StockBird>& males, const std::vector<Stoc
         }
     }
     std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
-        return QString::localeAwareCompare(a, b) < 0;
+        return db::compareNames(a, b) < 0;
     });
     return out;
 }

@@ -16,8 +16,8 @@
 // parents are the male and the female of the clutch of its egg line (the egg
 // line whose identification is the bird's). Every bird a clutch or an egg line
 // names is one individual, whether or not it is in the stock or the archive;
-// identifications are told apart without regard to letter case, as the
-// database's own indexes do (ASCII letters only).
+// identifications are told apart by the rule of identity (db::identity), as
+// the database's own indexes do.
 //
 // Damaged records never make a bird its own ancestor here:
 // - an identification whose egg lines lie in more than one clutch has unknown

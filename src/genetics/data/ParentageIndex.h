@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/Identity.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -11,7 +13,7 @@
 // standard containers) made that cost more than the engine's reading.
 class ParentageIndex {
 public:
-    // Folded: ASCII letters compare without regard to case, as the database's NOCASE.
+    // Folded: names are the same by the rule of identity (db::identity), as in the database's NOCASE.
     enum class Case { Exact, Folded };
 
     explicit ParentageIndex(Case letterCase) : m_case(letterCase) {}
@@ -66,13 +68,13 @@ private:
         std::uint32_t hash = 0;
     };
 
-    static unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
-
     std::uint32_t hash(std::string_view s) const
     {
+        if (m_case == Case::Folded)
+            return db::identity::hash(s);
         std::uint64_t h = 1469598103934665603ULL;
         for (const char c : s) {
-            h ^= m_case == Case::Folded ? fold(static_cast<unsigned char>(c)) : static_cast<unsigned char>(c);
+            h ^= static_cast<unsigned char>(c);
             h *= 1099511628211ULL;
         }
         return std::uint32_t(h ^ (h >> 32));
@@ -80,14 +82,7 @@ private:
 
     bool same(std::string_view a, std::string_view b) const
     {
-        if (a.size() != b.size())
-            return false;
-        if (m_case == Case::Exact)
-            return a == b;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i])))
-                return false;
-        return true;
+        return m_case == Case::Exact ? a == b : db::identity::same(a, b);
     }
 
     void grow(size_t atLeast)

@@ -145,7 +145,7 @@ Figures compute(const db::ConnectionPtr& connection, const BreedingSelection& se
     fig.rates = rates(tally);
     QStringList names;
     Steps::run([&] {
-        for (const QVariantList& row : connection->rows(QStringLiteral("SELECT Estado FROM Ovo_Estado ORDER BY Estado")))
+        for (const QVariantList& row : connection->rows(QStringLiteral("SELECT Estado FROM Ovo_Estado ORDER BY Estado COLLATE PT")))
             names.append(row.value(0).isNull() ? QString() : row.value(0).toString());
     });
     fig.states = stateShares(tally, names);

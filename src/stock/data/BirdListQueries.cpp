@@ -26,6 +26,13 @@ const QStringList& listColumns()
     return columns;
 }
 
+// Names, in the order a reader looks for them.
+const QStringList& namedColumns()
+{
+    static const QStringList columns{QStringLiteral("Espécie"), QStringLiteral("Raça"), QStringLiteral("Anilha")};
+    return columns;
+}
+
 } // namespace
 
 const BirdTable& Stock()
@@ -74,7 +81,7 @@ QString OrderClauseFor(const BirdTable& t, const QString& column)
 {
     QString expression;
     if (column.compare(QStringLiteral("Estado"), Qt::CaseInsensitive) == 0) {
-        expression = QStringLiteral("Passaros_Estado.Estado");
+        expression = QStringLiteral("Passaros_Estado.Estado COLLATE PT");
     } else if (column.compare(QStringLiteral("Valor Estimado"), Qt::CaseInsensitive) == 0) {
         expression = QStringLiteral("[Valor Estimado]");
     } else if (column.compare(QStringLiteral("IDADE"), Qt::CaseInsensitive) == 0) {
@@ -86,6 +93,8 @@ QString OrderClauseFor(const BirdTable& t, const QString& column)
             const QString days = QStringLiteral("DateDiff('y', %1.Nascimento, %2)").arg(t.table, t.ageEnd);
             expression = QStringLiteral("%1 IS NULL, %1").arg(days);
         }
+    } else if (namedColumns().contains(column, Qt::CaseInsensitive)) {
+        expression = QStringLiteral("%1.[%2] COLLATE PT").arg(t.table, column);
     } else if (listColumns().contains(column, Qt::CaseInsensitive)) {
         expression = QStringLiteral("%1.[%2]").arg(t.table, column);
     } else {
@@ -105,9 +114,10 @@ void RenameBreedingRecords(const db::ConnectionPtr& connection, const QString& p
 {
     if (parentColumn != QStringLiteral("Macho") && parentColumn != QStringLiteral("Fêmea"))
         throw db::Error(QStringLiteral("Coluna de progenitor desconhecida: %1").arg(parentColumn));
-    connection->execute(QStringLiteral("UPDATE Criações SET [%1] = ? WHERE [%1] = ?").arg(parentColumn),
+    // The register names the bird in any letter case (the rule of identity).
+    connection->execute(QStringLiteral("UPDATE Criações SET [%1] = ? WHERE [%1] = ? COLLATE NOCASE").arg(parentColumn),
                         {newIdentification, oldIdentification});
-    connection->execute(QStringLiteral("UPDATE Criações_Lin SET Identificação = ? WHERE Identificação = ?"),
+    connection->execute(QStringLiteral("UPDATE Criações_Lin SET Identificação = ? WHERE Identificação = ? COLLATE NOCASE"),
                         {newIdentification, oldIdentification});
 }
 

@@ -27,7 +27,7 @@ QString sexName(const db::ConnectionPtr& connection, const QVariant& code)
 QStringList breeds(const db::ConnectionPtr& connection, const QString& species)
 {
     QStringList out;
-    for (const QVariantList& row : connection->rows(QStringLiteral("SELECT Raça FROM Raca WHERE Espécie = ? ORDER BY Raça"),
+    for (const QVariantList& row : connection->rows(QStringLiteral("SELECT Raça FROM Raca WHERE Espécie = ? ORDER BY Raça COLLATE PT"),
                                                     {species}))
         out << row.value(0).toString();
     return out;
@@ -36,12 +36,12 @@ QStringList breeds(const db::ConnectionPtr& connection, const QString& species)
 const QList<Lookup>& lookups()
 {
     static const QList<Lookup> list{
-        {"cmbEstado", "Estado", "SELECT CodEstado,Estado FROM PASSAROS_ESTADO ORDER BY Estado"},
-        {"cmbCriacao", "Criação", "SELECT CodCriacao,Criação FROM Criacao_Tipo ORDER BY Criação"},
-        {"cmbGaiola", "Gaiola", "SELECT CodGaiola, Identificação FROM Gaiolas ORDER BY Identificação"},
+        {"cmbEstado", "Estado", "SELECT CodEstado,Estado FROM PASSAROS_ESTADO ORDER BY Estado COLLATE PT"},
+        {"cmbCriacao", "Criação", "SELECT CodCriacao,Criação FROM Criacao_Tipo ORDER BY Criação COLLATE PT"},
+        {"cmbGaiola", "Gaiola", "SELECT CodGaiola, Identificação FROM Gaiolas ORDER BY Identificação COLLATE PT"},
         {"cmbAquisição", "Método de Aquisição",
-         "SELECT CodAquisição, [Método de Aquisição] FROM Aquisição ORDER BY [Método de Aquisição]"},
-        {"cmbSaida", "Tipo de Saída", "SELECT CodSaida, [Tipo de Saída] FROM Saida_Tipo ORDER BY [Tipo de Saída]"},
+         "SELECT CodAquisição, [Método de Aquisição] FROM Aquisição ORDER BY [Método de Aquisição] COLLATE PT"},
+        {"cmbSaida", "Tipo de Saída", "SELECT CodSaida, [Tipo de Saída] FROM Saida_Tipo ORDER BY [Tipo de Saída] COLLATE PT"},
     };
     return list;
 }

@@ -17,13 +17,13 @@ QString NextContactCode(const db::ConnectionPtr& connection)
 
 const QString& allContacts()
 {
-    static const QString sql = QStringLiteral("SELECT * FROM CONTACTOS ORDER BY Nome");
+    static const QString sql = QStringLiteral("SELECT * FROM CONTACTOS ORDER BY Nome COLLATE PT");
     return sql;
 }
 
 const QString& contactOfCode()
 {
-    static const QString sql = QStringLiteral("SELECT * FROM Contactos WHERE [Cod Contacto] = ? ORDER BY Nome");
+    static const QString sql = QStringLiteral("SELECT * FROM Contactos WHERE [Cod Contacto] = ? ORDER BY Nome COLLATE PT");
     return sql;
 }
 

@@ -10,7 +10,7 @@ const QString& species()
 
 const QString& cages()
 {
-    static const QString sql = QStringLiteral("SELECT * FROM Gaiolas ORDER BY CodGaiola");
+    static const QString sql = QStringLiteral("SELECT * FROM Gaiolas ORDER BY CodGaiola COLLATE PT");
     return sql;
 }
 
@@ -28,7 +28,7 @@ const QString& eggStates()
 
 const QString& breedsOfSpecies()
 {
-    static const QString sql = QStringLiteral("SELECT * FROM Raca WHERE [Espécie] = ? ORDER BY [Raça]");
+    static const QString sql = QStringLiteral("SELECT * FROM Raca WHERE [Espécie] = ? ORDER BY [Raça] COLLATE PT");
     return sql;
 }
 
