@@ -14,6 +14,8 @@ set_property(SOURCE ${NIDOTECA_SRC}/core/data/AppPaths.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS NIDOTECA_SHARE_FROM_BIN="${NIDOTECA_SHARE_FROM_BIN}")
 set_property(SOURCE ${NIDOTECA_SRC}/app/CommandLine.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS NIDOTECA_VERSION="${PROJECT_VERSION}")
+set_property(SOURCE ${NIDOTECA_SRC}/admin/AdminCommands.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS NIDOTECA_VERSION="${PROJECT_VERSION}")
 set_property(SOURCE ${NIDOTECA_SRC}/app/Inicio.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS NIDOTECA_APP_ID="${NIDOTECA_APP_ID}")
 
@@ -22,7 +24,9 @@ set(NIDOTECA_PACKAGING ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 configure_file(${NIDOTECA_DESKTOP}/${NIDOTECA_APP_ID}.metainfo.xml.in
                ${NIDOTECA_PACKAGING}/${NIDOTECA_APP_ID}.metainfo.xml @ONLY)
 
-# Manual pages, compressed as Debian keeps them.
+# Manual pages, compressed as Debian keeps them, with the version in their heading.
+# PackageTest compares them with the tools' own --help.
+set(NIDOTECA_VERSION ${PROJECT_VERSION})
 find_program(NIDOTECA_GZIP gzip REQUIRED)
 set(NIDOTECA_MAN_PAGES)
 foreach(page nidoteca nidoteca-admin)
