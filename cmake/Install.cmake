@@ -36,7 +36,12 @@ foreach(page nidoteca nidoteca-admin)
     DEPENDS ${NIDOTECA_PACKAGING}/${page}.1)
   list(APPEND NIDOTECA_MAN_PAGES ${NIDOTECA_PACKAGING}/${page}.1.gz)
 endforeach()
-add_custom_target(nidoteca_man_pages ALL DEPENDS ${NIDOTECA_MAN_PAGES})
+# The changelog as Debian packages carry it, compressed the same way.
+set(NIDOTECA_CHANGELOG ${NIDOTECA_PACKAGING}/changelog.gz)
+add_custom_command(OUTPUT ${NIDOTECA_CHANGELOG}
+  COMMAND ${NIDOTECA_GZIP} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/resources/package/changelog > ${NIDOTECA_CHANGELOG}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/package/changelog)
+add_custom_target(nidoteca_man_pages ALL DEPENDS ${NIDOTECA_MAN_PAGES} ${NIDOTECA_CHANGELOG})
 
 install(TARGETS nidoteca nidoteca-admin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/resources/reports/ DESTINATION ${NIDOTECA_SHARE_DIR}/Listagens
@@ -52,6 +57,9 @@ foreach(size 16 22 24 32 48 64 128 256 512)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${NIDOTECA_APP_ID}.png)
 endforeach()
 install(FILES ${NIDOTECA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence, and the licences of what the program links (machine-readable format).
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/package/copyright ${NIDOTECA_CHANGELOG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/nidoteca)
 
 # make package: a Debian package whose dependencies are read from the libraries
 # the executables link (dpkg-shlibdeps). A project that includes this one as a
@@ -72,4 +80,5 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 include(CPack)
