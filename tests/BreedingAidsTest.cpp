@@ -268,6 +268,7 @@ void BreedingAidsTest::cardGenesOfASpeciesWithoutAny()
     QVERIFY(!c.find(QStringLiteral("fraSemGenes"))->isVisible());
     QVERIFY(c.find<QComboBox>(QStringLiteral("cmbEstado_AZ")));
     QVERIFY(c.find<QComboBox>(QStringLiteral("cmbEstadoZ_CN")));
+    QVERIFY(c.find<QPushButton>(QStringLiteral("cmdTabelaGenes"))->isEnabled());
     QVERIFY2(mdi.statusBar()->currentMessage().startsWith(
                  QStringLiteral("Genes conhecidos de Periquito-comum carregados: %1 autossomais, ")
                      .arg(count("GEN_AUTOSSOMAS", Budgie))),

@@ -44,20 +44,22 @@ BirdGenesPanel::BirdGenesPanel(QWidget* parent)
     m_fraSemGenes->setObjectName(QStringLiteral("fraSemGenes"));
     auto* carregar = new QPushButton(tr("Carregar genes conhecidos"), m_fraSemGenes);
     carregar->setObjectName(QStringLiteral("cmdCarregarGenes"));
-    auto* tabela = new QPushButton(tr("Tabela de genes…"), m_fraSemGenes);
-    tabela->setObjectName(QStringLiteral("cmdTabelaGenes"));
-    tabela->setToolTip(tr("Abre a tabela dos genes autossomais nesta espécie"));
     auto* none = new QHBoxLayout(m_fraSemGenes);
     none->setContentsMargins(0, 0, 0, 0);
     none->addWidget(carregar);
-    none->addWidget(tabela);
     none->addStretch(1);
+    // The species' genes are edited in the gene tables: one click away, on this species.
+    auto* tabela = new QPushButton(tr("Tabela de genes…"), this);
+    tabela->setObjectName(QStringLiteral("cmdTabelaGenes"));
+    tabela->setToolTip(tr("Abre a tabela dos genes autossomais na espécie desta ave"));
+    tabela->setEnabled(false);
     m_fraSemGenes->hide();
     connect(carregar, &QPushButton::clicked, this, &BirdGenesPanel::loadKnownGenes);
     connect(tabela, &QPushButton::clicked, this, &BirdGenesPanel::openGeneTable);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_lblAve, 1);
+    top->addWidget(tabela);
     top->addWidget(m_cmdGravar);
     // Framed and titled like the card's other panels.
     auto* frame = new QGroupBox(QStringLiteral("Genética"), this);
@@ -91,6 +93,8 @@ void BirdGenesPanel::showBird(const QString& identification, bool archive)
     m_cmdGravar->setEnabled(false);
     m_species = SpeciesGenetics{};
     m_fraSemGenes->hide();
+    auto* tabela = findChild<QPushButton*>(QStringLiteral("cmdTabelaGenes"));
+    tabela->setEnabled(false);
     showNote({});
     std::optional<MutationTables::Bird> bird;
     QStringList ignored;
@@ -124,6 +128,7 @@ void BirdGenesPanel::showBird(const QString& identification, bool archive)
     m_genes->setEnabled(true);
     m_genes->setSpecies(m_species, *bird->sex);
     m_genes->setGenotype(genotype);
+    tabela->setEnabled(!m_species.species.isEmpty());
     if (m_species.genes.empty()) {
         auto* carregar = m_fraSemGenes->findChild<QPushButton*>(QStringLiteral("cmdCarregarGenes"));
         const bool known = MutationCatalogue::find(m_species.species) != nullptr;
