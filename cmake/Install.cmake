@@ -14,6 +14,8 @@ set_property(SOURCE ${NIDOTECA_SRC}/core/data/AppPaths.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS NIDOTECA_SHARE_FROM_BIN="${NIDOTECA_SHARE_FROM_BIN}")
 set_property(SOURCE ${NIDOTECA_SRC}/app/CommandLine.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS NIDOTECA_VERSION="${PROJECT_VERSION}")
+set_property(SOURCE ${NIDOTECA_SRC}/admin/AdminCommands.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS NIDOTECA_VERSION="${PROJECT_VERSION}")
 set_property(SOURCE ${NIDOTECA_SRC}/app/Inicio.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS NIDOTECA_APP_ID="${NIDOTECA_APP_ID}")
 
@@ -22,7 +24,9 @@ set(NIDOTECA_PACKAGING ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 configure_file(${NIDOTECA_DESKTOP}/${NIDOTECA_APP_ID}.metainfo.xml.in
                ${NIDOTECA_PACKAGING}/${NIDOTECA_APP_ID}.metainfo.xml @ONLY)
 
-# Manual pages, compressed as Debian keeps them.
+# Manual pages, compressed as Debian keeps them, with the version in their heading.
+# PackageTest compares them with the tools' own --help.
+set(NIDOTECA_VERSION ${PROJECT_VERSION})
 find_program(NIDOTECA_GZIP gzip REQUIRED)
 set(NIDOTECA_MAN_PAGES)
 foreach(page nidoteca nidoteca-admin)
@@ -32,7 +36,12 @@ foreach(page nidoteca nidoteca-admin)
     DEPENDS ${NIDOTECA_PACKAGING}/${page}.1)
   list(APPEND NIDOTECA_MAN_PAGES ${NIDOTECA_PACKAGING}/${page}.1.gz)
 endforeach()
-add_custom_target(nidoteca_man_pages ALL DEPENDS ${NIDOTECA_MAN_PAGES})
+# The changelog as Debian packages carry it, compressed the same way.
+set(NIDOTECA_CHANGELOG ${NIDOTECA_PACKAGING}/changelog.gz)
+add_custom_command(OUTPUT ${NIDOTECA_CHANGELOG}
+  COMMAND ${NIDOTECA_GZIP} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/resources/package/changelog > ${NIDOTECA_CHANGELOG}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/package/changelog)
+add_custom_target(nidoteca_man_pages ALL DEPENDS ${NIDOTECA_MAN_PAGES} ${NIDOTECA_CHANGELOG})
 
 install(TARGETS nidoteca nidoteca-admin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/resources/reports/ DESTINATION ${NIDOTECA_SHARE_DIR}/Listagens
@@ -48,6 +57,9 @@ foreach(size 16 22 24 32 48 64 128 256 512)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${NIDOTECA_APP_ID}.png)
 endforeach()
 install(FILES ${NIDOTECA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence, and the licences of what the program links (machine-readable format).
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/package/copyright ${NIDOTECA_CHANGELOG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/nidoteca)
 
 # make package: a Debian package whose dependencies are read from the libraries
 # the executables link (dpkg-shlibdeps). A project that includes this one as a
@@ -68,4 +80,5 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 include(CPack)

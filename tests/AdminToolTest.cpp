@@ -1,11 +1,13 @@
-// nidoteca-admin: usage errors, create, a repeatable demo aviary, check.
+// nidoteca-admin: help and usage errors, create, a repeatable demo aviary (and one over a file), check.
 #include "core/data/Connection.h"
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 #include "TestSupport.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 using TestSupport::AppFixture;
@@ -49,6 +51,10 @@ class AdminToolTest : public QObject {
 private Q_SLOTS:
     void badArguments_data();
     void badArguments();
+    void helpAskedFor_data();
+    void helpAskedFor();
+    void demoOverAnExistingFile();
+    void readmeTableMatchesTheHelp();
     void createOnceOnly();
     void demoIsRepeatableAndComplete();
     void checkNeedsThePassword();
@@ -73,6 +79,62 @@ void AdminToolTest::badArguments()
     const Run r = admin(args);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(QStringLiteral("Uso:")), qPrintable(r.err));
+    QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+}
+
+void AdminToolTest::helpAskedFor_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("answer"); // a pattern of the whole output
+    QTest::newRow("--help") << QStringList{"--help"} << "Uso:\\n  nidoteca-admin where\\n.*Estado de saída:.*\\n  3 .*";
+    QTest::newRow("-h") << QStringList{"-h"} << "Uso:\\n  nidoteca-admin where\\n.*";
+    QTest::newRow("help") << QStringList{"help"} << "Uso:\\n  nidoteca-admin where\\n.*";
+    QTest::newRow("--version") << QStringList{"--version"} << "nidoteca-admin \\d+\\.\\d+\\.\\d+\\n";
+}
+
+// Help asked for is an answer: standard output, success, nothing on standard error.
+void AdminToolTest::helpAskedFor()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, answer);
+    AppFixture app;
+    const Run r = admin(args);
+    QCOMPARE(r.exitCode, 0);
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(answer),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    QVERIFY2(whole.match(r.out).hasMatch(), qPrintable(r.out));
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+}
+
+void AdminToolTest::demoOverAnExistingFile()
+{
+    AppFixture app;
+    const QString path = app.folder() + QStringLiteral("/aviario.db");
+    const QStringList small{QStringLiteral("--birds"), QStringLiteral("30"), QStringLiteral("--seasons"), QStringLiteral("1")};
+    QCOMPARE(admin({QStringLiteral("create"), path}).exitCode, 0);
+    const QByteArray mine = fingerprint(path);
+
+    // Refused, saying what to do instead, and the file left as it was.
+    const Run refused = admin(QStringList{QStringLiteral("demo")} + small + QStringList{path});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("já existe")) && refused.err.contains(QStringLiteral("outro ficheiro"))
+                 && refused.err.contains(QStringLiteral("--replace")),
+             qPrintable(refused.err));
+    QCOMPARE(fingerprint(path), mine);
+
+    // Replaced on request, with the replaced database kept in Backups/.
+    const Run replaced = admin(QStringList{QStringLiteral("demo")} + small + QStringList{QStringLiteral("--replace"), path});
+    QVERIFY2(replaced.exitCode == 0, qPrintable(replaced.err));
+    auto c = db::Connection::open({path, SettingsStore::DatabasePassword(), true});
+    QCOMPARE(c->scalar(QStringLiteral("SELECT (SELECT count(*) FROM Passaros) + (SELECT count(*) FROM Arquivo_Passaros)")),
+             QVariant(30LL));
+    c.reset();
+    const QStringList kept = QDir(app.folder() + QStringLiteral("/Backups")).entryList({QStringLiteral("aviario_*.db")});
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(replaced.out.contains(kept.first()), qPrintable(replaced.out));
+    QCOMPARE(fingerprint(app.folder() + QStringLiteral("/Backups/") + kept.first()), mine);
+    // Nothing of the work aside is left in the folder.
+    QCOMPARE(QDir(app.folder()).entryList({QStringLiteral(".demo-*")}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 void AdminToolTest::createOnceOnly()
@@ -141,6 +203,33 @@ void AdminToolTest::checkNeedsThePassword()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QStringLiteral("file is encrypted or is not a database")), qPrintable(r.err));
     QVERIFY(!r.err.contains(QStringLiteral("outra")));
+}
+
+// The README's table of commands is the help's: every command, with its options.
+void AdminToolTest::readmeTableMatchesTheHelp()
+{
+    AppFixture app;
+    const Run help = admin({QStringLiteral("--help")});
+    QFile file(QStringLiteral(NIDOTECA_SOURCE_DIR "/README.md"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll()).replace(QStringLiteral("\\|"), QStringLiteral("|"));
+    const QRegularExpression command(QStringLiteral("^  nidoteca-admin ([a-z][a-z-]*)( .*)?$"),
+                                     QRegularExpression::MultilineOption);
+    int commands = 0;
+    for (auto m = command.globalMatch(help.out); m.hasNext(); ++commands) {
+        const QRegularExpressionMatch c = m.next();
+        const QRegularExpression inReadme(QStringLiteral("^\\| `") + QRegularExpression::escape(c.captured(1))
+                                              + QStringLiteral("[ `]"),
+                                          QRegularExpression::MultilineOption);
+        QVERIFY2(inReadme.match(readme).hasMatch(), qPrintable(c.captured(1) + QStringLiteral(" is not in the README")));
+        const QRegularExpression option(QStringLiteral("--[a-z-]+"));
+        const QString line = readme.section(QStringLiteral("\n| `") + c.captured(1), 1, 1).section(QLatin1Char('\n'), 0, 0);
+        for (auto o = option.globalMatch(c.captured(2)); o.hasNext();) {
+            const QString name = o.next().captured(0);
+            QVERIFY2(line.contains(name), qPrintable(c.captured(1) + QStringLiteral(" ") + name + QStringLiteral(" is not in the README")));
+        }
+    }
+    QVERIFY(commands >= 13);
 }
 
 QTEST_GUILESS_MAIN(AdminToolTest)

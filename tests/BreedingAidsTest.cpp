@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include "app/frmMDI.h"
+#include "core/MdiChild.h"
 #include "breeding/SelectionBox.h"
 #include "core/grid/DataGrid.h"
 #include "genetics/data/InbreedingBands.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -119,6 +121,7 @@ private Q_SLOTS:
     void cardShowsInbreeding_data();
     void cardShowsInbreeding();
     void cardGenesPanel();
+    void cardGenesOfASpeciesWithoutAny();
     void cardCageCardWritesFirst();
     void registerCoupleBar();
     void stockListCageCards();
@@ -159,13 +162,14 @@ void BreedingAidsTest::cardShowsInbreeding()
     QVERIFY(messages.messages.isEmpty());
     // Another bird loaded on the card shows its own figure, not the one before.
     c.open(QStringLiteral("Q"));
-    QCOMPARE(field->text(), QStringLiteral("0.00 %"));
+    QCOMPARE(field->text(), QStringLiteral("0.000 %"));
 }
 
 void BreedingAidsTest::cardGenesPanel()
 {
     AppFixture app;
     MessageRecorder messages;
+    TestSupport::NoticeRecorder notices;
     MutationCatalogue::load(DbConnection::get(), Budgie, false);
     MutationCatalogue::load(DbConnection::get(), Budgie, true);
     addBird(Stock, QStringLiteral("M1"), {{"Espécie", Budgie}, {"Sexo", "M"}});
@@ -221,6 +225,8 @@ void BreedingAidsTest::cardGenesPanel()
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(genes(QStringLiteral("F1")), (QStringList{"CN=V"}));
     QVERIFY(!save->isEnabled());
+    // Said in passing, as every save that is asked for is.
+    QCOMPARE(notices.notices, QStringList{QStringLiteral("Genes de F1 gravados")});
 
     // A bird without a sex: nothing to choose, and why.
     c.open(QStringLiteral("SEM-SEXO"));
@@ -230,6 +236,55 @@ void BreedingAidsTest::cardGenesPanel()
     QVERIFY(c.w->close());
     QVERIFY(genes(QStringLiteral("SEM-SEXO")).isEmpty());
     QVERIFY(messages.messages.isEmpty());
+}
+
+// A species without genes yet: the panel offers its known mutations, and the
+// gene table on that species.
+void BreedingAidsTest::cardGenesOfASpeciesWithoutAny()
+{
+    AppFixture app;
+    MessageRecorder messages;
+    frmMDI mdi;
+    mdi.show();
+    addBird(Stock, QStringLiteral("M1"), {{"Espécie", Budgie}, {"Sexo", "M"}});
+    addBird(Stock, QStringLiteral("C1"), {{"Espécie", Can}, {"Sexo", "F"}});
+    const auto count = [](const char* table, const QString& species) {
+        return ScreenDriver::dbValue(QStringLiteral("SELECT count(*) FROM %1 WHERE Espécie = ?").arg(QLatin1String(table)),
+                                     {species})
+            .toInt();
+    };
+    Card c;
+    c.open(QStringLiteral("M1"));
+    c.click(QStringLiteral("cmdGenetica"));
+    QVERIFY(c.find(QStringLiteral("lblSemGenes"))->isVisible());
+    auto* load = c.find<QPushButton>(QStringLiteral("cmdCarregarGenes"));
+    QVERIFY(load && load->isVisible() && load->isEnabled());
+    keepPicture(c.w, QStringLiteral("card-genes-none"));
+    QTest::mouseClick(load, Qt::LeftButton);
+    QVERIFY(count("GEN_AUTOSSOMAS", Budgie) > 0);
+    QVERIFY(count("GEN_LIGSEXO", Budgie) > 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!c.find(QStringLiteral("lblSemGenes"))->isVisible());
+    QVERIFY(!c.find(QStringLiteral("fraSemGenes"))->isVisible());
+    QVERIFY(c.find<QComboBox>(QStringLiteral("cmbEstado_AZ")));
+    QVERIFY(c.find<QComboBox>(QStringLiteral("cmbEstadoZ_CN")));
+    QVERIFY(c.find<QPushButton>(QStringLiteral("cmdTabelaGenes"))->isEnabled());
+    QVERIFY2(mdi.statusBar()->currentMessage().startsWith(
+                 QStringLiteral("Genes conhecidos de Periquito-comum carregados: %1 autossomais, ")
+                     .arg(count("GEN_AUTOSSOMAS", Budgie))),
+             qPrintable(mdi.statusBar()->currentMessage()));
+
+    // The gene table, on the card's species.
+    c.open(QStringLiteral("C1"));
+    c.click(QStringLiteral("cmdGenetica"));
+    auto* table = c.find<QPushButton>(QStringLiteral("cmdTabelaGenes"));
+    QVERIFY(table && table->isVisible());
+    QTest::mouseClick(table, Qt::LeftButton);
+    MdiChild* genes = mdi.FindChild(QStringLiteral("frmGeneticaAutossomas"));
+    QVERIFY(genes);
+    QCOMPARE(genes->findChild<QComboBox*>(QStringLiteral("CmbSpecies"))->currentText(), Can);
+    QVERIFY(genes->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
 }
 
 void BreedingAidsTest::cardCageCardWritesFirst()
@@ -280,7 +335,7 @@ void BreedingAidsTest::registerCoupleBar()
     choose("cmbFemea", QStringLiteral("D"));
     choose("cmbMacho", QStringLiteral("S"));
     QVERIFY(label->isVisible());
-    QVERIFY2(label->text().contains(QStringLiteral("25.00 %")), qPrintable(label->text()));
+    QVERIFY2(label->text().contains(QStringLiteral("25.000 %")), qPrintable(label->text()));
     QVERIFY(label->text().contains(InbreedingBands::color(InbreedingBands::Band::Red).name()));
     QVERIFY(offspring->isEnabled() && card->isEnabled());
     QVERIFY(messages.messages.isEmpty());
@@ -289,7 +344,7 @@ void BreedingAidsTest::registerCoupleBar()
     // Another couple: S x U, whose chicks are not inbred.
     choose("cmbFemea", QStringLiteral("U"));
     choose("cmbMacho", QStringLiteral("S"));
-    QVERIFY2(label->text().contains(QStringLiteral("0.00 %")), qPrintable(label->text()));
+    QVERIFY2(label->text().contains(QStringLiteral("0.000 %")), qPrintable(label->text()));
     QVERIFY(label->text().contains(InbreedingBands::color(InbreedingBands::Band::Green).name()));
 
     // The clutch's cage card.

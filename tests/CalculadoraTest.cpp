@@ -25,6 +25,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolButton>
 
 using namespace ScreenDriver;
@@ -148,9 +150,24 @@ void CalculadoraTest::openedFromTheTablesMenu()
     MdiChild* opened = main.FindChild(QStringLiteral("frmCalculadora"));
     QVERIFY(opened);
     QCOMPARE(opened->windowTitle(), QStringLiteral("Calculadora genética"));
-    // The species' genes are kept in the genetics tables, which open from here.
-    opened->findChild<QToolButton*>(QStringLiteral("cmdGenesLigSexo"))->click();
-    QVERIFY(main.FindChild(QStringLiteral("frmGeneticaLigSexo")));
+    // The species' genes are kept in the genetics tables, which open from here
+    // on the species the calculator shows.
+    prepare();
+    auto* species = opened->findChild<QComboBox*>(QStringLiteral("cmbSpecies"));
+    species->setCurrentIndex(species->findText(Budgie));
+    QCOMPARE(opened->property("species").toString(), Budgie);
+    const auto tableOn = [&](const char* button, const char* table) -> QString {
+        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(opened->parentWidget()));
+        QTest::mouseClick(opened->findChild<QToolButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+        MdiChild* genes = main.FindChild(QString::fromLatin1(table));
+        if (!genes || main.mdiArea()->currentSubWindow()->widget() != genes)
+            return QStringLiteral("not in front");
+        if (!genes->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible())
+            return QStringLiteral("no rows shown");
+        return genes->findChild<QComboBox*>(QStringLiteral("CmbSpecies"))->currentText();
+    };
+    QCOMPARE(tableOn("cmdGenesLigSexo", "frmGeneticaLigSexo"), Budgie);
+    QCOMPARE(tableOn("cmdGenesAutossomas", "frmGeneticaAutossomas"), Budgie);
 }
 
 void CalculadoraTest::mainPath()
@@ -158,6 +175,7 @@ void CalculadoraTest::mainPath()
     AppFixture app;
     prepare();
     MessageRecorder messages;
+    TestSupport::NoticeRecorder notices;
     Window c;
     c.choose("cmbSpecies", Budgie);
     QCOMPARE(c.child<QComboBox>("cmbMacho")->count(), 3); // by hand, M1, M2
@@ -205,9 +223,10 @@ void CalculadoraTest::mainPath()
     menu->close();
     menu->findChild<QAction*>(QStringLiteral("mnuExportar"))->trigger();
     QVERIFY(QFileInfo(xlsx).size() > 1000);
-    // The export says what it wrote, each time.
-    QCOMPARE(messages.messages.size(), 2);
-    QVERIFY(messages.lastText().contains(QStringLiteral("Exportadas 24 linhas")));
+    // The export says what it wrote, each time, in passing.
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+    QCOMPARE(notices.notices.size(), 2);
+    QCOMPARE(notices.notices.last(), QStringLiteral("Exportadas 24 linhas para crias.xlsx"));
     messages.messages.clear();
 
     const QString pdf = app.folder() + QStringLiteral("/crias.pdf");
@@ -219,6 +238,7 @@ void CalculadoraTest::mainPath()
     c.child<QToolButton>("cmdImprimir")->click();
     Dialogs::setPrintResponder({});
     QVERIFY(QFileInfo(pdf).size() > 1000);
+    QCOMPARE(notices.notices.last(), QStringLiteral("Impresso no ficheiro crias.pdf"));
 
     // A change recorded on the bird.
     c.chooseState(true, QStringLiteral("AZ"), QStringLiteral("V"));
@@ -226,6 +246,7 @@ void CalculadoraTest::mainPath()
     QVERIFY(!c.child<QPushButton>("cmdGravarFemea")->isEnabled());
     QTest::mouseClick(c.child<QPushButton>("cmdGravarMacho"), Qt::LeftButton);
     QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(notices.notices.last(), QStringLiteral("Genes de M1 gravados"));
     QCOMPARE(dbColumn(QStringLiteral("SELECT CodGene || Estado || Coalesce(Cromossoma, '') FROM GEN_AVES "
                                      "WHERE Identificação = 'M1' ORDER BY CodGene")),
              (QStringList{"AZV", "CNP1", "INP1"}));

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <unistd.h>
@@ -156,7 +157,9 @@ void ExchangeExportTest::stockListExportsWhatItShows()
                                QStringLiteral("CAN-CHICK;R-CH;Normal;Fêmea;0 Anos 0 Meses;"),
                                QStringLiteral("CAN-1;\"Z \"\"9\"\"; x\";Normal;Macho;1 Anos 1 Meses;1234,50"),
                            }));
-    QVERIFY(messages.lastText().contains(QStringLiteral("Exportadas 4 linhas")));
+    // Said in passing in the status bar, not in a box to dismiss.
+    QCOMPARE(mdi.statusBar()->currentMessage(), QStringLiteral("Exportadas 4 linhas para plantel.csv"));
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
 
     // With birds selected the rows' menu is the move to the archive, with the export beside it.
     grid->selectRows({grid->recordSet()->bookmark(0)});

@@ -11,6 +11,7 @@
 #include "app/frmOptions.h"
 #include "app/frmSplash.h"
 #include "core/grid/frmCalendar.h"
+#include "genetics/data/MutationCatalogue.h"
 #include "reports/frmViewer.h"
 #include "stock/frmBI.h"
 #include "stock/frmContactos.h"
@@ -21,9 +22,12 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTableView>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -124,6 +128,7 @@ class LayoutTest : public QObject {
 private Q_SLOTS:
     void screensOfTheMenu();
     void otherWindows();
+    void calculatorGenesAt768();
 };
 
 // Each screen the menu opens, in a main window of each size.
@@ -195,6 +200,38 @@ void LayoutTest::otherWindows()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// On a 1366 x 768 screen the calculator's genes, what the breeder works on,
+// show enough rows to work with, not a small box to scroll.
+void LayoutTest::calculatorGenesAt768()
+{
+    AppFixture app;
+    const QString budgie = QStringLiteral("Periquito-comum");
+    MutationCatalogue::load(app.db(), budgie, false);
+    MutationCatalogue::load(app.db(), budgie, true);
+    frmMDI main;
+    main.resize(1366, 768);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.findChild<QAction*>(QStringLiteral("mnuCalculadora"))->trigger();
+    QWidget* calculator = main.mdiArea()->activeSubWindow()->widget();
+    auto* species = calculator->findChild<QComboBox*>(QStringLiteral("cmbSpecies"));
+    species->setCurrentIndex(species->findText(budgie));
+    QTest::qWait(50);
+    save(&main, QStringLiteral("frmCalculadora-1366x768"));
+    for (const char* name : {"GenesMacho", "GenesFemea"}) {
+        auto* genes = calculator->findChild<QWidget*>(QString::fromLatin1(name))->findChild<QTableWidget*>();
+        QVERIFY(genes && genes->rowCount() >= 10);
+        int shown = 0;
+        for (int r = 0; r < genes->rowCount(); ++r)
+            shown += genes->viewport()->rect().contains(genes->visualRect(genes->model()->index(r, 0)));
+        QVERIFY2(shown >= 9, qPrintable(QStringLiteral("%1 shows %2 rows").arg(QString::fromLatin1(name)).arg(shown)));
+    }
+    // The young below still show a useful list.
+    auto* young = calculator->findChild<QTableView*>(QStringLiteral("grdResultado"));
+    QVERIFY2(young->viewport()->height() >= 5 * young->verticalHeader()->defaultSectionSize(),
+             qPrintable(QString::number(young->viewport()->height())));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -88,6 +88,9 @@ private Q_SLOTS:
     void commandLine_data();
     void commandLine();
     void adminWhereAndRestore();
+    void manualPages_data();
+    void manualPages();
+    void copyrightAndChangelog();
 
 private:
     QString root(const QString& relative) const { return QDir(m_destdir.path()).filePath(relative); }
@@ -259,6 +262,114 @@ void PackageTest::adminWhereAndRestore()
     const Run check = run(admin, {QStringLiteral("check"), data + QStringLiteral("/nidoteca.db")}, env);
     QVERIFY2(check.code == 0, qPrintable(check.out + check.err));
     QVERIFY(run(admin, {QStringLiteral("where")}, env).out.contains(data + QStringLiteral("/nidoteca.db\n")));
+}
+
+void PackageTest::manualPages_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("nidoteca") << QStringLiteral("nidoteca");
+    QTest::newRow("nidoteca-admin") << QStringLiteral("nidoteca-admin");
+}
+
+// The installed manual page against the installed tool's own help: its
+// version, every command, every option and every exit code the help names.
+void PackageTest::manualPages()
+{
+    QFETCH(QString, tool);
+    const QString fresh = home(QStringLiteral("manual"));
+    QDir().mkpath(fresh);
+    const QProcessEnvironment env = freshEnvironment(fresh);
+    const QString program = root(QStringLiteral("usr/bin/") + tool);
+    const Run help = run(program, {QStringLiteral("--help")}, env);
+    QCOMPARE(help.code, 0);
+    QVERIFY(!help.out.isEmpty());
+    const Run version = run(program, {QStringLiteral("--version")}, env);
+    QCOMPARE(version.code, 0);
+    const Run page = run(QStringLiteral("gzip"),
+                         {QStringLiteral("-dc"), root(QStringLiteral("usr/share/man/man1/") + tool + QStringLiteral(".1.gz"))},
+                         env);
+    QVERIFY2(page.code == 0, qPrintable(page.err));
+    // The page as its reader sees the words: hyphens and fonts unescaped.
+    QString text = page.out;
+    text.replace(QStringLiteral("\\-"), QStringLiteral("-")).remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
+    QHash<QString, QString> sections;
+    for (const QString& part : text.split(QStringLiteral("\n.SH ")))
+        sections.insert(part.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('"')), part);
+
+    QCOMPARE(version.out, (tool == QLatin1String("nidoteca") ? QStringLiteral("Nidoteca") : tool)
+                              + QStringLiteral(" " NIDOTECA_VERSION "\n"));
+    QVERIFY2(text.startsWith(QStringLiteral(".TH ")) && text.section(QLatin1Char('\n'), 0, 0).contains(
+                 QStringLiteral("\"Nidoteca " NIDOTECA_VERSION "\"")),
+             qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+
+    const QRegularExpression command(QStringLiteral("^  ") + QRegularExpression::escape(tool) + QStringLiteral(" ([a-z][a-z-]*)"),
+                                     QRegularExpression::MultilineOption);
+    for (auto m = command.globalMatch(help.out); m.hasNext();) {
+        const QString name = m.next().captured(1);
+        QVERIFY2(sections.value(QStringLiteral("SINOPSE")).contains(QStringLiteral(".B %1 %2\n").arg(tool, name)),
+                 qPrintable(name + QStringLiteral(" not in the synopsis")));
+        const QRegularExpression described(QStringLiteral("\\.TP\\n\\.B[IR]? +\"?") + QRegularExpression::escape(name)
+                                           + QStringLiteral("[ \"\\n]"));
+        QVERIFY2(described.match(sections.value(QStringLiteral("COMANDOS"))).hasMatch(),
+                 qPrintable(name + QStringLiteral(" not described")));
+    }
+    const QRegularExpression option(QStringLiteral("(?:^|[\\s\\[|(,])(--?[a-z][a-z-]*)"));
+    for (auto m = option.globalMatch(help.out); m.hasNext();) {
+        const QString name = m.next().captured(1);
+        QVERIFY2(text.contains(name), qPrintable(name + QStringLiteral(" not in the manual page")));
+    }
+    const QString exitCodes = help.out.section(QStringLiteral("Estado de saída:\n"), 1);
+    const QRegularExpression exitCode(QStringLiteral("^  (\\d)  "), QRegularExpression::MultilineOption);
+    for (auto m = exitCode.globalMatch(exitCodes); m.hasNext();) {
+        const QString code = m.next().captured(1);
+        QVERIFY2(sections.value(QStringLiteral("ESTADO DE SAÍDA")).contains(QStringLiteral(".TP\n.B %1\n").arg(code)),
+                 qPrintable(QStringLiteral("exit code ") + code + QStringLiteral(" not in the manual page")));
+    }
+    if (tool == QLatin1String("nidoteca-admin"))
+        QVERIFY(!exitCodes.isEmpty());
+}
+
+// The package's licence in Debian's machine-readable format, naming the licence
+// of every library the installed executables link, and its changelog.
+void PackageTest::copyrightAndChangelog()
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString doc = root(QStringLiteral("usr/share/doc/nidoteca/"));
+    QFile file(doc + QStringLiteral("copyright"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString copyright = QString::fromUtf8(file.readAll());
+    QVERIFY(copyright.startsWith(
+        QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    QVERIFY(copyright.contains(QStringLiteral("\nFiles: *\nCopyright: ")));
+    QVERIFY(QRegularExpression(QStringLiteral("\\nFiles: \\*\\nCopyright: [^\\n]+\\nLicense: GPL-3\\+\\n"))
+                .match(copyright)
+                .hasMatch());
+    // Every short licence name a paragraph uses has its text.
+    const QRegularExpression used(QStringLiteral("^Files: .*\\n(?:(?:Copyright:| ).*\\n)*License: (\\S+)\\n"),
+                                  QRegularExpression::MultilineOption);
+    for (auto m = used.globalMatch(copyright); m.hasNext();) {
+        const QString licence = m.next().captured(1);
+        QVERIFY2(copyright.contains(QStringLiteral("\n\nLicense: ") + licence + QStringLiteral("\n ")), qPrintable(licence));
+    }
+    for (const char* program : {"usr/bin/nidoteca", "usr/bin/nidoteca-admin"}) {
+        const Run linked = run(QStringLiteral("readelf"), {QStringLiteral("-d"), root(QString::fromLatin1(program))}, env);
+        QCOMPARE(linked.code, 0);
+        const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[([^\\]]+)\\]"));
+        int libraries = 0;
+        for (auto m = needed.globalMatch(linked.out); m.hasNext(); ++libraries) {
+            const QString library = m.next().captured(1);
+            QVERIFY2(copyright.contains(library), qPrintable(library + QStringLiteral(" has no licence in the copyright file")));
+        }
+        QVERIFY(libraries > 0);
+    }
+
+    const Run changelog = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), doc + QStringLiteral("changelog.gz")}, env);
+    QCOMPARE(changelog.code, 0);
+    // Its newest entry is this version's.
+    QVERIFY2(changelog.out.startsWith(QStringLiteral("nidoteca (" NIDOTECA_VERSION ") ")), qPrintable(changelog.out));
+    QVERIFY(QRegularExpression(QStringLiteral("\\n -- [^<]+<[^>]+>  \\w{3}, \\d{2} \\w{3} \\d{4} \\d{2}:\\d{2}:\\d{2} [+-]\\d{4}\\n"))
+                .match(changelog.out)
+                .hasMatch());
 }
 
 QTEST_MAIN(PackageTest)

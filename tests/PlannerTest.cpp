@@ -25,6 +25,8 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <QScopeGuard>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <cmath>
@@ -228,12 +230,21 @@ void PlannerTest::studyACouple()
     QCOMPARE(p.get<QComboBox>("cmbMacho")->currentText(), QStringLiteral("A4"));
     p.choose("cmbFemea", QStringLiteral("B4"));
 
-    QCOMPARE(p.f(), QStringLiteral("59.38 %"));
+    QCOMPARE(p.f(), QStringLiteral("59.375 %"));
     QVERIFY2(p.fColor().contains(QStringLiteral("#c0392b")), qPrintable(p.fColor()));   // red
     // The parents are the largest contributions: (1/2)^3 (1 + F), F = 0.375 each.
     QCOMPARE(p.column("grdAntepassados", 0).mid(0, 2), (QStringList{"A3", "B3"}));
     QCOMPARE(p.column("grdAntepassados", 3).mid(0, 2), (QStringList{"17.188 %", "17.188 %"}));
     QCOMPARE(p.column("grdAntepassados", 1).mid(0, 2), (QStringList{"1", "1"}));
+    // The F, its parts and its thresholds read in one format: the parts of
+    // 59.375 % are not rounded more finely than the F itself.
+    const QRegularExpression percent(QStringLiteral("^\\d+\\.\\d{3} %$"));
+    const QStringList figures = p.column("grdAntepassados", 3) << p.f();
+    for (const QString& figure : figures)
+        QVERIFY2(percent.match(figure).hasMatch(), qPrintable(figure));
+    const QString thresholds = p.get<QLabel>("lblF")->toolTip();
+    QVERIFY2(thresholds.contains(QStringLiteral("3.125 %")) && thresholds.contains(QStringLiteral("6.250 %")),
+             qPrintable(thresholds));
 
     const QStringList male = treeItems(p.get<QTreeWidget>("treMacho"));
     const QStringList female = treeItems(p.get<QTreeWidget>("treFemea"));
@@ -246,17 +257,17 @@ void PlannerTest::studyACouple()
 
     // Within three generations of the chicks: A3 and B3 are full sibs of unknown parents.
     p.choose("cmbGeracoes", QStringLiteral("3"));
-    QCOMPARE(p.f(), QStringLiteral("37.50 %"));
+    QCOMPARE(p.f(), QStringLiteral("37.500 %"));
     QCOMPARE(treeItems(p.get<QTreeWidget>("treMacho")).size(), 7);   // the male, two generations above
     QCOMPARE(treeItems(p.get<QTreeWidget>("treMacho")).last().section(QLatin1Char('|'), 0, 0), QStringLiteral("Mãe: B2"));
     QVERIFY(!p.column("grdAntepassados", 0).contains(QStringLiteral("A1")));
     p.choose("cmbGeracoes", QStringLiteral("Todas"));
-    QCOMPARE(p.f(), QStringLiteral("59.38 %"));
+    QCOMPARE(p.f(), QStringLiteral("59.375 %"));
 
     // Unrelated founders: nothing in common, green.
     p.choose("cmbMacho", QStringLiteral("GM"));
     p.choose("cmbFemea", QStringLiteral("GF"));
-    QCOMPARE(p.f(), QStringLiteral("0.00 %"));
+    QCOMPARE(p.f(), QStringLiteral("0.000 %"));
     QVERIFY(p.fColor().contains(QStringLiteral("#1e8449")));
     QCOMPARE(p.column("grdAntepassados", 0), QStringList());
 
@@ -279,8 +290,9 @@ void PlannerTest::rankCouples()
     auto* grid = p.get<QTableView>("grdMelhores");
     QCOMPARE(grid->model()->rowCount(), 6 * 6);
     // Lowest first: unrelated couples at 0, the fourth-generation sibs last.
-    QCOMPARE(p.column("grdMelhores", 4).first(), QStringLiteral("0.00 %"));
-    QCOMPARE(p.column("grdMelhores", 4).last(), QStringLiteral("59.38 %"));
+    QCOMPARE(p.column("grdMelhores", 4).first(), QStringLiteral("0.000 %"));
+    QCOMPARE(p.column("grdMelhores", 4).last(), QStringLiteral("59.375 %"));
+    QCOMPARE(p.column("grdMelhores", 4).filter(QRegularExpression(QStringLiteral("^\\d+\\.\\d{3} %$"))).size(), 36);
     QCOMPARE(p.column("grdMelhores", 0).last(), QStringLiteral("A4"));
 
     // Gloster birds only, whatever the case the breed was written in.
@@ -301,7 +313,7 @@ void PlannerTest::rankCouples()
     QCOMPARE(p.get<QTabWidget>("tabPlaneador")->currentIndex(), 0);
     QCOMPARE(p.get<QComboBox>("cmbMacho")->currentText(), QStringLiteral("A4"));
     QCOMPARE(p.get<QComboBox>("cmbFemea")->currentText(), QStringLiteral("B4"));
-    QCOMPARE(p.f(), QStringLiteral("59.38 %"));
+    QCOMPARE(p.f(), QStringLiteral("59.375 %"));
 
     // The ranking through the shared export, from the button and from the table's right-click menu.
     p.showTab(1);
@@ -320,9 +332,9 @@ void PlannerTest::rankCouples()
     lines = csvLines(plain);
     QCOMPARE(lines.size(), 37);
     QCOMPARE(lines.last(), QStringLiteral("A4,Cria,B4,Cria,0.59375"));
-    // Only what the export says it wrote.
-    QCOMPARE(messages.messages.size(), 2);
-    QVERIFY(messages.lastText().contains(QStringLiteral("Exportadas 36 linhas")));
+    // What the export wrote, said in passing in the status bar.
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+    QCOMPARE(p.mdi.statusBar()->currentMessage(), QStringLiteral("Exportadas 36 linhas para casais-menu.csv"));
 }
 
 void PlannerTest::pageOnPaper()
@@ -340,6 +352,7 @@ void PlannerTest::pageOnPaper()
     Dialogs::setSaveResponder([&](const QString&) { return pdf; });
     p.click("cmdPDF");
     Dialogs::setSaveResponder({});
+    QCOMPARE(p.mdi.statusBar()->currentMessage(), QStringLiteral("Gravado: casal.pdf"));
     const QString printed = app.folder() + QStringLiteral("/impresso.pdf");
     Dialogs::setPrintResponder([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -348,13 +361,14 @@ void PlannerTest::pageOnPaper()
     });
     p.click("cmdImprimir");
     Dialogs::setPrintResponder({});
+    QCOMPARE(p.mdi.statusBar()->currentMessage(), QStringLiteral("Impresso no ficheiro impresso.pdf"));
     QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
     for (const QString& file : {pdf, printed}) {
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         const QString page = QString::fromUtf8(text.readAllStandardOutput());
-        for (const QString& expected : {QStringLiteral("Planeador de casais"), QStringLiteral("59.38 %"),
+        for (const QString& expected : {QStringLiteral("Planeador de casais"), QStringLiteral("59.375 %"),
                                         QStringLiteral("Antepassados comuns"), QStringLiteral("Genealogia da fêmea"),
                                         QStringLiteral("Pai: A3")})
             QVERIFY2(page.contains(expected), qPrintable(file + QStringLiteral(": no ") + expected));
@@ -375,9 +389,9 @@ void PlannerTest::thresholdsFromTheSettings()
     p.choose("cmbSpecies", Can);
     p.choose("cmbMacho", QStringLiteral("A2"));
     p.choose("cmbFemea", QStringLiteral("B2"));
-    QCOMPARE(p.f(), QStringLiteral("37.50 %"));
+    QCOMPARE(p.f(), QStringLiteral("37.500 %"));
     QVERIFY2(p.fColor().contains(QStringLiteral("#1e8449")), qPrintable(p.fColor()));   // green below 50 %
-    // 59.375 % shows as 59.38 %, within 59.4 %: amber, as the figure reads.
+    // 59.375 %, within 59.4 %: amber, as the figure reads.
     p.choose("cmbMacho", QStringLiteral("A4"));
     p.choose("cmbFemea", QStringLiteral("B4"));
     QVERIFY(p.fColor().contains(QStringLiteral("#c27c0e")));
@@ -408,7 +422,7 @@ void PlannerTest::demoAviary()
     auto* grid = p.get<QTableView>("grdMelhores");
     QVERIFY(grid->model()->rowCount() > 100);
     const QString highest = p.column("grdMelhores", 4).last();
-    QVERIFY2(highest != QStringLiteral("0.00 %"), "the demo's lines are somewhat inbred");
+    QVERIFY2(highest != QStringLiteral("0.000 %"), "the demo's lines are somewhat inbred");
     keepPicture(p.window, QStringLiteral("planner-demo-ranking"));
     const int last = grid->model()->rowCount() - 1;
     QCoreApplication::processEvents();
@@ -452,13 +466,13 @@ void PlannerTest::damagedRegister()
     // The loop's links are unknown; L2 keeps his mother: son x mother.
     p.choose("cmbMacho", QStringLiteral("L2"));
     p.choose("cmbFemea", QStringLiteral("LF"));
-    QCOMPARE(p.f(), QStringLiteral("25.00 %"));
+    QCOMPARE(p.f(), QStringLiteral("25.000 %"));
     QCOMPARE(treeItems(p.get<QTreeWidget>("treMacho")).mid(1, 2).join(QLatin1Char(',')).section(QLatin1Char('|'), 0, 0),
              QStringLiteral("Pai: desconhecido"));
     // The rest of the register is figured as before.
     p.choose("cmbMacho", QStringLiteral("A4"));
     p.choose("cmbFemea", QStringLiteral("B4"));
-    QCOMPARE(p.f(), QStringLiteral("59.38 %"));
+    QCOMPARE(p.f(), QStringLiteral("59.375 %"));
     QVERIFY(messages.messages.isEmpty());
 }
 

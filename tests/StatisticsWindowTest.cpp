@@ -441,6 +441,7 @@ void StatisticsWindowTest::chartsSavedAndPrinted()
 {
     AppFixture app;
     season();
+    TestSupport::NoticeRecorder notices;
     Window win;
     const QString png = QDir(app.folder()).filePath("estat.png");
     QString suggested;
@@ -451,6 +452,7 @@ void StatisticsWindowTest::chartsSavedAndPrinted()
     child<QPushButton>(&win.w, "cmdGuardarImagem")->click();
     Dialogs::setSaveResponder({});
     QVERIFY(suggested.endsWith("Estatísticas Canário 2025.png"));
+    QCOMPARE(notices.notices, QStringList{QStringLiteral("Gravado: estat.png")});
     QImage image(png);
     QCOMPARE(image.size(), QSize(1800, 1200));
     // The charts are drawn in both halves, not just a white page.
@@ -470,9 +472,18 @@ void StatisticsWindowTest::chartsSavedAndPrinted()
         printer.setOutputFileName(pdf);
         return true;
     });
-    child<QPushButton>(&win.w, "cmdImprimir")->click();
+    QTest::mouseClick(child<QPushButton>(&win.w, "cmdImprimir"), Qt::LeftButton);
     Dialogs::setPrintResponder({});
     QVERIFY(QFileInfo(pdf).size() > 1000);
+    // The print says it went, as the saved picture did.
+    QCOMPARE(notices.notices.last(), QStringLiteral("Impresso no ficheiro estat.pdf"));
+
+    // Cancelled in the print dialog: nothing said.
+    notices.notices.clear();
+    Dialogs::setPrintResponder([](QPrinter&) { return false; });
+    QTest::mouseClick(child<QPushButton>(&win.w, "cmdImprimir"), Qt::LeftButton);
+    Dialogs::setPrintResponder({});
+    QVERIFY(notices.notices.isEmpty());
 }
 
 // The header band across the top, the three summaries side by side in equal

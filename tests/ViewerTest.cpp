@@ -54,6 +54,16 @@ QAction* action(QWidget* w, const char* name)
     return a;
 }
 
+// The tool-bar button of an action, as the user clicks it.
+QWidget* toolButton(QWidget* w, const char* name)
+{
+    for (auto* bar : w->findChildren<QToolBar*>())
+        if (QWidget* button = bar->widgetForAction(action(w, name)))
+            return button;
+    qWarning("no button for %s", name);
+    return nullptr;
+}
+
 TestSupport::AppFixture::Options demoAviary()
 {
     TestSupport::AppFixture::Options o;
@@ -315,9 +325,11 @@ void ViewerTest::printThroughTheDialog()
         printer.setOutputFileName(pdf);
         return true;
     });
-    action(v->viewer(), "actPrint")->trigger();
+    QTest::mouseClick(toolButton(v->viewer(), "actPrint"), Qt::LeftButton);
     QCOMPARE(asked, 1);
     QVERIFY(ReportFixture::pdfText(pdf).contains(QStringLiteral("Ninhada CAN_2024_0001")));
+    QCOMPARE(w.mdi.statusBar()->currentMessage(), QStringLiteral("Impresso no ficheiro impresso.pdf"));
+    w.mdi.statusBar()->clearMessage();
 
     // Cancelled in the dialog: nothing printed.
     QFile::remove(pdf);
@@ -328,6 +340,7 @@ void ViewerTest::printThroughTheDialog()
     });
     QVERIFY(!v->viewer()->printReport());
     QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(w.mdi.statusBar()->currentMessage(), QString());
     ViewerDialogs::setPrintResponder(nullptr);
     QVERIFY(w.messages.messages.isEmpty());
 }
@@ -342,9 +355,12 @@ void ViewerTest::exportToPdf()
         suggested = s;
         return chosen;
     });
-    action(v->viewer(), "actExportPdf")->trigger();
+    QTest::mouseClick(toolButton(v->viewer(), "actExportPdf"), Qt::LeftButton);
     QVERIFY(suggested.endsWith(QStringLiteral("/Arquivo.pdf")));
     QVERIFY(ReportFixture::pdfText(chosen + QStringLiteral(".pdf")).contains(QStringLiteral("CAN-OLD")));
+    // Said in passing, with the file's name, in the main window's status bar.
+    QCOMPARE(w.mdi.statusBar()->currentMessage(), QStringLiteral("Gravado: arquivo.pdf"));
+    w.mdi.statusBar()->clearMessage();
 
     // A file that cannot be written: the reason, with the window's caption.
     ViewerDialogs::setSaveResponder([&](const QString&) { return QStringLiteral("/pasta/que/nao/existe/a.pdf"); });
@@ -353,6 +369,7 @@ void ViewerTest::exportToPdf()
     QCOMPARE(w.messages.messages.first().title, QStringLiteral("Viewer"));
     QCOMPARE(w.messages.messages.first().icon, QMessageBox::Critical);
     QVERIFY(w.messages.lastText().contains(QStringLiteral("/pasta/que/nao/existe/a.pdf")));
+    QCOMPARE(w.mdi.statusBar()->currentMessage(), QString());
 
     // Cancelled: nothing written, nothing said.
     ViewerDialogs::setSaveResponder([](const QString&) { return QString(); });

@@ -12,6 +12,8 @@
 #include "core/data/SettingsStore.h"
 #include "exchange/data/ExportCatalogue.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace AdminCommands {
@@ -35,8 +37,10 @@ const auto& commands()
                 &WhereCommand::run},
         Command{"create", "create [--if-missing] FICHEIRO",
                 "cria uma base de dados nova com as tabelas e os dados de referência", &DatabaseCommands::create},
-        Command{"demo", "demo [--birds N] [--seasons N] [--seed N] FICHEIRO",
-                "cria uma base de dados com um aviário de demonstração", &DatabaseCommands::demo},
+        Command{"demo", "demo [--birds N] [--seasons N] [--seed N] [--replace] FICHEIRO",
+                "cria uma base de dados com um aviário de demonstração; com --replace substitui um ficheiro que já "
+                "exista, guardando-o antes na pasta Backups",
+                &DatabaseCommands::demo},
         Command{"check", "check FICHEIRO",
                 "verifica a integridade de uma base de dados e se tem todas as tabelas e colunas",
                 &DatabaseCommands::check},
@@ -77,21 +81,38 @@ const auto& commands()
 
 } // namespace
 
+namespace {
+
+void printUsage(QTextStream& stream)
+{
+    stream << "Uso:\n";
+    for (const Command& c : commands()) {
+        stream << "  nidoteca-admin " << QString::fromUtf8(c.synopsis) << "\n      " << QString::fromUtf8(c.purpose)
+               << "\n";
+        if (qstrcmp(c.name, "export") == 0)
+            stream << "      (TABELA: " << ExportCatalogue::names().join(QStringLiteral(", ")) << ")\n";
+        if (qstrcmp(c.name, "demo") == 0)
+            stream << "      (aves: 1 a " << DatabaseCommands::kMaxBirds << "; épocas: 1 a "
+                   << DatabaseCommands::kMaxSeasons << ")\n";
+    }
+    stream << QCoreApplication::translate(
+        "nidoteca-admin",
+        "  nidoteca-admin --help | --version\n"
+        "      esta ajuda, ou a versão\n"
+        "Estado de saída:\n"
+        "  0  o comando correu bem\n"
+        "  1  o comando falhou (a causa vai para a saída de erros)\n"
+        "  2  a linha de comandos não foi entendida\n"
+        "  3  import-birds recusou linhas, ou uma listagem parou num limite (tempo, linhas, memória)\n");
+    stream << "A palavra-passe é a definição DatabasePassword (" << SettingsStore::configFile() << ").\n";
+    stream.flush();
+}
+
+} // namespace
+
 int usage()
 {
-    QTextStream& err = AdminIo::err();
-    err << "Uso:\n";
-    for (const Command& c : commands()) {
-        err << "  nidoteca-admin " << QString::fromUtf8(c.synopsis) << "\n      " << QString::fromUtf8(c.purpose)
-            << "\n";
-        if (qstrcmp(c.name, "export") == 0)
-            err << "      (TABELA: " << ExportCatalogue::names().join(QStringLiteral(", ")) << ")\n";
-        if (qstrcmp(c.name, "demo") == 0)
-            err << "      (aves: 1 a " << DatabaseCommands::kMaxBirds << "; épocas: 1 a "
-                << DatabaseCommands::kMaxSeasons << ")\n";
-    }
-    err << "A palavra-passe é a definição DatabasePassword (" << SettingsStore::configFile() << ").\n";
-    err.flush();
+    printUsage(AdminIo::err());
     return 2;
 }
 
@@ -100,6 +121,16 @@ int run(const QStringList& arguments)
     if (arguments.size() < 2)
         return usage();
     const QString name = arguments.at(1);
+    // Help asked for is an answer, not a mistake: on standard output, and success.
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        printUsage(AdminIo::out());
+        return 0;
+    }
+    if (name == QLatin1String("--version")) {
+        AdminIo::out() << "nidoteca-admin " << NIDOTECA_VERSION << "\n";
+        AdminIo::out().flush();
+        return 0;
+    }
     for (const Command& c : commands()) {
         if (name != QLatin1String(c.name))
             continue;

@@ -15,10 +15,12 @@
 #include "core/data/SchemaCheck.h"
 #include "core/data/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <limits>
 
@@ -54,6 +56,7 @@ int create(const QStringList& arguments)
 int demo(const QStringList& arguments)
 {
     QStringList args = arguments;
+    const bool replace = args.removeAll(QStringLiteral("--replace")) > 0;
     DemoData::Options o;
     int seed = int(o.seed);
     if (!AdminIo::takeNumber(args, QStringLiteral("--birds"), o.birds, 1, kMaxBirds)
@@ -62,13 +65,46 @@ int demo(const QStringList& arguments)
         || !isFileArgument(args))
         return AdminIo::BadUsage;
     o.seed = quint32(seed);
-    NewDatabase made(args.first(), SettingsStore::DatabasePassword());
-    Schema::fill(made.connection());
-    const auto s = DemoData::populate(made.connection(), o);
-    made.finish();
-    out() << "Aviário de demonstração criado: " << args.first() << "\n"
+    const QString path = args.first();
+    const QFileInfo target(path);
+    const bool exists = target.exists() || target.isSymLink();
+    if (exists && !replace) {
+        err() << QCoreApplication::translate("nidoteca-admin",
+                                             "Erro: o ficheiro \"%1\" já existe e fica como está. Indique outro "
+                                             "ficheiro, ou acrescente --replace para o substituir (a base de dados "
+                                             "substituída fica guardada na pasta Backups ao lado dela).")
+                     .arg(path)
+              << "\n";
+        return 1;
+    }
+    const QString password = SettingsStore::DatabasePassword();
+    DemoData::Summary s;
+    QString kept;
+    if (!exists) {
+        NewDatabase made(path, password);
+        Schema::fill(made.connection());
+        s = DemoData::populate(made.connection(), o);
+        made.finish();
+    } else {
+        // Made aside and put in place as a restore is: the same refusals (open in the
+        // program, hard links, a pending log), and the replaced database kept first.
+        QTemporaryDir aside(target.absolutePath() + QStringLiteral("/.demo-XXXXXX"));
+        if (!aside.isValid())
+            throw db::Error(QStringLiteral("Não foi possível escrever na pasta \"%1\".").arg(target.absolutePath()));
+        const QString draft = aside.filePath(target.fileName());
+        {
+            NewDatabase made(draft, password);
+            Schema::fill(made.connection());
+            s = DemoData::populate(made.connection(), o);
+            made.finish();
+        }
+        kept = BackupRestore::restore(draft, {path, password, false});
+    }
+    out() << "Aviário de demonstração criado: " << path << "\n"
           << "  aves: " << s.birds << " (arquivo: " << s.archived << ")\n"
           << "  ninhadas: " << s.clutches << ", ovos: " << s.eggs << ", contactos: " << s.contacts << "\n";
+    if (!kept.isEmpty())
+        out() << "A base de dados substituída ficou guardada em " << kept << "\n";
     return 0;
 }
 

@@ -2,12 +2,22 @@
 // databases, and prints report templates, from the command line.
 #include "admin/AdminCommands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    // The help and the version need neither fonts nor a platform to print.
+    if (argc == 2) {
+        for (const char* answer : {"--help", "-h", "help", "--version"}) {
+            if (qstrcmp(argv[1], answer) == 0) {
+                QCoreApplication app(argc, argv);
+                return AdminCommands::run(app.arguments());
+            }
+        }
+    }
     // Printing needs fonts but never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,6 +3,7 @@
 #include "core/data/DbConnection.h"
 #include "app/DatabaseImport.h"
 #include "core/MdiChild.h"
+#include "core/Notice.h"
 #include "core/Pictures.h"
 #include "core/data/RegionalFormats.h"
 #include "app/ScreenMenu.h"
@@ -16,11 +17,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QStatusBar>
 
 namespace {
 frmMDI* g_instance = nullptr;
+// Long enough to be read after the dialog that asked for it has gone.
+constexpr int NoticeMilliseconds = 10000;
 
 // The MDI area paints the background picture behind the screens.
 class PictureArea : public QMdiArea {
@@ -50,12 +54,17 @@ frmMDI::frmMDI(QWidget* parent)
     buildMenu();
     buildStatusBar();
     resize(1024, 720);
+    // What the screens confirm (a file written, a page sent to the printer)
+    // shows for a while at the left of the status bar.
+    Notice::install([this](const QString& text) { statusBar()->showMessage(text, NoticeMilliseconds); });
 }
 
 frmMDI::~frmMDI()
 {
-    if (g_instance == this)
+    if (g_instance == this) {
         g_instance = nullptr;
+        Notice::install({});
+    }
     // The shared connection lives as long as the main window.
     DbConnection::Close();
 }
@@ -77,8 +86,16 @@ QAction* frmMDI::addItem(QWidget* menu, const QString& name, const QString& text
         // screen is not built yet is shown disabled rather than doing nothing.
         action->setEnabled(ScreenMenu::find(name) != nullptr);
         connect(action, &QAction::triggered, this, [this, name] {
-            if (const ScreenMenu::Entry* entry = ScreenMenu::find(name))
-                ShowChild(QString::fromLatin1(entry->className), entry->create);
+            if (const ScreenMenu::Entry* entry = ScreenMenu::find(name)) {
+                // Opened from a screen showing a species (the calculator, a gene
+                // table), a screen of one species' rows opens on that species.
+                const QMdiSubWindow* current = m_mdi->currentSubWindow();
+                const QString species = current ? current->widget()->property("species").toString() : QString();
+                MdiChild* child = ShowChild(QString::fromLatin1(entry->className), entry->create);
+                const int shown = child ? child->metaObject()->indexOfProperty("species") : -1;
+                if (shown >= 0 && child->metaObject()->property(shown).isWritable() && !species.isEmpty())
+                    child->setProperty("species", species);
+            }
         });
     }
     return action;

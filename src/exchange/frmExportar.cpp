@@ -1,6 +1,7 @@
 #include "exchange/frmExportar.h"
 
 #include "core/Dialogs.h"
+#include "core/Notice.h"
 #include "core/StopAndShow.h"
 #include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
@@ -176,7 +177,7 @@ void frmExportar::accept()
     g_lastFolder = QFileInfo(path).absolutePath();
     g_lastFormat = format;
     QDialog::accept();
-    Dialogs::inform(parentWidget(), QStringLiteral("Exportadas %1 linhas para \"%2\".").arg(rows).arg(path), Title);
+    Notice::show(tr("Exportadas %1 linhas para %2").arg(rows).arg(QFileInfo(path).fileName()));
 }
 
 void frmExportar::run(const GridExport::Request& request)

@@ -1,5 +1,7 @@
 #include "genetics/AncestorTable.h"
 
+#include "genetics/data/InbreedingBands.h"
+
 void AncestorTable::setAncestors(const std::vector<Kinship::Ancestor>& ancestors, const QList<QColor>& colors)
 {
     beginResetModel();
@@ -33,7 +35,7 @@ QVariant AncestorTable::data(const QModelIndex& index, int role) const
         case 2:
             return a.femaleSide;
         case 3:
-            return QString::number(a.contribution * 100.0, 'f', 3) + QStringLiteral(" %");
+            return InbreedingBands::percent(a.contribution);
         }
         break;
     case Qt::DecorationRole:

@@ -1,11 +1,15 @@
 #include "genetics/BirdGenesPanel.h"
 
 #include "core/Dialogs.h"
+#include "core/MdiChild.h"
+#include "core/Notice.h"
+#include "core/Screens.h"
 #include "core/StopAndShow.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "genetics/GenotypeEditor.h"
 #include "genetics/data/BirdGenes.h"
+#include "genetics/data/MutationCatalogue.h"
 #include "genetics/data/MutationTables.h"
 
 #include <QGroupBox>
@@ -24,6 +28,7 @@ BirdGenesPanel::BirdGenesPanel(QWidget* parent)
     , m_lblAve(new QLabel(this))
     , m_lblNotas(new QLabel(this))
     , m_cmdGravar(new QPushButton(QStringLiteral("Gravar genes"), this))
+    , m_fraSemGenes(new QWidget(this))
 {
     setObjectName(QStringLiteral("fraGenetica"));
     m_genes->setObjectName(QStringLiteral("GenesAve"));
@@ -35,8 +40,26 @@ BirdGenesPanel::BirdGenesPanel(QWidget* parent)
     m_cmdGravar->setToolTip(QStringLiteral("Grava os genes da ave"));
     m_cmdGravar->setEnabled(false);
 
+    // A species without genes yet: what to do about it, where it is seen.
+    m_fraSemGenes->setObjectName(QStringLiteral("fraSemGenes"));
+    auto* carregar = new QPushButton(tr("Carregar genes conhecidos"), m_fraSemGenes);
+    carregar->setObjectName(QStringLiteral("cmdCarregarGenes"));
+    auto* none = new QHBoxLayout(m_fraSemGenes);
+    none->setContentsMargins(0, 0, 0, 0);
+    none->addWidget(carregar);
+    none->addStretch(1);
+    // The species' genes are edited in the gene tables: one click away, on this species.
+    auto* tabela = new QPushButton(tr("Tabela de genes…"), this);
+    tabela->setObjectName(QStringLiteral("cmdTabelaGenes"));
+    tabela->setToolTip(tr("Abre a tabela dos genes autossomais na espécie desta ave"));
+    tabela->setEnabled(false);
+    m_fraSemGenes->hide();
+    connect(carregar, &QPushButton::clicked, this, &BirdGenesPanel::loadKnownGenes);
+    connect(tabela, &QPushButton::clicked, this, &BirdGenesPanel::openGeneTable);
+
     auto* top = new QHBoxLayout;
     top->addWidget(m_lblAve, 1);
+    top->addWidget(tabela);
     top->addWidget(m_cmdGravar);
     // Framed and titled like the card's other panels.
     auto* frame = new QGroupBox(QStringLiteral("Genética"), this);
@@ -47,13 +70,17 @@ BirdGenesPanel::BirdGenesPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(frame);
     layout->addLayout(top);
     layout->addWidget(m_genes, 1);
+    layout->addWidget(m_fraSemGenes);
     layout->addWidget(m_lblNotas);
 
     connect(m_genes, &GenotypeEditor::changed, this, [this] {
         m_changed = true;
         m_cmdGravar->setEnabled(true);
     });
-    connect(m_cmdGravar, &QPushButton::clicked, this, &BirdGenesPanel::save);
+    connect(m_cmdGravar, &QPushButton::clicked, this, [this] {
+        if (m_changed && save())
+            Notice::show(tr("Genes de %1 gravados").arg(m_identification));
+    });
 }
 
 // A bird whose genes cannot be told (no sex, a species without genes, a
@@ -65,6 +92,9 @@ void BirdGenesPanel::showBird(const QString& identification, bool archive)
     m_changed = false;
     m_cmdGravar->setEnabled(false);
     m_species = SpeciesGenetics{};
+    m_fraSemGenes->hide();
+    auto* tabela = findChild<QPushButton*>(QStringLiteral("cmdTabelaGenes"));
+    tabela->setEnabled(false);
     showNote({});
     std::optional<MutationTables::Bird> bird;
     QStringList ignored;
@@ -98,6 +128,17 @@ void BirdGenesPanel::showBird(const QString& identification, bool archive)
     m_genes->setEnabled(true);
     m_genes->setSpecies(m_species, *bird->sex);
     m_genes->setGenotype(genotype);
+    tabela->setEnabled(!m_species.species.isEmpty());
+    if (m_species.genes.empty()) {
+        auto* carregar = m_fraSemGenes->findChild<QPushButton*>(QStringLiteral("cmdCarregarGenes"));
+        const bool known = MutationCatalogue::find(m_species.species) != nullptr;
+        carregar->setEnabled(known);
+        carregar->setToolTip(known ? tr("Acrescenta às tabelas de genética as mutações conhecidas de %1")
+                                         .arg(m_species.species)
+                                   : tr("Não há mutações conhecidas de %1: acrescente os seus genes na tabela.")
+                                         .arg(m_species.species));
+        m_fraSemGenes->show();
+    }
     if (!ignored.isEmpty())
         showNote(QStringLiteral("Genes gravados que não servem à espécie ou ao sexo e que ficam como estão: %1.")
                      .arg(ignored.join(QStringLiteral(", "))));
@@ -119,6 +160,34 @@ bool BirdGenesPanel::save()
     m_changed = false;
     m_cmdGravar->setEnabled(false);
     return true;
+}
+
+void BirdGenesPanel::loadKnownGenes()
+{
+    const QString species = m_species.species;
+    MutationCatalogue::LoadResult autosomal, sexLinked;
+    try {
+        const db::ConnectionPtr c = DbConnection::get();
+        autosomal = MutationCatalogue::load(c, species, false);
+        sexLinked = MutationCatalogue::load(c, species, true);
+    } catch (const GenotypeError& e) {
+        Dialogs::inform(this, e.text(), Caption);
+        return;
+    } catch (const db::Error& e) {
+        StopAndShow::show(this, FailureMessage::titled(Caption), e.description());
+        return;
+    }
+    showBird(m_identification, m_archive);
+    Notice::show(tr("Genes conhecidos de %1 carregados: %2 autossomais, %3 ligados ao sexo")
+                     .arg(species)
+                     .arg(autosomal.added)
+                     .arg(sexLinked.added));
+}
+
+void BirdGenesPanel::openGeneTable()
+{
+    if (MdiChild* table = Screens::table().open(QStringLiteral("frmGeneticaAutossomas")))
+        table->setProperty("species", m_species.species);
 }
 
 void BirdGenesPanel::showNote(const QString& text)

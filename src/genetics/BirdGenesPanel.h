@@ -22,11 +22,15 @@ public:
 
 private:
     void showNote(const QString& text);
+    // A species without genes yet: its known mutations, or its gene table.
+    void loadKnownGenes();
+    void openGeneTable();
 
     GenotypeEditor* m_genes;
     QLabel* m_lblAve;
     QLabel* m_lblNotas;
     QPushButton* m_cmdGravar;
+    QWidget* m_fraSemGenes;
     SpeciesGenetics m_species;
     QString m_identification;
     bool m_archive = false;

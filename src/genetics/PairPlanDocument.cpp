@@ -40,11 +40,11 @@ std::unique_ptr<QTextDocument> PairPlanDocument::build() const
             const Kinship::Ancestor& a = figures.ancestors[i];
             const QColor c = i < size_t(ancestorColors.size()) ? ancestorColors[int(i)] : QColor(Qt::white);
             html += QStringLiteral("<tr><td style=\"background-color:%1\">%2</td><td align=\"right\">%3</td>"
-                                   "<td align=\"right\">%4</td><td align=\"right\">%5 %</td></tr>")
+                                   "<td align=\"right\">%4</td><td align=\"right\">%5</td></tr>")
                         .arg(c.name(), escaped(a.identification))
                         .arg(a.maleSide)
                         .arg(a.femaleSide)
-                        .arg(QString::number(a.contribution * 100.0, 'f', 3));
+                        .arg(InbreedingBands::percent(a.contribution));
         }
         html += QStringLiteral("</table>");
     }

@@ -1,6 +1,7 @@
 #include "genetics/frmCalculadora.h"
 
 #include "core/Dialogs.h"
+#include "core/Notice.h"
 #include "core/StopAndShow.h"
 #include "core/Icons.h"
 #include "core/data/DbConnection.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolBar>
@@ -119,15 +121,29 @@ frmCalculadora::frmCalculadora(QWidget* parent)
     top->addWidget(speciesLabel);
     top->addWidget(m_cmbSpecies);
     top->addStretch(1);
-    auto* parents = new QHBoxLayout;
+    // The parents' genes above, the young below, the line between them movable;
+    // the genes get the larger part, since they are what is worked on.
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("splCalculadora"));
+    split->setChildrenCollapsible(false);
+    auto* parentsArea = new QWidget(split);
+    auto* parents = new QHBoxLayout(parentsArea);
+    parents->setContentsMargins(0, 0, 0, 0);
     parents->addWidget(m_male.frame, 1);
     parents->addWidget(m_female.frame, 1);
+    auto* youngArea = new QWidget(split);
+    auto* young = new QVBoxLayout(youngArea);
+    young->setContentsMargins(0, 0, 0, 0);
+    young->addWidget(m_lblNotes);
+    young->addWidget(m_lblResult);
+    young->addWidget(m_grid, 1);
+    split->addWidget(parentsArea);
+    split->addWidget(youngArea);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
     auto* right = new QVBoxLayout;
     right->addLayout(top);
-    right->addLayout(parents, 2);
-    right->addWidget(m_lblNotes);
-    right->addWidget(m_lblResult);
-    right->addWidget(m_grid, 3);
+    right->addWidget(split, 1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(tools);
@@ -366,6 +382,7 @@ void frmCalculadora::saveBird(Parent& p)
         BirdGenes::write(DbConnection::get(), m_species, id, p.bird->currentData(Qt::UserRole + 1).toBool(),
                          p.genes->genotype());
         m_lblNotes->setText(QStringLiteral("Genes gravados na ave %1.").arg(id));
+        Notice::show(tr("Genes de %1 gravados").arg(id));
     } catch (const GenotypeError& e) {
         Dialogs::inform(this, e.text(), Caption);
     } catch (const db::Error& e) {
@@ -427,6 +444,8 @@ void frmCalculadora::printResult()
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error)
         Dialogs::critical(this, QStringLiteral("Não foi possível imprimir a descendência prevista."), Caption);
+    else
+        Notice::printed(printer);
 }
 
 // The tables are screens of the main window's menu: its item opens them, as the menu would.

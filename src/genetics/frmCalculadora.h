@@ -21,11 +21,14 @@ class QToolButton;
 // and exports to CSV. Changing anything works the young out again.
 class frmCalculadora : public MdiChild {
     Q_OBJECT
+    // The species shown, for a gene table opened from here.
+    Q_PROPERTY(QString species READ shownSpecies)
 
 public:
     explicit frmCalculadora(QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {980, 700}; }
+    QString shownSpecies() const { return m_species.species; }
 
     // Chooses the species (as the species table names it); both parents go back to "set by hand".
     void setSpecies(const QString& species);

@@ -1,6 +1,7 @@
 #include "genetics/frmPlaneador.h"
 
 #include "core/Dialogs.h"
+#include "core/Notice.h"
 #include "core/StopAndShow.h"
 #include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
@@ -176,7 +177,7 @@ QWidget* frmPlaneador::buildPairPage()
     big.setPointSizeF(big.pointSizeF() * 2.6);
     big.setBold(true);
     m_lblF->setFont(big);
-    m_lblF->setMinimumWidth(m_lblF->fontMetrics().horizontalAdvance(QStringLiteral("100.00 %")) + 16);
+    m_lblF->setMinimumWidth(m_lblF->fontMetrics().horizontalAdvance(InbreedingBands::percent(1.0)) + 16);
     m_lblF->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* fLayout = new QVBoxLayout(fBox);
     fLayout->setContentsMargins(0, 0, 0, 0);
@@ -418,9 +419,9 @@ void frmPlaneador::showPair()
     const QColor band = m_bands.colorOf(m_figures.chicksF);
     m_lblF->setText(InbreedingBands::percent(m_figures.chicksF));
     m_lblF->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(band.name()));
-    m_lblF->setToolTip(QStringLiteral("Verde abaixo de %1 %, vermelho acima de %2 % (definições, grupo [Inbreeding])")
-                           .arg(m_bands.greenBelow)
-                           .arg(m_bands.redAbove));
+    m_lblF->setToolTip(QStringLiteral("Verde abaixo de %1, vermelho acima de %2 (definições, grupo [Inbreeding])")
+                           .arg(InbreedingBands::percent(m_bands.greenBelow / 100.0),
+                                InbreedingBands::percent(m_bands.redAbove / 100.0)));
     m_ancestors->setAncestors(m_figures.ancestors, m_ancestorColors);
     // Each parent's tree holds it and the generations above it within the depth.
     const int levels = depth == Kinship::AllGenerations ? MaxShownLevels : depth;
@@ -483,6 +484,8 @@ void frmPlaneador::printPage()
     page.build()->print(&printer);
     if (printer.printerState() == QPrinter::Error)
         Dialogs::critical(this, QStringLiteral("Não foi possível imprimir a página do casal."), Caption);
+    else
+        Notice::printed(printer);
 }
 
 void frmPlaneador::savePdf()
@@ -504,4 +507,6 @@ void frmPlaneador::savePdf()
     page.build()->print(&writer);
     if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0)
         Dialogs::critical(this, QStringLiteral("Não foi possível gravar o PDF em %1.").arg(file), Caption);
+    else
+        Notice::written(file);
 }

@@ -5,6 +5,7 @@
 
 #include "core/data/DbError.h"
 #include "core/Dialogs.h"
+#include "core/Notice.h"
 #include "core/StopAndShow.h"
 #include "reports/PageCanvas.h"
 #include "reports/data/PagePainter.h"
@@ -333,6 +334,7 @@ bool ReportView::printReport()
                           caption());
         return false;
     }
+    Notice::printed(printer);
     return true;
 }
 
@@ -349,8 +351,11 @@ bool ReportView::exportPdf()
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    return StopAndShow::run(this, FailureMessage::titled(caption()), [&] {
+    const bool written = StopAndShow::run(this, FailureMessage::titled(caption()), [&] {
         OutputFiles::checkTarget(path, {DbConnection::info().path, {}});
         report::writePdf(*m_document, path);
     });
+    if (written)
+        Notice::written(path);
+    return written;
 }

@@ -1,6 +1,7 @@
 #include "statistics/frmEstat.h"
 
 #include "core/Dialogs.h"
+#include "core/Notice.h"
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
 #include "core/Screens.h"
@@ -302,6 +303,8 @@ void frmEstat::cmdGuardarImagem_Click()
         file += QStringLiteral(".png");
     if (!SaveChartsImage(file))
         Dialogs::critical(this, QStringLiteral("Não foi possível gravar a imagem em %1.").arg(file), Caption);
+    else
+        Notice::written(file);
 }
 
 void frmEstat::cmdImprimir_Click()
@@ -313,4 +316,6 @@ void frmEstat::cmdImprimir_Click()
         return;
     if (!PrintCharts(printer))
         Dialogs::critical(this, QStringLiteral("Não foi possível imprimir os gráficos."), Caption);
+    else
+        Notice::printed(printer);
 }

@@ -78,6 +78,15 @@ QString SpeciesScreen::species() const
     return m_cmbSpecies->currentText();
 }
 
+void SpeciesScreen::showSpecies(const QString& species)
+{
+    const int at = m_cmbSpecies->findText(species, Qt::MatchFixedString);
+    if (at < 0 || m_cmbSpecies->itemText(at) == this->species())
+        return;
+    m_cmbSpecies->setCurrentIndex(at);
+    speciesChosen();
+}
+
 void SpeciesScreen::showSpeciesRows()
 {
     m_frame1->show();

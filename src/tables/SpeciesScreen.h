@@ -18,8 +18,14 @@ class SpeciesCombo;
 // hidden; the grid appears with the first species chosen.
 class SpeciesScreen : public MdiChild {
     Q_OBJECT
+    // The species shown; the main window opens a screen of this kind on the
+    // species of the screen in front (the calculator, another table).
+    Q_PROPERTY(QString species READ species WRITE showSpecies)
 
 public:
+    // Chooses the species as the user would; an unknown one changes nothing.
+    void showSpecies(const QString& species);
+
     struct Setup {
         QString className;
         QString caption;

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/ScreenTable.h"
+#include "core/Notice.h"
 #include "core/data/AppPaths.h"
 #include "core/data/Clock.h"
 #include "core/data/DbConnection.h"
@@ -144,6 +145,16 @@ MessageRecorder::MessageRecorder()
 MessageRecorder::~MessageRecorder()
 {
     Dialogs::setMessageResponder(nullptr);
+}
+
+NoticeRecorder::NoticeRecorder()
+{
+    Notice::install([this](const QString& text) { notices << text; });
+}
+
+NoticeRecorder::~NoticeRecorder()
+{
+    Notice::install({});
 }
 
 void MessageRecorder::answerNext(QMessageBox::StandardButton button)

@@ -67,6 +67,15 @@ private:
     bool m_runEvents = false;
 };
 
+// What the screens confirmed in passing (Notice), for a test without the main
+// window whose status bar shows them.
+class NoticeRecorder {
+public:
+    NoticeRecorder();
+    ~NoticeRecorder();
+    QStringList notices;
+};
+
 // What a run of nidoteca-admin said.
 struct AdminRun {
     int exitCode = -1;

@@ -31,7 +31,7 @@ InbreedingBands::Band InbreedingBands::bandOf(double f) const
 {
     // Compared in percent rounded as shown, so that the colour never
     // contradicts the figure beside it.
-    const double shown = std::round(f * 10000.0) / 100.0;
+    const double shown = std::round(f * 100000.0) / 1000.0;
     if (shown < greenBelow)
         return Band::Green;
     if (shown <= redAbove)
@@ -54,5 +54,5 @@ QColor InbreedingBands::color(Band band)
 
 QString InbreedingBands::percent(double f)
 {
-    return QString::number(f * 100.0, 'f', 2) + QStringLiteral(" %");
+    return QString::number(f * 100.0, 'f', 3) + QStringLiteral(" %");
 }

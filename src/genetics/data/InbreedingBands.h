@@ -26,6 +26,8 @@ struct InbreedingBands {
     Band bandOf(double f) const;
     static QColor color(Band band);
     QColor colorOf(double f) const { return color(bandOf(f)); }
-    // "6.25 %": F as a percentage with two decimals, as the screens show it.
+    // "6.250 %": F, a contribution to it or a threshold, as a percentage with
+    // three decimals wherever it is shown, so that the parts of an F (3.125 %
+    // from each of two ancestors) read in the same figures as the F itself.
     static QString percent(double f);
 };
