@@ -82,7 +82,7 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     // Rows of one line of text beside a list box: room for many columns.
     m_columns->verticalHeader()->setDefaultSectionSize(m_columns->fontMetrics().height() + 12);
     m_columns->setMinimumHeight(m_columns->horizontalHeader()->sizeHint().height()
-                                + 8 * m_columns->verticalHeader()->defaultSectionSize() + 4);
+                                + 6 * m_columns->verticalHeader()->defaultSectionSize() + 4);
     m_leftOut = new QLabel(columnsBox);
     m_leftOut->setObjectName(QStringLiteral("lblNaoImportadas"));
     m_leftOut->setWordWrap(true);
