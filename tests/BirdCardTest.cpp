@@ -7,14 +7,18 @@
 #include "TestSupport.h"
 #include "core/data/Money.h"
 #include "app/frmMDI.h"
+#include "core/MdiChild.h"
+#include "core/grid/DataGrid.h"
 #include "stock/frmBI.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTimer>
 
 using namespace CardDriver;
@@ -73,6 +77,7 @@ class BirdCardTest : public QObject {
 
 private Q_SLOTS:
     void windowFieldsAndToolBar();
+    void opensInsideTheMainWindow();
     void showsTheBirdAndItsClutch();
     void loadsFromAndWritesToItsTable_data();
     void loadsFromAndWritesToItsTable();
@@ -156,6 +161,72 @@ void BirdCardTest::windowFieldsAndToolBar()
                                 "Importar Cliente de Contactos", "Àrvore Genealógica", "Genética", "Cartão de gaiola"}));
     QVERIFY(c.w->close());
     QVERIFY(!c.w->isVisible());
+}
+
+// Aves › Plantel › a species › "…" in the first identification cell: the card
+// opens over the main window's working area, its title bar in reach and the
+// main window's own title bar and menu uncovered, and stays where it is moved.
+// (The card closes by its close button; it has no key of its own for that.)
+void BirdCardTest::opensInsideTheMainWindow()
+{
+    AppFixture app;
+    addBird(Stock, QStringLiteral("C-1"), {{"Raça", "Cria"}});
+    addBird(Stock, QStringLiteral("C-2"), {{"Raça", "Cria"}});
+    MessageRecorder messages;
+    frmMDI mdi;
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    mdi.setGeometry(desktop);
+    ScreenDriver::showActive(&mdi);
+    mdi.findChild<QAction*>(QStringLiteral("mnuAvPlantel"))->trigger();
+    MdiChild* stock = mdi.FindChild(QStringLiteral("frmAves"));
+    QVERIFY(stock);
+    const QList<QPair<QString, QString>> choices{{"cmbSpecies", "Canário"}, {"cmbRaca", "Cria"}};
+    for (const auto& [combo, text] : choices) {
+        QLineEdit* line = stock->findChild<QComboBox*>(combo)->lineEdit();
+        line->setFocus();
+        line->selectAll();
+        ScreenDriver::typeText(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+    DataGrid* grid = stock->findChild<DataGrid*>(QStringLiteral("Grid"));
+    const int idColumn = grid->column(QStringLiteral("Identificação")).index();
+    const auto pressCardButton = [&](int row) {
+        QVERIFY(grid->setCurrentCell(row, idColumn));
+        QTableView* v = grid->view();
+        const QRect cell = v->visualRect(v->model()->index(row, idColumn));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 4, cell.center().y()));
+    };
+    pressCardButton(0);
+    frmBI* card = frmBI::existing();
+    QVERIFY(card && card->isVisible());
+    QCOMPARE(card->loadedIdentification(), QStringLiteral("C-1"));
+
+    const QRect area(mdi.centralWidget()->mapToGlobal(QPoint(0, 0)), mdi.centralWidget()->size());
+    QRect frame = card->frameGeometry();
+    QVERIFY2(frame.top() >= area.top(), qPrintable(QStringLiteral("card top %1, working area top %2").arg(frame.top()).arg(area.top())));
+    QVERIFY(frame.left() >= area.left());
+    if (frame.width() <= area.width())
+        QCOMPARE(frame.right(), area.right());
+    if (frame.height() <= area.height())
+        QVERIFY(frame.bottom() <= area.bottom());
+    QVERIFY(card->windowFlags() & Qt::WindowCloseButtonHint);
+
+    // Moved aside by the breeder, it stays there, also while it loads another bird.
+    const QPoint aside = area.topLeft() + QPoint(12, 8);
+    card->move(aside);
+    QTest::qWait(50);
+    QCOMPARE(card->frameGeometry().topLeft(), aside);
+    card->ReLoad();
+    QTest::qWait(50);
+    QCOMPARE(card->frameGeometry().topLeft(), aside);
+    // Closed and opened again from the list, it opens in its place again.
+    QVERIFY(card->close());
+    pressCardButton(1);
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->loadedIdentification(), QStringLiteral("C-2"));
+    QCOMPARE(card->frameGeometry(), frame);
+    QVERIFY(messages.messages.isEmpty());
+    delete frmBI::existing();
 }
 
 void BirdCardTest::showsTheBirdAndItsClutch()

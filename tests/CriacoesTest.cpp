@@ -15,6 +15,7 @@
 #include "ScreenDriver.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QLabel>
@@ -178,6 +179,7 @@ private Q_SLOTS:
     void choicesFillAndClear();
     void coupleWithClutchesInTwoYears();
     void newClutches();
+    void cageAskedForWhereItIsShown();
     void newClutchRefused_data();
     void newClutchRefused();
     void numberingAfterAPrefixChangeAndADelete();
@@ -342,6 +344,36 @@ void CriacoesTest::coupleWithClutchesInTwoYears()
     s.choose(s.clutch, QStringLiteral("CAN_2025_0001"));
     QCOMPARE(s.visiblePanels(), (QStringList{"Frame1", "fraMacFem", "fraCab", "fraCri"}));
     QCOMPARE(s.male->text(), QStringLiteral("M1"));
+}
+
+// Species › year › female › male › "Novo Registo" without a cage: while the
+// message asks for the cage, its box is on the screen and has the focus.
+void CriacoesTest::cageAskedForWhereItIsShown()
+{
+    AppFixture app;
+    aviary();
+    MessageRecorder messages;
+    Screen s;
+    s.chooseCouple();
+    QVERIFY(!s.cage->isVisible());
+    const auto hasFocus = [&s] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == s.cage || s.cage->isAncestorOf(focus));
+    };
+    QString asked;
+    bool shown = false, focused = false;
+    Dialogs::setMessageResponder([&](const Dialogs::MessageRequest& r) {
+        asked = r.text;
+        shown = s.cage->isVisible();
+        focused = hasFocus();
+        return QMessageBox::Ok;
+    });
+    s.press("cmdNovo");
+    QCOMPARE(asked, QStringLiteral("Tem que seleccionar a gaiola de criação."));
+    QVERIFY(shown);
+    QVERIFY(focused);
+    QVERIFY(hasFocus());
+    QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Criações")).toInt(), 0);
 }
 
 void CriacoesTest::newClutches()

@@ -68,21 +68,32 @@ void EstadoCriasTest::oneFlagAtMost_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("current"); // the cell the user was on
     QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("how");     // the space bar on the cell, or a mouse click on the box
     QTest::addColumn<QString>("after");
-    QTest::newRow("ticking Infértil where Presente is ticked") << "1" << "10000" << "Infértil" << "01000";
-    QTest::newRow("clearing the only flag") << "1" << "10000" << "Presente" << "00000";
-    QTest::newRow("ticking on a state without flags") << "6" << "00000" << "Morte Negligente" << "00001";
-    QTest::newRow("ticking the first flag") << "5" << "00001" << "Presente" << "10000";
-    QTest::newRow("several written elsewhere, one ticked") << "6" << "11000" << "Morte Embrionária" << "00100";
-    QTest::newRow("several written elsewhere, one cleared") << "6" << "11111" << "Morte Crescimento" << "00000";
+    const QList<std::tuple<const char*, QString, QString, QString, QString, QString>> cases{
+        {"ticking Infértil where Presente is ticked", "1", "10000", "CodEstado", "Infértil", "01000"},
+        {"ticking Infértil from the Presente cell", "1", "10000", "Presente", "Infértil", "01000"},
+        {"clearing the only flag", "1", "10000", "CodEstado", "Presente", "00000"},
+        {"ticking on a state without flags", "6", "00000", "CodEstado", "Morte Negligente", "00001"},
+        {"ticking the first flag", "5", "00001", "CodEstado", "Presente", "10000"},
+        {"several written elsewhere, one ticked", "6", "11000", "CodEstado", "Morte Embrionária", "00100"},
+        {"several written elsewhere, one cleared", "6", "11111", "CodEstado", "Morte Crescimento", "00000"},
+    };
+    for (const QString& how : {QStringLiteral("keyboard"), QStringLiteral("mouse")})
+        for (const auto& [name, code, before, current, flag, after] : cases)
+            QTest::addRow("%s, %s", name, qPrintable(how)) << code << before << current << flag << how << after;
 }
 
+// A click on a box toggles it without first making its column current.
 void EstadoCriasTest::oneFlagAtMost()
 {
     QFETCH(QString, code);
     QFETCH(QString, before);
+    QFETCH(QString, current);
     QFETCH(QString, flag);
+    QFETCH(QString, how);
     QFETCH(QString, after);
     AppFixture app;
     storeFlags(code, before);
@@ -90,9 +101,12 @@ void EstadoCriasTest::oneFlagAtMost()
     showActive(&w);
     DataGrid* g = w.findChild<DataGrid*>(QStringLiteral("Grid"));
     const int row = columnTexts(g, 0).indexOf(code);
-    QVERIFY(g->setCurrentCell(row, 1));
+    QVERIFY(g->setCurrentCell(row, g->column(current).index()));
     QCOMPARE(flagsInGrid(g), before); // shown as stored until a flag is changed
-    toggle(g, row, g->column(flag).index());
+    if (how == QLatin1String("mouse"))
+        clickCheckBox(g, row, g->column(flag).index());
+    else
+        toggle(g, row, g->column(flag).index());
     QCOMPARE(flagsInGrid(g), after);
     QCOMPARE(flagsStored(code), before); // written with the row, not before
     leaveRow(row == 0 ? Qt::Key_Down : Qt::Key_Up);

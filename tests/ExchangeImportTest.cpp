@@ -65,6 +65,7 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void windowMapsChecksAndImports();
+    void windowNamesEveryColumnLeftOut();
     void allOrNothing();
 };
 
@@ -271,6 +272,65 @@ void ExchangeImportTest::windowMapsChecksAndImports()
     QVERIFY(!import->isEnabled());
     verify->click(); // the same file again: every row is now in the stock
     QVERIFY(summary->text().startsWith(QStringLiteral("2 linhas: 0 aceites, 2 recusadas.")));
+}
+
+// A breeder's own spreadsheet: "Data de Nascimento" is the card's name for the
+// birth date and goes there; the columns that match nothing are named before
+// the check and in it; the list names the fields as the card does; the mapping
+// shows many rows in a window opened at 1366×768.
+void ExchangeImportTest::windowNamesEveryColumnLeftOut()
+{
+    AppFixture app;
+    MessageRecorder messages;
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, QStringLiteral("aves.csv"),
+                                   "Identificação,Espécie,Raça,Sexo,Data de Nascimento,Anel,Causa de Morte,Preço,Obs,Gaiola\n"
+                                   "N-1,Canário,Cria,M,2024/03/15,A1,,12,mansa,\n");
+    Dialogs::setFileResponder([&](const QString&, const QString&) { return file; });
+    frmMDI mdi;
+    mdi.resize(1366, 768);
+    mdi.show();
+    mdi.findChild<QAction*>(QStringLiteral("mnuAvImportar"))->trigger();
+    QWidget* w = mdi.mdiArea()->activeSubWindow()->widget();
+    w->findChild<QPushButton*>(QStringLiteral("cmdEscolher"))->click();
+    Dialogs::setFileResponder(nullptr);
+    QCoreApplication::processEvents();
+    auto field = [&](int i) { return w->findChild<QComboBox*>(QStringLiteral("cmbCampo_%1").arg(i)); };
+    QCOMPARE(field(4)->currentText(), QStringLiteral("Data de Nascimento"));
+    QCOMPARE(field(6)->currentText(), QStringLiteral("Saúde: Causa de Morte"));
+    QCOMPARE(field(7)->currentText(), QStringLiteral("(não importar)")); // "Preço" of the purchase or of the sale?
+    QStringList offered;
+    for (int i = 0; i < field(0)->count(); ++i)
+        offered << field(0)->itemText(i);
+    for (const char* name : {"ValorCompra", "Cod Comprado", "Saude_CauseDeMorte", "Nascimento", "Peso_1Mes"})
+        QVERIFY2(!offered.contains(QString::fromUtf8(name)), name);
+    for (const char* caption : {"Entrada: Preço", "Entrada: Fornecedor (código do contacto)", "Peso: 1º Mês"})
+        QVERIFY2(offered.contains(QString::fromUtf8(caption)), caption);
+
+    auto* leftOut = w->findChild<QLabel*>(QStringLiteral("lblNaoImportadas"));
+    QVERIFY(leftOut && leftOut->isVisible());
+    QVERIFY2(leftOut->text().contains(QStringLiteral("\"Anel\", \"Preço\", \"Obs\"")), qPrintable(leftOut->text()));
+    // Mapped by hand, it is no longer named.
+    field(5)->setCurrentIndex(field(5)->findText(QStringLiteral("Anilha")));
+    QVERIFY2(leftOut->text().contains(QStringLiteral("\"Preço\", \"Obs\"")), qPrintable(leftOut->text()));
+    QVERIFY(!leftOut->text().contains(QStringLiteral("Anel")));
+
+    auto* columns = w->findChild<QTableWidget*>(QStringLiteral("grdColunas"));
+    int whole = 0;
+    for (int r = 0; r < columns->rowCount(); ++r)
+        whole += columns->viewport()->rect().contains(columns->visualItemRect(columns->item(r, 0)));
+    QVERIFY2(whole > 5, qPrintable(QString::number(whole)));
+
+    w->findChild<QPushButton*>(QStringLiteral("cmdVerificar"))->click();
+    auto* summary = w->findChild<QLabel*>(QStringLiteral("lblResumo"));
+    QVERIFY2(summary->text().contains(QStringLiteral("Colunas não importadas: \"Preço\", \"Obs\".")),
+             qPrintable(summary->text()));
+    w->findChild<QPushButton*>(QStringLiteral("cmdImportar"))->click();
+    QCOMPARE(messages.lastText(), QStringLiteral("1 aves importadas para o Plantel."));
+    const auto rows = app.db()->rows(QStringLiteral("SELECT Anilha, Nascimento FROM Passaros WHERE Identificação = 'N-1'"));
+    QCOMPARE(rows.size(), size_t(1));
+    QCOMPARE(rows[0].value(0).toString(), QStringLiteral("A1"));
+    QCOMPARE(rows[0].value(1).toDate(), QDate(2024, 3, 15));
 }
 
 // A bird written elsewhere between the check and the import: the write fails

@@ -215,18 +215,25 @@ void GeneticaTest::dominanceFlagsExclusive_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("how"); // the space bar on the cell, or a mouse click on the box
     QTest::addColumn<QString>("after");
-    QTest::newRow("Dominante over Recessivo") << "100" << "Dominante" << "001";
-    QTest::newRow("Recessivo over Dominante") << "001" << "Recessivo" << "100";
-    QTest::newRow("SemiDominante over both") << "101" << "SemiDominante" << "010";
-    QTest::newRow("clearing the only one") << "100" << "Recessivo" << "000";
-    QTest::newRow("clearing one of several") << "011" << "Dominante" << "000";
+    const QList<std::tuple<const char*, QString, QString, QString>> cases{
+        {"Dominante over Recessivo", "100", "Dominante", "001"},
+        {"Recessivo over Dominante", "001", "Recessivo", "100"},
+        {"SemiDominante over both", "101", "SemiDominante", "010"},
+        {"clearing the only one", "100", "Recessivo", "000"},
+        {"clearing one of several", "011", "Dominante", "000"},
+    };
+    for (const QString& how : {QStringLiteral("keyboard"), QStringLiteral("mouse")})
+        for (const auto& [name, before, flag, after] : cases)
+            QTest::addRow("%s, %s", name, qPrintable(how)) << before << flag << how << after;
 }
 
 void GeneticaTest::dominanceFlagsExclusive()
 {
     QFETCH(QString, before);
     QFETCH(QString, flag);
+    QFETCH(QString, how);
     QFETCH(QString, after);
     AppFixture app;
     addGene(QStringLiteral("GEN_AUTOSSOMAS"), QStringLiteral("Canário"), QStringLiteral("A1"), QStringLiteral("Agata"));
@@ -242,7 +249,11 @@ void GeneticaTest::dominanceFlagsExclusive()
         QCOMPARE(s.grid->column(Dominance[i]).style(), ColumnStyle::CheckBox);
         QCOMPARE(s.grid->column(Dominance[i]).width(), widths[i]);
     }
-    toggle(s.grid, 0, s.grid->column(flag).index());
+    QVERIFY(s.grid->setCurrentCell(0, 0));
+    if (how == QLatin1String("mouse"))
+        clickCheckBox(s.grid, 0, s.grid->column(flag).index());
+    else
+        toggle(s.grid, 0, s.grid->column(flag).index());
     QCOMPARE(dominanceInGrid(s.grid), after);
     leaveRow(Qt::Key_Down);
     QCOMPARE(dominanceStored(QStringLiteral("A1")), after);

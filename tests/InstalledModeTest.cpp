@@ -294,7 +294,8 @@ void InstalledModeTest::databaseOnCommandLine()
     QVERIFY(DbConnection::IsOpen());
     QCOMPARE(DbConnection::info().path, other);
     QCOMPARE(birds(DbConnection::get()), tree.portableStock);
-    QCOMPARE(DataSources::find(DataSources::kName)->database, other);
+    // For this run only: the reports and the tool keep the usual database.
+    QCOMPARE(DataSources::find(DataSources::kName)->database, tree.database());
     // The usual database is not made when another one is asked for.
     QVERIFY(!QFileInfo::exists(tree.database()));
     DbConnection::get()->execute(QStringLiteral("INSERT INTO Gaiolas (CodGaiola) VALUES ('G-98')"));

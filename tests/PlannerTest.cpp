@@ -300,6 +300,14 @@ void PlannerTest::rankCouples()
     QCOMPARE(p.column("grdMelhores", 0), (QStringList{"A0", "A0", "GM", "GM"}));
     p.choose("cmbRaca", QStringLiteral("(todas as raças)"));
     QCOMPARE(grid->model()->rowCount(), 36);
+    // The best females for one male, and back to every male.
+    p.choose("cmbMelhoresMacho", QStringLiteral("A4"));
+    QCOMPARE(p.column("grdMelhores", 0), QStringList(6, QStringLiteral("A4")));
+    QCOMPARE(p.column("grdMelhores", 2).first(), QStringLiteral("GF"));
+    QCOMPARE(p.column("grdMelhores", 2).last(), QStringLiteral("B4"));
+    QCOMPARE(p.column("grdMelhores", 4).last(), QStringLiteral("59.38 %"));
+    p.choose("cmbMelhoresMacho", QStringLiteral("(todos os machos)"));
+    QCOMPARE(grid->model()->rowCount(), 36);
 
     // A double click studies the couple.
     const int last = grid->model()->rowCount() - 1;
@@ -476,25 +484,47 @@ void PlannerTest::damagedRegister()
     QVERIFY(messages.messages.isEmpty());
 }
 
-// The ranking of more couples than are ranked at once asks for a breed instead.
+// More couples than are ranked at once: the label says how to narrow them,
+// and each way it names works, the breed, one male or one female.
 void PlannerTest::tooManyCouples()
 {
     AppFixture app;
     MessageRecorder messages;
-    for (int i = 0; i < 501; ++i)
-        addBird(QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("M"), i < 10 ? "Lizard" : "Gloster");
+    for (int i = 0; i < 600; ++i)
+        addBird(QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("M"), i < 10 ? "Lizard" : "Cria");
     for (int i = 0; i < 500; ++i)
-        addBird(QStringLiteral("F%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("F"), i < 10 ? "Lizard" : "Gloster");
+        addBird(QStringLiteral("F%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("F"), i < 10 ? "Lizard" : "Cria");
     Planner p;
     p.choose("cmbSpecies", Can);
     p.showTab(1);
-    QCOMPARE(p.get<QTableView>("grdMelhores")->model()->rowCount(), 0);
-    QVERIFY2(p.get<QLabel>("lblMelhores")->text().contains(QStringLiteral("escolha uma raça")),
-             qPrintable(p.get<QLabel>("lblMelhores")->text()));
+    const auto label = [&p] { return p.get<QLabel>("lblMelhores")->text(); };
+    const auto rows = [&p] { return p.get<QTableView>("grdMelhores")->model()->rowCount(); };
+    QCOMPARE(rows(), 0);
+    QCOMPARE(label(), QStringLiteral("600 machos × 500 fêmeas são 300 000 casais, mais do que os 250 000 que se ordenam "
+                                     "de uma vez: escolha uma raça, um macho ou uma fêmea."));
     QVERIFY(!p.get<QPushButton>("cmdExportar")->isEnabled());
-    p.choose("cmbRaca", QStringLiteral("Lizard"));
-    QCOMPARE(p.get<QTableView>("grdMelhores")->model()->rowCount(), 100);
+
+    // The breed of most of the stock is still too many: no dead end asking for a breed again.
+    p.choose("cmbRaca", QStringLiteral("Cria"));
+    QCOMPARE(rows(), 0);
+    QVERIFY2(label().endsWith(QStringLiteral("289 100 casais, mais do que os 250 000 que se ordenam de uma vez: "
+                                             "escolha um macho ou uma fêmea.")),
+             qPrintable(label()));
+    // The best females for this male.
+    QCOMPARE(p.get<QComboBox>("cmbMelhoresMacho")->count(), 1 + 590);
+    p.choose("cmbMelhoresMacho", QStringLiteral("M100"));
+    QCOMPARE(rows(), 490);
+    QCOMPARE(p.column("grdMelhores", 0), QStringList(490, QStringLiteral("M100")));
+    QCOMPARE(label(), QStringLiteral("490 casais, do menos ao mais consanguíneo (todas as gerações)"));
     QVERIFY(p.get<QPushButton>("cmdExportar")->isEnabled());
+    // And one female with him: one couple.
+    p.choose("cmbMelhoresFemea", QStringLiteral("F200"));
+    QCOMPARE(rows(), 1);
+    // The male is not a Lizard: the lists follow the breed and he is let go.
+    p.choose("cmbMelhoresFemea", QStringLiteral("(todas as fêmeas)"));
+    p.choose("cmbRaca", QStringLiteral("Lizard"));
+    QCOMPARE(p.get<QComboBox>("cmbMelhoresMacho")->currentText(), QStringLiteral("(todos os machos)"));
+    QCOMPARE(rows(), 100);
     QVERIFY(messages.messages.isEmpty());
 }
 

@@ -8,12 +8,18 @@
 #include "app/Inicio.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/RegistryFunctions.h"
+#include "core/data/Schema.h"
 #include "core/data/SettingsStore.h"
+#include "ReportFixture.h"
 #include "TestSupport.h"
 #include "app/frmMDI.h"
+#include "reports/ReportView.h"
+#include "reports/data/ReportDocument.h"
+#include "reports/frmViewer.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QSettings>
 #include <QtTest>
@@ -73,6 +79,7 @@ private Q_SLOTS:
     void dataSourceRefused();
     void mainRunsEveryStep();
     void mainWithoutDatabaseOrSettings();
+    void databaseNamedForOneRun();
 };
 
 void StartupTest::registryValues_data()
@@ -155,9 +162,10 @@ void StartupTest::renamedExecutable()
     Inicio::OpenDatabase();
     QVERIFY(DbConnection::IsOpen());
     QCOMPARE(DbConnection::info().path, app.folder() + QStringLiteral("/aviario.db"));
-    // The data source still opens, so it keeps pointing at the first file.
+    // The data source still opens, but the reports and the tool must read the
+    // database this program opens, not the one of its earlier name.
     Inicio::EnsureDataSource();
-    QCOMPARE(DataSources::find(DataSources::kName)->database, firstDb);
+    QCOMPARE(DataSources::find(DataSources::kName)->database, app.folder() + QStringLiteral("/aviario.db"));
 }
 
 void StartupTest::regionalFormats()
@@ -274,7 +282,7 @@ void StartupTest::mainRunsEveryStep()
     QVERIFY(main);
     QVERIFY(main->isVisible());
     QVERIFY(main->windowState() & Qt::WindowMaximized);
-    QCOMPARE(main->windowTitle(), QStringLiteral("Nidoteca"));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Nidoteca - nidoteca.db"));
     QVERIFY(DbConnection::IsOpen());
     QCOMPARE(readPath(QStringLiteral("Software\\nidoteca")), app.folder());
     QVERIFY(DataSources::find(DataSources::kName));
@@ -301,6 +309,90 @@ void StartupTest::mainWithoutDatabaseOrSettings()
     // Only the refused data source is reported.
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("Create Failed")});
     Inicio::MainWindow()->close();
+}
+
+namespace {
+
+// What the viewer shows after a print request, as the stock's print button makes it.
+const report::Document* printed(const QString& templateName)
+{
+    frmViewer* viewer = frmViewer::ShowReport(templateName);
+    return viewer ? viewer->viewer()->document() : nullptr;
+}
+
+bool mentions(const report::Document* document, const QString& text)
+{
+    for (const report::Page& page : document->pages)
+        for (const report::TextItem& item : page.texts)
+            if (item.text.contains(text))
+                return true;
+    return false;
+}
+
+void stop()
+{
+    if (frmMDI* main = Inicio::MainWindow()) {
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Inicio::End();
+    }
+    DbConnection::Close();
+}
+
+} // namespace
+
+void StartupTest::databaseNamedForOneRun()
+{
+    qputenv("NIDOTECA_TODAY", ReportFixture::kToday);
+    AppFixture app(noConnection());
+    TestSupport::MessageRecorder messages;
+    const QString own = app.databasePath();
+    ReportFixture::installTemplates(app.folder());
+    // Another breeder's aviary, brought on a stick: five birds in stock.
+    QDir().mkpath(app.root() + QStringLiteral("/pen"));
+    const QString other = app.root() + QStringLiteral("/pen/clube.db");
+    ReportFixture::fill(Schema::createDatabase(other, SettingsStore::DatabasePassword()));
+
+    QVERIFY(!Inicio::Main({other}));
+    QCOMPARE(Inicio::MainWindow()->windowTitle(), QStringLiteral("Nidoteca - clube.db"));
+    auto* file = Inicio::MainWindow()->findChild<QLabel*>(QStringLiteral("StatusBar1_File"));
+    QVERIFY(file && file->isVisible());
+    QCOMPARE(file->text(), QStringLiteral("clube.db"));
+    QCOMPARE(file->toolTip(), other);
+    // That run prints that aviary...
+    const report::Document* plantel = printed(QStringLiteral("Plantel.rpt"));
+    QVERIFY(plantel);
+    QCOMPARE(plantel->rowCount, 5);
+    QVERIFY(mentions(plantel, QStringLiteral("Maria Teste")));
+    // ...and leaves the entry of the reports and the tool on the program's own.
+    QCOMPARE(DataSources::find(DataSources::kName)->database, own);
+    stop();
+
+    // An earlier version left the entry on the other file: a plain start
+    // shows its own (empty) stock, and must print it too.
+    ReportFixture::registerDataSource(other);
+    QVERIFY(!Inicio::Main({}));
+    QCOMPARE(DbConnection::info().path, own);
+    QCOMPARE(Inicio::MainWindow()->windowTitle(), QStringLiteral("Nidoteca - nidoteca.db"));
+    QCOMPARE(Inicio::MainWindow()->findChild<QLabel*>(QStringLiteral("StatusBar1_File"))->toolTip(),
+             own);
+    plantel = printed(QStringLiteral("Plantel.rpt"));
+    QVERIFY(plantel);
+    QCOMPARE(plantel->rowCount, 0);
+    QVERIFY(!mentions(plantel, QStringLiteral("Maria Teste")));
+    QCOMPARE(DataSources::find(DataSources::kName)->database, own);
+    stop();
+
+    // The tool, without --db, reads the entry (the program's own database) and says which it read.
+    const QString pdf = app.root() + QStringLiteral("/plantel.pdf");
+    const TestSupport::AdminRun tool =
+        TestSupport::runAdmin({QStringLiteral("report"), QStringLiteral("Plantel.rpt"), QStringLiteral("-o"), pdf});
+    QCOMPARE(tool.exitCode, 0);
+    QVERIFY2(tool.out.contains(QStringLiteral("Base de dados: ") + own + QLatin1Char('\n')),
+             qPrintable(tool.out));
+    QVERIFY2(tool.out.contains(QStringLiteral(" 0 registos")), qPrintable(tool.out));
+    QVERIFY(messages.messages.isEmpty());
+    qunsetenv("NIDOTECA_TODAY");
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,5 +1,6 @@
 #include "admin/AdminReport.h"
 
+#include "core/data/DataSources.h"
 #include "core/data/DbError.h"
 #include "core/data/OutputFiles.h"
 #include "core/data/SettingsStore.h"
@@ -25,7 +26,8 @@ int usage()
     QTextStream(stderr)
         << "Uso: nidoteca-admin report MODELO [--db FICHEIRO] [--selecao VALOR]... [--cartoes N] [--timeout SEGUNDOS] -o SAIDA.pdf\n"
            "  MODELO     um nome de ficheiro da pasta Listagens (\"Plantel.rpt\") ou o caminho de um modelo\n"
-           "  --db       a base de dados a ler; sem ela, a da origem de dados \"Nidoteca\"\n"
+           "  --db       a base de dados a ler; sem ela, a da origem de dados \"Nidoteca\", a do programa\n"
+           "             (\"nidoteca-admin where\")\n"
            "  --selecao  um valor escolhido (uma ave, uma ninhada), lido pela consulta na tabela Selecao;\n"
            "             repita-o para vários, pela ordem em que devem sair\n"
            "  --cartoes  cartões por folha A4 (4, 6 ou 8; 1 para cartões avulsos do tamanho do cartão)\n"
@@ -99,6 +101,12 @@ int run(const QStringList& args)
         OutputFiles::checkTarget(output, {database, {templateLocation(templateArg)}});
         const auto document = report::Engine(options).open(templateLocation(templateArg));
         report::writePdf(*document, output);
+        // Which aviary was printed, so that a report of another breeder's birds cannot pass unseen.
+        QString read = database;
+        if (read.isEmpty())
+            if (const auto entry = DataSources::find(DataSources::kName))
+                read = entry->database;
+        QTextStream(stdout) << "Base de dados: " << QFileInfo(read).absoluteFilePath() << "\n";
         QTextStream(stdout) << "Listagem escrita: " << output << " (" << document->pages.size() << " páginas, "
                             << document->rowCount << " registos)\n";
         return 0;

@@ -75,18 +75,17 @@ void OpenDatabase()
 
 void EnsureDataSource()
 {
+    // The entry is the program's own database, what "nidoteca-admin where"
+    // names and the tool prints: a database named on the command line is for
+    // that run only, and an entry left pointing at another aviary (by an
+    // earlier version, after such a run) would print that breeder's birds.
+    const QString own = AppPaths::current().ownDatabase();
     try {
         // The same test the report templates make: open the entry's database.
         const db::ConnectionInfo entry = DataSources::connectionInfo(DataSources::kName);
         auto probe = db::Connection::open(entry);
         probe.reset();
-        // Portable on its own database, an entry that works is left as it is.
-        // Installed, or on a database named on the command line, the reports
-        // must read the database the breeder sees.
-        const AppPaths& paths = AppPaths::current();
-        if (paths.mode() == AppPaths::Mode::Portable && !paths.databaseGiven())
-            return;
-        if (QFileInfo(entry.path).absoluteFilePath() == QFileInfo(paths.database()).absoluteFilePath())
+        if (QFileInfo(entry.path).absoluteFilePath() == QFileInfo(own).absoluteFilePath())
             return;
     } catch (const db::Error&) {
         // Not a failure: an entry that does not open is written again just below.
@@ -111,8 +110,8 @@ std::optional<int> Main(const QStringList& arguments)
         QTextStream(stdout) << (line.help ? CommandLine::usage() : CommandLine::versionText());
         return 0;
     }
-    if (!line.database.isEmpty())
-        AppPaths::useDatabase(line.database);
+    // For this run only: a start without a file is on the folder's own database.
+    AppPaths::useDatabase(line.database);
 #ifdef NIDOTECA_APP_ID
     // The desktop entry's name: the desktop shows its icon for our windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(NIDOTECA_APP_ID));

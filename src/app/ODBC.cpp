@@ -12,7 +12,7 @@ bool RegisterDataSource(QWidget* splash)
 {
     // The entry names the driver and the file; the password stays in its own setting.
     const DataSources::Entry entry{DataSources::kName, DataSources::kDriver, QStringLiteral("Admin"),
-                                   AppPaths::databasePath()};
+                                   AppPaths::current().ownDatabase()};
     if (DataSources::add(entry))
         return true;
     if (splash)

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -53,6 +55,7 @@ frmMDI::frmMDI(QWidget* parent)
     setCentralWidget(m_mdi);
     buildMenu();
     buildStatusBar();
+    ShowDatabaseName();
     resize(1024, 720);
     // What the screens confirm (a file written, a page sent to the printer)
     // shows for a while at the left of the status bar.
@@ -184,6 +187,11 @@ void frmMDI::buildStatusBar()
         database->setTextInteractionFlags(Qt::TextSelectableByMouse);
         bar->addPermanentWidget(database, 1);
     }
+    m_file = new QLabel(bar);
+    m_file->setObjectName(QStringLiteral("StatusBar1_File"));
+    m_file->setFrameShape(QFrame::Panel);
+    m_file->setFrameShadow(QFrame::Sunken);
+    bar->addPermanentWidget(m_file);
     bar->addPermanentWidget(m_date);
     bar->addPermanentWidget(m_time);
     connect(&m_clock, &QTimer::timeout, this, &frmMDI::updateClock);
@@ -299,8 +307,21 @@ bool frmMDI::CloseScreens()
     return true;
 }
 
+void frmMDI::ShowDatabaseName()
+{
+    // Two aviaries on one computer (a club's, a file brought on a stick) look
+    // alike: the title says which one is open, the status bar where it is.
+    const QString path = DbConnection::IsOpen() ? DbConnection::info().path : QString();
+    const QString file = QFileInfo(path).fileName();
+    setWindowTitle(file.isEmpty() ? QStringLiteral("Nidoteca") : QStringLiteral("Nidoteca - %1").arg(file));
+    m_file->setText(file);
+    m_file->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    m_file->setVisible(!file.isEmpty());
+}
+
 void frmMDI::ShowDatabaseState()
 {
+    ShowDatabaseName();
     auto* database = statusBar()->findChild<QLabel*>(QStringLiteral("StatusBar1_Database"));
     if (!database)
         return;

@@ -40,6 +40,8 @@ public:
     bool CloseScreens();
     // After the database has been opened again: the status bar says how it went.
     void ShowDatabaseState();
+    // The open database: its file name in the title, its path in the status bar's tool-tip.
+    void ShowDatabaseName();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +56,7 @@ private:
     QMdiArea* m_mdi;
     QLabel* m_date = nullptr;
     QLabel* m_time = nullptr;
+    QLabel* m_file = nullptr;
     QTimer m_clock;
     QWidget* m_help = nullptr;
     QWidget* m_options = nullptr;

@@ -25,8 +25,10 @@ bool ClutchCommands::CheckCage()
 {
     if (!m_header->cageBox()->currentText().trimmed().isEmpty())
         return true;
-    Dialogs::inform(m_window, QStringLiteral("Tem que seleccionar a gaiola de criação."));
+    // The box asked for is on the screen, and has the focus, while the message says so.
     m_header->show();
+    m_header->cageBox()->setFocus();
+    Dialogs::inform(m_window, QStringLiteral("Tem que seleccionar a gaiola de criação."));
     m_header->cageBox()->setFocus();
     return false;
 }

@@ -5,6 +5,7 @@
 #include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
+#include "exchange/data/FieldCaptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,8 @@ namespace {
 const QString Caption = QStringLiteral("Importar Aves");
 const QString Ignored = QStringLiteral("(não importar)");
 const QColor Refused(255, 228, 225);
+// A column of the file that goes nowhere.
+const QColor LeftOut(255, 243, 205);
 
 QString sampleText(const QVariant& value)
 {
@@ -76,6 +79,14 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     m_columns->verticalHeader()->hide();
     m_columns->setColumnWidth(0, 200);
     m_columns->setColumnWidth(1, 200);
+    // Rows of one line of text beside a list box: room for many columns.
+    m_columns->verticalHeader()->setDefaultSectionSize(m_columns->fontMetrics().height() + 12);
+    m_columns->setMinimumHeight(m_columns->horizontalHeader()->sizeHint().height()
+                                + 6 * m_columns->verticalHeader()->defaultSectionSize() + 4);
+    m_leftOut = new QLabel(columnsBox);
+    m_leftOut->setObjectName(QStringLiteral("lblNaoImportadas"));
+    m_leftOut->setWordWrap(true);
+    m_leftOut->hide();
     m_create = new QCheckBox(QStringLiteral("&Criar as espécies e raças que ainda não existam"), columnsBox);
     m_create->setObjectName(QStringLiteral("chkCriar"));
     m_verify = new QPushButton(QStringLiteral("&Verificar"), columnsBox);
@@ -83,6 +94,7 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     m_verify->setEnabled(false);
     auto* columnsLayout = new QVBoxLayout(columnsBox);
     columnsLayout->addWidget(m_columns, 1);
+    columnsLayout->addWidget(m_leftOut);
     auto* checkRow = new QHBoxLayout;
     checkRow->addWidget(m_create, 1);
     checkRow->addWidget(m_verify);
@@ -118,8 +130,8 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(fileRow);
     layout->addWidget(m_fileInfo);
-    layout->addWidget(columnsBox, 2);
-    layout->addWidget(previewBox, 3);
+    layout->addWidget(columnsBox, 3);
+    layout->addWidget(previewBox, 2);
 
     connect(browse, &QPushButton::clicked, this, &frmImportarAves::chooseFile);
     connect(read, &QPushButton::clicked, this, &frmImportarAves::readFile);
@@ -145,6 +157,7 @@ void frmImportarAves::readFile()
     m_sheet.reset();
     forgetCheck();
     m_columns->setRowCount(0);
+    showLeftOut();
     m_verify->setEnabled(false);
     m_fileInfo->clear();
     const QString path = m_file->text().trimmed();
@@ -176,18 +189,26 @@ void frmImportarAves::fillMapping()
     const QStringList matched = m_importer->matchHeadings(m_sheet->headings);
     m_columns->setRowCount(int(m_sheet->headings.size()));
     for (int i = 0; i < m_sheet->headings.size(); ++i) {
-        m_columns->setItem(i, 0, item(m_sheet->headings.at(i)));
+        const QString heading = m_sheet->headings.at(i);
+        m_columns->setItem(i, 0, item(heading));
         auto* field = new QComboBox(m_columns);
         field->setObjectName(QStringLiteral("cmbCampo_%1").arg(i));
         field->addItem(Ignored, QString());
+        // The fields as the record card names them; the database's names stay inside.
         for (const QString& f : m_importer->fields())
-            field->addItem(f, f);
-        field->setCurrentIndex(std::max(0, field->findData(matched.value(i))));
+            field->addItem(FieldCaptions::caption(f), f);
+        // "Data de Nascimento" is the card's name for the birth date, and a spreadsheet's.
+        QString match = matched.value(i);
+        if (match.isEmpty())
+            match = FieldCaptions::fieldFor(heading, m_importer->fields());
+        field->setCurrentIndex(std::max(0, field->findData(match)));
         connect(field, &QComboBox::currentIndexChanged, this, &frmImportarAves::forgetCheck);
+        connect(field, &QComboBox::currentIndexChanged, this, &frmImportarAves::showLeftOut);
         m_columns->setCellWidget(i, 1, field);
         const QVariant first = m_sheet->rows.empty() ? QVariant() : m_sheet->rows.front().value(i);
         m_columns->setItem(i, 2, item(sampleText(first)));
     }
+    showLeftOut();
 }
 
 QStringList frmImportarAves::mapping() const
@@ -198,6 +219,33 @@ QStringList frmImportarAves::mapping() const
         out << (field ? field->currentData().toString() : QString());
     }
     return out;
+}
+
+QStringList frmImportarAves::leftOut() const
+{
+    QStringList out;
+    const QStringList fields = mapping();
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields.at(i).isEmpty())
+            out << QStringLiteral("\"%1\"").arg(m_columns->item(i, 0) ? m_columns->item(i, 0)->text() : QString());
+    return out;
+}
+
+// No column is dropped without a word: each one left out is marked and named
+// before anything is checked or written.
+void frmImportarAves::showLeftOut()
+{
+    const QStringList fields = mapping();
+    for (int i = 0; i < fields.size(); ++i)
+        for (int column : {0, 2})
+            if (QTableWidgetItem* cell = m_columns->item(i, column))
+                cell->setBackground(fields.at(i).isEmpty() ? QBrush(LeftOut) : QBrush());
+    const QStringList names = leftOut();
+    m_leftOut->setText(names.isEmpty() ? QString()
+                                       : tr("Colunas que não vão ser importadas: %1. Para importar uma delas, "
+                                            "escolha o seu campo na lista acima.")
+                                             .arg(names.join(QStringLiteral(", "))));
+    m_leftOut->setVisible(!names.isEmpty());
 }
 
 void frmImportarAves::forgetCheck()
@@ -273,6 +321,8 @@ void frmImportarAves::showCheck()
             breeds << species + QStringLiteral(" / ") + breed;
         summary += QStringLiteral(" Raças a criar: %1.").arg(breeds.join(QStringLiteral(", ")));
     }
+    if (const QStringList names = leftOut(); !names.isEmpty())
+        summary += tr(" Colunas não importadas: %1.").arg(names.join(QStringLiteral(", ")));
     if (!c.refused.empty())
         summary += QStringLiteral(" Corrija as linhas recusadas no ficheiro (ou a escolha das colunas) e verifique de novo: "
                                   "nada é importado enquanto houver linhas recusadas.");

@@ -33,6 +33,9 @@ private:
     void readFile();
     void fillMapping();
     QStringList mapping() const;
+    // The headings of the columns that are left out, as the file names them.
+    QStringList leftOut() const;
+    void showLeftOut();
     void check();
     void showCheck();
     void importBirds();
@@ -41,6 +44,7 @@ private:
     QLineEdit* m_file;
     QLabel* m_fileInfo;
     QTableWidget* m_columns;
+    QLabel* m_leftOut;
     QCheckBox* m_create;
     QPushButton* m_verify;
     QLabel* m_summary;

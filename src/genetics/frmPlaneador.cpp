@@ -7,6 +7,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Identity.h"
+#include "core/data/RegionalFormats.h"
 #include "core/data/Steps.h"
 #include "core/grid/ViewExport.h"
 #include "genetics/AncestorTable.h"
@@ -245,20 +246,40 @@ QWidget* frmPlaneador::buildRankingPage()
     m_grdMelhores->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grdMelhores->verticalHeader()->setDefaultSectionSize(m_grdMelhores->fontMetrics().height() + 6);
 
+    m_cmbMelhoresMacho = new QComboBox(page);
+    m_cmbMelhoresMacho->setObjectName(QStringLiteral("cmbMelhoresMacho"));
+    m_cmbMelhoresFemea = new QComboBox(page);
+    m_cmbMelhoresFemea->setObjectName(QStringLiteral("cmbMelhoresFemea"));
+    for (QComboBox* box : {m_cmbMelhoresMacho, m_cmbMelhoresFemea}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(14);
+    }
+
     auto* bar = new QHBoxLayout;
     bar->addWidget(caption(QStringLiteral("lblRaca"), QStringLiteral("Raça"), page));
     bar->addWidget(m_cmbRaca);
-    bar->addWidget(m_lblMelhores, 1);
+    bar->addWidget(caption(QStringLiteral("lblMelhoresMacho"), tr("Macho"), page));
+    bar->addWidget(m_cmbMelhoresMacho);
+    bar->addWidget(caption(QStringLiteral("lblMelhoresFemea"), tr("Fêmea"), page));
+    bar->addWidget(m_cmbMelhoresFemea);
+    bar->addStretch(1);
     bar->addWidget(m_cmdExportar);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
+    layout->addWidget(m_lblMelhores);
     layout->addWidget(m_grdMelhores, 1);
 
     connect(m_cmbRaca, &QComboBox::activated, this, [this](int) {
+        fillRankingBirds();
         m_rankingStale = true;
         rankCouples();
     });
+    for (QComboBox* box : {m_cmbMelhoresMacho, m_cmbMelhoresFemea})
+        connect(box, &QComboBox::activated, this, [this](int) {
+            m_rankingStale = true;
+            rankCouples();
+        });
     connect(m_grdMelhores, &QTableView::doubleClicked, this, &frmPlaneador::coupleActivated);
     ViewExport::offer(m_grdMelhores, {[this] { return QStringLiteral("Melhores casais %1").arg(m_species).trimmed(); },
                                       CoupleTable::ValueRole,
@@ -276,7 +297,7 @@ void frmPlaneador::chooseSpecies(const QString& species)
     m_inbreeding.reset();
     m_parentage.reset();
     m_rankingStale = true;
-    for (QComboBox* box : {m_cmbMacho, m_cmbFemea, m_cmbRaca})
+    for (QComboBox* box : {m_cmbMacho, m_cmbFemea, m_cmbRaca, m_cmbMelhoresMacho, m_cmbMelhoresFemea})
         box->clear();
     clearPair();
     m_couples->setCouples({}, m_bands);
@@ -309,6 +330,7 @@ void frmPlaneador::chooseSpecies(const QString& species)
     }
     m_cmbRaca->addItem(AllBreeds);
     m_cmbRaca->addItems(KinshipRanking::breedsOf(m_males, m_females));
+    fillRankingBirds();
 
     QStringList notes = m_parentage->problems();
     if (m_males.empty() || m_females.empty())
@@ -431,23 +453,50 @@ void frmPlaneador::showPair()
     m_cmdPDF->setEnabled(true);
 }
 
+// The males and females of the breed chosen; a bird chosen before stays
+// chosen while it is of that breed.
+void frmPlaneador::fillRankingBirds()
+{
+    const QString breed = m_cmbRaca->currentIndex() > 0 ? m_cmbRaca->currentText() : QString();
+    const auto fill = [&breed](QComboBox* box, const std::vector<KinshipRanking::StockBird>& birds, const QString& all) {
+        const QString chosen = box->currentIndex() > 0 ? box->currentText() : QString();
+        box->clear();
+        box->addItem(all);
+        for (const auto& b : KinshipRanking::ofBreed(birds, breed))
+            box->addItem(b.identification);
+        box->setCurrentIndex(std::max(0, chosen.isEmpty() ? 0 : box->findText(chosen)));
+    };
+    fill(m_cmbMelhoresMacho, m_males, tr("(todos os machos)"));
+    fill(m_cmbMelhoresFemea, m_females, tr("(todas as fêmeas)"));
+}
+
 void frmPlaneador::rankCouples()
 {
     if (m_tabs->currentIndex() != 1 || !m_rankingStale || !m_parentage)
         return;
     m_rankingStale = false;
     const QString breed = m_cmbRaca->currentIndex() > 0 ? m_cmbRaca->currentText() : QString();
-    const auto males = KinshipRanking::ofBreed(m_males, breed);
-    const auto females = KinshipRanking::ofBreed(m_females, breed);
+    auto males = KinshipRanking::ofBreed(m_males, breed);
+    auto females = KinshipRanking::ofBreed(m_females, breed);
+    // One bird against all of the other sex: "the best females for this male".
+    const auto only = [](std::vector<KinshipRanking::StockBird>& birds, const QComboBox* box) {
+        if (box->currentIndex() <= 0)
+            return;
+        std::erase_if(birds, [box](const KinshipRanking::StockBird& b) { return b.identification != box->currentText(); });
+    };
+    only(males, m_cmbMelhoresMacho);
+    only(females, m_cmbMelhoresFemea);
     const qint64 couples = qint64(males.size()) * qint64(females.size());
+    const auto count = [](qint64 n) { return Regional::number(double(n), 0); };
     if (couples > KinshipRanking::MaxCouples) {
         m_couples->setCouples({}, m_bands);
-        m_lblMelhores->setText(QStringLiteral("%1 machos × %2 fêmeas são %3 casais, mais do que os %4 que se ordenam "
-                                              "de uma vez: escolha uma raça.")
-                                   .arg(males.size())
-                                   .arg(females.size())
-                                   .arg(couples)
-                                   .arg(KinshipRanking::MaxCouples));
+        // What narrows the list further: the breed first, if none is chosen yet.
+        const QString narrower = breed.isEmpty() ? tr("escolha uma raça, um macho ou uma fêmea")
+                                                 : tr("escolha um macho ou uma fêmea");
+        m_lblMelhores->setText(tr("%1 machos × %2 fêmeas são %3 casais, mais do que os %4 que se ordenam "
+                                  "de uma vez: %5.")
+                                   .arg(count(qint64(males.size())), count(qint64(females.size())), count(couples),
+                                        count(KinshipRanking::MaxCouples), narrower));
         m_cmdExportar->setEnabled(false);
         return;
     }
@@ -455,7 +504,7 @@ void frmPlaneador::rankCouples()
         WaitCursor wait;
         m_couples->setCouples(KinshipRanking::rank(*m_parentage, *m_inbreeding, males, females), m_bands);
     }
-    m_lblMelhores->setText(QStringLiteral("%1 casais, do menos ao mais consanguíneo (todas as gerações)").arg(couples));
+    m_lblMelhores->setText(tr("%1 casais, do menos ao mais consanguíneo (todas as gerações)").arg(count(couples)));
     m_cmdExportar->setEnabled(couples > 0);
 }
 

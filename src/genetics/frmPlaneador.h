@@ -47,6 +47,7 @@ private:
     void birdTyped(QComboBox* box);
     void showPair();
     void clearPair();
+    void fillRankingBirds();
     void rankCouples();
     void coupleActivated(const QModelIndex& index);
     void printPage();
@@ -71,6 +72,9 @@ private:
     PedigreeTree* m_treMacho;
     PedigreeTree* m_treFemea;
     QComboBox* m_cmbRaca;
+    // One male or one female only: the best females for this male.
+    QComboBox* m_cmbMelhoresMacho;
+    QComboBox* m_cmbMelhoresFemea;
     QLabel* m_lblMelhores;
     CoupleTable* m_couples;
     QTableView* m_grdMelhores;

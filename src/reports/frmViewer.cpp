@@ -1,5 +1,6 @@
 #include "reports/frmViewer.h"
 
+#include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 #include "core/Dialogs.h"
@@ -166,6 +167,10 @@ std::shared_ptr<const report::Document> frmViewer::render(const QString& path, W
     options.selection = m_selection;
     options.cards.cards = m_cardsPerSheet;
     options.limits.maxMilliseconds = qint64(SettingsStore::ReportTimeout()) * 1000;
+    // The database this run has open, whatever the data source entry names:
+    // a run on another aviary prints that aviary, and only in that run.
+    if (const db::ConnectionInfo open = DbConnection::info(); !open.path.isEmpty())
+        options.source = open;
     const report::Engine engine(options);
     std::shared_ptr<const report::Document> document;
     std::exception_ptr failure;

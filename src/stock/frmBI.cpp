@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
@@ -314,11 +315,13 @@ void frmBI::showEvent(QShowEvent* event)
     if (!m_loaded) {
         m_loaded = true;
         Form_Load();
+        // Where it opens; from then on it stays where the breeder puts it
+        // (shown again after the photo viewer, it is where it was).
+        placeInMainWindow();
     } else if (m_nome != m_loadedId || BirdRecord::tableName(m_archive) != m_loadedTable) {
         // Shown again while hidden for the viewer, but asked for another bird.
         ReLoad();
     }
-    placeAtRightEdge();
 }
 
 void frmBI::ShowForm()
@@ -344,7 +347,6 @@ void frmBI::Form_Load()
 {
     WaitCursor busy;
     m_photo->ShowPhoto(QVariant());
-    placeAtRightEdge();
     try {
         openLookups();
         db::RecordSet::Options options;
@@ -460,29 +462,49 @@ void frmBI::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void frmBI::moveEvent(QMoveEvent* event)
+namespace {
+
+// The main window's working area (below its menu, above its status bar), on the screen.
+QRect workingArea(const QWidget* main)
 {
-    QWidget::moveEvent(event);
-    if (!m_placing && isVisible())
-        QTimer::singleShot(0, this, &frmBI::placeAtRightEdge);
+    const auto* frame = qobject_cast<const QMainWindow*>(main);
+    const QWidget* area = frame && frame->centralWidget() ? frame->centralWidget() : main;
+    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
 }
 
-// Against the right edge of the screen the card is on.
-void frmBI::placeAtRightEdge()
+} // namespace
+
+// Against the right edge of the main window's working area, its title bar in
+// view: the card stays on top, so it must not cover the main window's own
+// title bar and buttons, nor open where it cannot be taken hold of.
+void frmBI::placeInMainWindow()
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    // On a screen narrower than the card, its left part stays in view.
-    const int left = qMax(room.left(), room.right() + 1 - frame.width());
-    const int top = qBound(room.top(), frame.top(), qMax(room.top(), room.bottom() + 1 - frame.height()));
-    if (frame.topLeft() == QPoint(left, top))
-        return;
-    m_placing = true;
-    move(left, top);
-    m_placing = false;
+    const QRect desktop = screen->availableGeometry();
+    const QWidget* main = Screens::table().mainWindow();
+    const bool inMain = main && main->isVisible();
+    // Before the window manager has framed the card its frame is not known
+    // (the first card of a run): the main window's frame is the best guess.
+    QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull() && inMain)
+        frame = QMargins(main->geometry().left() - main->frameGeometry().left(),
+                         main->geometry().top() - main->frameGeometry().top(),
+                         main->frameGeometry().right() - main->geometry().right(),
+                         main->frameGeometry().bottom() - main->geometry().bottom());
+    const QSize outer = size().grownBy(frame);
+    QRect room = inMain ? workingArea(main).intersected(desktop) : desktop;
+    // Taller than the working area: the main window's whole inside, then the screen.
+    if (inMain && outer.height() > room.height())
+        room = main->geometry().intersected(desktop);
+    if (outer.height() > room.height())
+        room = desktop;
+    // Too wide or too tall for the room: its title bar and left part stay in view.
+    const int left = qMax(room.left(), room.right() + 1 - outer.width());
+    const int top = room.top();
+    setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), size()));
 }
 
 bool frmBI::eventFilter(QObject* watched, QEvent* event)

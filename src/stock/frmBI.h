@@ -66,7 +66,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,7 +81,7 @@ private:
     void showPanel(QWidget* panel);
     // False when the write was refused and the user kept the card open.
     bool SaveRecord();
-    void placeAtRightEdge();
+    void placeInMainWindow();
     void checkStillTheSameBird(const db::RowWrite& write) const;
     void cmdTree_Click();
     void cmdGenetica_Click();
@@ -128,5 +127,4 @@ private:
     bool m_loaded = false;
     QString m_loadedTable;
     QString m_loadedId;
-    bool m_placing = false;
 };

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QtTest>
 
@@ -68,6 +70,27 @@ inline void toggle(DataGrid* grid, int row, int column)
     QVERIFY(grid->setCurrentCell(row, column));
     grid->view()->setFocus();
     QTest::keyClick(grid->view(), Qt::Key_Space);
+}
+
+// Ticks or clears a check-box cell with a mouse click on the box, where the
+// grid draws it (a click elsewhere in the cell only makes the cell current).
+inline void clickCheckBox(DataGrid* grid, int row, int column)
+{
+    QTableView* v = grid->view();
+    const QModelIndex index = v->model()->index(row, column);
+    v->scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(v->viewport());
+    option.rect = v->visualRect(index);
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+    if (const QString text = index.data(Qt::DisplayRole).toString(); !text.isEmpty()) {
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = text;
+    }
+    const QRect box = v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, v);
+    QVERIFY(option.rect.contains(box.center()));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, box.center());
 }
 
 // Leaves the row with an arrow key.

@@ -51,18 +51,18 @@ AppPaths::AppPaths(const QString& executableFolder, const QString& programName, 
     if (m_programName.endsWith(kAdminSuffix) && m_programName.size() > kAdminSuffix.size())
         m_programName.chop(kAdminSuffix.size());
     const QDir exe(m_executableFolder);
-    const QString ownDatabase = m_programName + QStringLiteral(".db");
+    const QString ownFile = m_programName + QStringLiteral(".db");
     const QFileInfo folderInfo(m_executableFolder);
-    if (QFileInfo(exe.filePath(ownDatabase)).isFile()) {
+    if (QFileInfo(exe.filePath(ownFile)).isFile()) {
         m_mode = Mode::Portable;
-        m_reason = QStringLiteral("portátil: a pasta do programa tem a base de dados %1").arg(ownDatabase);
+        m_reason = QStringLiteral("portátil: a pasta do programa tem a base de dados %1").arg(ownFile);
     } else if (folderInfo.isWritable() && QFileInfo(exe.filePath(kTemplates)).isDir()) {
         m_mode = Mode::Portable;
         m_reason = QStringLiteral("portátil: a pasta do programa pode ser escrita e tem a pasta %1").arg(kTemplates);
     } else {
         m_mode = Mode::Installed;
         m_reason = QStringLiteral("instalado: a pasta do programa não tem %1 e %2")
-                       .arg(ownDatabase, folderInfo.isWritable()
+                       .arg(ownFile, folderInfo.isWritable()
                                              ? QStringLiteral("não tem a pasta %1").arg(kTemplates)
                                              : QStringLiteral("não pode ser escrita"));
     }
@@ -74,7 +74,8 @@ AppPaths::AppPaths(const QString& executableFolder, const QString& programName, 
         m_sharedFolder = QDir::cleanPath(exe.filePath(QStringLiteral(NIDOTECA_SHARE_FROM_BIN)));
     }
     m_databaseGiven = !database.isEmpty();
-    m_database = m_databaseGiven ? QFileInfo(database).absoluteFilePath() : QDir(m_dataFolder).filePath(ownDatabase);
+    m_ownDatabase = QDir(m_dataFolder).filePath(ownFile);
+    m_database = m_databaseGiven ? QFileInfo(database).absoluteFilePath() : m_ownDatabase;
 }
 
 QString AppPaths::images() const

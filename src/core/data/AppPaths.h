@@ -29,6 +29,8 @@ public:
     QString dataFolder() const { return m_dataFolder; }
     QString database() const { return m_database; }
     bool databaseGiven() const { return m_databaseGiven; }
+    // The folder's own database, even in a run on one named on the command line.
+    QString ownDatabase() const { return m_ownDatabase; }
     QString images() const;
     QString help() const;
     // The folders searched for a template, first match wins.
@@ -67,5 +69,6 @@ private:
     QString m_dataFolder;
     QString m_sharedFolder;
     QString m_database;
+    QString m_ownDatabase;
     bool m_databaseGiven = false;
 };

@@ -143,8 +143,10 @@ Q_SIGNALS:
     // which gives buttonClicked alone.
     void clicked();
     void buttonClicked();
-    // The user changed a cell (typing, ticking, choosing from a list).
-    void cellChanged();
+    // The user changed a cell of the current row (typing, ticking, choosing
+    // from a list), by keyboard or mouse; `column` is the cell's, which a
+    // mouse click on a check box need not have made current.
+    void cellChanged(int column);
     void comboDropDown();
     void rowLoaded(db::Bookmark bookmark);
     // A row has been written: a new one, or a change of a stored one.

@@ -7,11 +7,12 @@ namespace ExclusiveFlags {
 
 void keep(DataGrid* grid, const QStringList& flags)
 {
-    QObject::connect(grid, &DataGrid::cellChanged, grid, [grid, flags] {
-        const int current = grid->currentColumn();
-        if (current < 0)
+    // The cell that changed, not the current one: a click on a check box
+    // toggles it before (or without) its column becoming current.
+    QObject::connect(grid, &DataGrid::cellChanged, grid, [grid, flags](int column) {
+        if (column < 0)
             return;
-        const QString changed = grid->column(current).name();
+        const QString changed = grid->column(column).name();
         if (!flags.contains(changed, Qt::CaseSensitive))
             return;
         for (const QString& flag : flags) {

@@ -41,7 +41,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         connect(list, &ListCellEditor::aboutToDropDown, m_parts->grid, &DataGrid::comboDropDown);
         connect(list, &QComboBox::activated, self, [self] {
             if (self->m_editor && self->commitEditor())
-                Q_EMIT self->m_parts->grid->cellChanged();
+                Q_EMIT self->m_parts->grid->cellChanged(self->m_index.column());
             self->finish(QAbstractItemDelegate::NoHint);
         });
         editor = list;

@@ -94,7 +94,7 @@ bool GridRowEditor::commitCell(int row, int column, const QVariant& input, bool 
         return false;
     }
     if (notifyChange)
-        Q_EMIT m_parts->grid->cellChanged();
+        Q_EMIT m_parts->grid->cellChanged(column);
     return true;
 }
 
@@ -209,7 +209,7 @@ void GridRowEditor::userEdited(const QModelIndex& index)
         m_parts->delegate->closeOpenEditor();
         return;
     }
-    Q_EMIT m_parts->grid->cellChanged();
+    Q_EMIT m_parts->grid->cellChanged(index.column());
 }
 
 void GridRowEditor::pressButton(const QModelIndex& index)

@@ -132,7 +132,15 @@ void GridView::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    const QPointer<GridView> alive(this);
     QTableView::mousePressEvent(event);
+    // A press on a check box is taken by the box (it toggles on the release)
+    // and the view then leaves the current cell where it was: the cell
+    // clicked becomes current, as for a click anywhere else in a cell.
+    if (alive && event->button() == Qt::LeftButton && target.isValid() && currentIndex() != target
+        && currentIndex().row() == target.row()
+        && m_parts->columns->at(target.column()).style() == ColumnStyle::CheckBox)
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
 }
 
 // A release that pressed a cell's button belongs to the button: the grid's

@@ -54,9 +54,10 @@ db::ConnectionPtr openSource(const std::optional<db::ConnectionInfo>& source, co
         sqlite3_limit(c->handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 1000);
         return c;
     } catch (const db::Error& e) {
+        const QString which = source ? QStringLiteral("\"%1\"").arg(source->path)
+                                     : QStringLiteral("da origem de dados \"%1\"").arg(DataSources::kName);
         throw templateError(templateName,
-                            QStringLiteral("não foi possível ligar à base de dados da origem de dados \"%1\": %2")
-                                .arg(DataSources::kName, e.description()),
+                            QStringLiteral("não foi possível ligar à base de dados %1: %2").arg(which, e.description()),
                             e.code() ? e.code() : NoDataSource);
     }
 }
