@@ -8,9 +8,12 @@
 #include "admin/ExchangeCommands.h"
 #include "admin/GeneticsCommands.h"
 #include "admin/SchemaCommands.h"
+#include "admin/WritableDatabase.h"
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 #include "exchange/data/ExportCatalogue.h"
+
+#include <QCoreApplication>
 
 #include <array>
 
@@ -90,6 +93,12 @@ int usage()
             err << "      (aves: 1 a " << DatabaseCommands::kMaxBirds << "; épocas: 1 a "
                 << DatabaseCommands::kMaxSeasons << ")\n";
     }
+    err << QCoreApplication::translate("AdminCommands",
+                                       "Os comandos que gravam (import-birds, upgrade) recusam uma base de dados "
+                                       "aberta no Nidoteca (sai com 1) e uma de uma versão do esquema mais recente do "
+                                       "que a deste programa, que só é lida (sai com %1).")
+               .arg(WritableDatabase::NewerVersionExit)
+        << "\n";
     err << "A palavra-passe é a definição DatabasePassword (" << SettingsStore::configFile() << ").\n";
     err.flush();
     return 2;
@@ -113,6 +122,11 @@ int run(const QStringList& arguments)
             AdminIo::err() << "Erro: " << e.description() << "\n";
             AdminIo::err().flush();
             return 1;
+        } catch (const AdminIo::Refusal& r) {
+            AdminIo::out().flush();
+            AdminIo::err() << "Erro: " << r.message << "\n";
+            AdminIo::err().flush();
+            return r.exitCode;
         }
     }
     return usage();

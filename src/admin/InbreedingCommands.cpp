@@ -65,6 +65,11 @@ int kinship(const QStringList& args)
     tellProblems(pair.problems);
     if (!pair.unknown.isEmpty())
         return refuse(pair.unknown);
+    if (!pair.refused.isEmpty()) {
+        for (const QString& why : pair.refused)
+            err() << why << "\n";
+        return 2;
+    }
     out() << fraction(pair.chicksF) << '\n';
     for (const Kinship::Ancestor& a : pair.ancestors)
         out() << a.identification << '\t' << fraction(a.contribution) << '\n';

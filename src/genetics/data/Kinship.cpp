@@ -1,8 +1,27 @@
 #include "genetics/data/Kinship.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace Kinship {
+
+namespace {
+
+// The sex recorded for a bird of the stock (or, when it left, the archive), as its code.
+QString sexOf(const db::ConnectionPtr& connection, const QString& identification)
+{
+    return connection
+        ->scalar(QStringLiteral("SELECT Sexo FROM (SELECT Sexo, 0 AS Onde FROM Passaros WHERE Identificação = ?1 "
+                                "UNION ALL SELECT Sexo, 1 FROM Arquivo_Passaros WHERE Identificação = ?1) "
+                                "ORDER BY Onde LIMIT 1"),
+                 {identification})
+        .toString()
+        .trimmed()
+        .toUpper();
+}
+
+} // namespace
 
 BirdsF inbreedingOf(const db::ConnectionPtr& connection, const QStringList& identifications)
 {
@@ -39,6 +58,27 @@ PairFigures pairOf(const db::ConnectionPtr& connection, const QString& male, con
     if (!out.unknown.isEmpty()) {
         out.male = male;
         out.female = female;
+        out.problems = parentage.problems();
+        return out;
+    }
+    out.male = parentage.identification(m);
+    out.female = parentage.identification(f);
+    if (m == f) {
+        out.refused << QCoreApplication::translate("Kinship", "A ave \"%1\" não pode ser o macho e a fêmea do casal.")
+                           .arg(out.male);
+    } else {
+        const QString maleSex = sexOf(connection, out.male);
+        const QString femaleSex = sexOf(connection, out.female);
+        if (maleSex == QLatin1String("F"))
+            out.refused << QCoreApplication::translate("Kinship", "A ave \"%1\", dada como macho, é uma fêmea.")
+                               .arg(out.male);
+        if (femaleSex == QLatin1String("M"))
+            out.refused << QCoreApplication::translate("Kinship", "A ave \"%1\", dada como fêmea, é um macho.")
+                               .arg(out.female);
+        if (maleSex == QLatin1String("F") && femaleSex == QLatin1String("M"))
+            out.refused << QCoreApplication::translate("Kinship", "Indique primeiro o macho e depois a fêmea.");
+    }
+    if (!out.refused.isEmpty()) {
         out.problems = parentage.problems();
         return out;
     }

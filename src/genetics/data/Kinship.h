@@ -46,10 +46,15 @@ struct PairFigures {
     std::vector<Ancestor> ancestors;   // largest contribution first; they add up to chicksF
     QStringList unknown;
     QStringList problems;
+    // Why the two cannot be a pair: one bird twice, a male that is recorded as
+    // a female or the other way round. The figures are then not worked out.
+    QStringList refused;
 };
 
 // The chicks' F of male x female over all generations, reading only their
-// ancestors (the breeding register's couple bar asks for it).
+// ancestors (the breeding register's couple bar asks for it). Two birds that
+// cannot be a pair are refused (PairFigures::refused); a sex not recorded is
+// taken as it is asked.
 PairFigures pairOf(const db::ConnectionPtr& connection, const QString& male, const QString& female);
 
 // The same from a parentage already read, within the given number of
