@@ -376,7 +376,7 @@ void BreedingAidsTest::stockListCageCardsForTheWholeList()
     species->setCurrentIndex(species->findText(Can));
     Q_EMIT species->textActivated(Can);
     auto* grid = list->findChild<DataGrid*>(QStringLiteral("Grid"));
-    QTRY_VERIFY(grid->recordSet() && grid->recordSet()->recordCount() > 0);
+    QTRY_VERIFY(grid->recordSet() && grid->recordSet()->loadedCount() > 0);
     QVERIFY2(grid->recordSet()->canFetchMore(), "the list must not be read whole yet");
     QTableView* v = grid->view();
     const int id = grid->column(QStringLiteral("Identificação")).index();

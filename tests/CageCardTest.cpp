@@ -49,6 +49,29 @@ QStringList decodePdf(const QString& pdf, const QString& folder)
     return texts;
 }
 
+// The text of the one QR code on each page, as the reader gives it in its
+// character set (its XML output mangles bytes beyond ASCII).
+QStringList decodeOnePerPage(const QString& pdf, const QString& folder)
+{
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf,
+                                              QDir(folder).filePath(QStringLiteral("pagina"))});
+    if (!raster.waitForFinished(60000) || raster.exitCode() != 0)
+        return {QStringLiteral("pdftoppm failed")};
+    QStringList texts;
+    for (const QString& page : QDir(folder).entryList({QStringLiteral("pagina*.png")}, QDir::Files, QDir::Name)) {
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QDir(folder).filePath(page)});
+        zbar.waitForFinished(60000);
+        QString text = QString::fromUtf8(zbar.readAllStandardOutput());
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        texts << text;
+    }
+    texts.sort();
+    return texts;
+}
+
 int pdfPages(const QString& pdf, QString* size = nullptr)
 {
     QProcess info;
@@ -186,7 +209,9 @@ void CageCardTest::qrTextInAnyScript_data()
     QTest::newRow("Cyrillic") << QStringLiteral("Птица-1") << QStringLiteral("Ж-1");
     QTest::newRow("Greek") << QStringLiteral("Πουλί-2") << QStringLiteral("Ω-2");
     QTest::newRow("Chinese") << QStringLiteral("鸟-3") << QStringLiteral("環-3");
+    // Without the character set a reader takes these two for Shift JIS.
     QTest::newRow("Arabic") << QStringLiteral("طائر-4") << QStringLiteral("ح-4");
+    QTest::newRow("Japanese") << QStringLiteral("ひな-5") << QStringLiteral("輪-5");
 }
 
 void CageCardTest::qrTextInAnyScript()
@@ -207,7 +232,7 @@ void CageCardTest::qrTextInAnyScript()
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QStringList expected{identification + QLatin1Char('\n') + ring, QStringLiteral("CAN-1\nR-1")};
     expected.sort();
-    QCOMPARE(decodePdf(pdf, out.path()), expected);
+    QCOMPARE(decodeOnePerPage(pdf, out.path()), expected);
 }
 
 // An identification too long for any QR code: the run stops naming it by its

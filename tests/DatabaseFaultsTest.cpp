@@ -171,8 +171,7 @@ void DatabaseFaultsTest::startOnBrokenDatabase_data()
     QTest::newRow("locked by another program") << "locked" << "o ficheiro está em uso por outro programa";
     QTest::newRow("a folder") << "folder" << "é uma pasta, não um ficheiro";
     QTest::newRow("negative schema version") << "negative"
-                                             << "a versão -3 do esquema não é válida (nenhuma versão do programa a "
-                                                "escreve); reponha uma cópia de segurança";
+                                             << "versão -3 do esquema inválida; reponha uma cópia de segurança";
 }
 
 void DatabaseFaultsTest::startOnBrokenDatabase()

@@ -181,7 +181,7 @@ void SchemaVersionTest::negativeVersionIsRefused()
     const QByteArray before = TestSupport::bytesOf(app.databasePath());
     QVERIFY_THROWS_EXCEPTION(db::Error, DbConnection::Open(infoOf(app.databasePath())));
     QVERIFY(!DbConnection::IsOpen());
-    QVERIFY2(DbConnection::OpenFailureMessage().contains(QStringLiteral("a versão -3 do esquema não é válida")),
+    QVERIFY2(DbConnection::OpenFailureMessage().contains(QStringLiteral("versão -3 do esquema inválida")),
              qPrintable(DbConnection::OpenFailureMessage()));
     QVERIFY(Backups::list(app.databasePath()).isEmpty());
     QCOMPARE(TestSupport::bytesOf(app.databasePath()), before);

@@ -74,9 +74,6 @@ void CoupleBar::refresh()
     // Nothing here may interrupt the breeder: a figure the register cannot give goes to the log.
     if (!Steps::run([&] { figures = Kinship::pairOf(DbConnection::get(), m_male, m_female); }))
         return;
-    // Two birds that cannot be a pair have no chicks to give a figure for.
-    if (!figures.refused.isEmpty())
-        return;
     const QColor colour = InbreedingBands::fromSettings().colorOf(figures.chicksF);
     m_lblConsanguinidade->setText(QStringLiteral("F das crias: <b><span style=\"color:%1\">%2</span></b>")
                                       .arg(colour.name(), InbreedingBands::percent(figures.chicksF).toHtmlEscaped()));

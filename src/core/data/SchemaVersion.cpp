@@ -61,9 +61,8 @@ void checkValid(int version, const QString& path)
     if (version >= 0)
         return;
     throw db::Error(QCoreApplication::translate("SchemaVersion",
-                                                "Não foi possível abrir a base de dados \"%1\": a versão %2 do esquema "
-                                                "não é válida (nenhuma versão do programa a escreve); reponha uma "
-                                                "cópia de segurança")
+                                                "Não foi possível abrir a base de dados \"%1\": versão %2 do esquema "
+                                                "inválida; reponha uma cópia de segurança")
                         .arg(path)
                         .arg(version),
                     SQLITE_MISMATCH);

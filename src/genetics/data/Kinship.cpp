@@ -61,29 +61,29 @@ PairFigures pairOf(const db::ConnectionPtr& connection, const QString& male, con
         out.problems = parentage.problems();
         return out;
     }
-    out.male = parentage.identification(m);
-    out.female = parentage.identification(f);
-    if (m == f) {
-        out.refused << QCoreApplication::translate("Kinship", "A ave \"%1\" não pode ser o macho e a fêmea do casal.")
-                           .arg(out.male);
-    } else {
-        const QString maleSex = sexOf(connection, out.male);
-        const QString femaleSex = sexOf(connection, out.female);
-        if (maleSex == QLatin1String("F"))
-            out.refused << QCoreApplication::translate("Kinship", "A ave \"%1\", dada como macho, é uma fêmea.")
-                               .arg(out.male);
-        if (femaleSex == QLatin1String("M"))
-            out.refused << QCoreApplication::translate("Kinship", "A ave \"%1\", dada como fêmea, é um macho.")
-                               .arg(out.female);
-        if (maleSex == QLatin1String("F") && femaleSex == QLatin1String("M"))
-            out.refused << QCoreApplication::translate("Kinship", "Indique primeiro o macho e depois a fêmea.");
-    }
-    if (!out.refused.isEmpty()) {
-        out.problems = parentage.problems();
-        return out;
-    }
     Inbreeding inbreeding(parentage);
     return analyse(parentage, inbreeding, m, f);
+}
+
+QStringList notAPair(const db::ConnectionPtr& connection, const PairFigures& pair)
+{
+    QStringList out;
+    if (pair.male.isEmpty() || pair.female.isEmpty())
+        return out;
+    if (pair.male == pair.female) {
+        out << QCoreApplication::translate("Kinship", "A ave \"%1\" não pode ser o macho e a fêmea do casal.")
+                   .arg(pair.male);
+        return out;
+    }
+    const QString maleSex = sexOf(connection, pair.male);
+    const QString femaleSex = sexOf(connection, pair.female);
+    if (maleSex == QLatin1String("F"))
+        out << QCoreApplication::translate("Kinship", "A ave \"%1\", dada como macho, é uma fêmea.").arg(pair.male);
+    if (femaleSex == QLatin1String("M"))
+        out << QCoreApplication::translate("Kinship", "A ave \"%1\", dada como fêmea, é um macho.").arg(pair.female);
+    if (maleSex == QLatin1String("F") && femaleSex == QLatin1String("M"))
+        out << QCoreApplication::translate("Kinship", "Indique primeiro o macho e depois a fêmea.");
+    return out;
 }
 
 PairFigures analyse(const Parentage& parentage, Inbreeding& inbreeding, int male, int female, int generations)

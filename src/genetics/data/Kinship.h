@@ -46,16 +46,16 @@ struct PairFigures {
     std::vector<Ancestor> ancestors;   // largest contribution first; they add up to chicksF
     QStringList unknown;
     QStringList problems;
-    // Why the two cannot be a pair: one bird twice, a male that is recorded as
-    // a female or the other way round. The figures are then not worked out.
-    QStringList refused;
 };
 
 // The chicks' F of male x female over all generations, reading only their
-// ancestors (the breeding register's couple bar asks for it). Two birds that
-// cannot be a pair are refused (PairFigures::refused); a sex not recorded is
-// taken as it is asked.
+// ancestors (the breeding register's couple bar asks for it).
 PairFigures pairOf(const db::ConnectionPtr& connection, const QString& male, const QString& female);
+
+// Why the two birds of pairOf's answer cannot be a pair, one line each: one
+// bird twice, a male recorded as a female or the other way round (a sex not
+// recorded is taken as asked). Empty for a pair.
+QStringList notAPair(const db::ConnectionPtr& connection, const PairFigures& pair);
 
 // The same from a parentage already read, within the given number of
 // generations of the chicks (the parents are the first; AllGenerations for no
