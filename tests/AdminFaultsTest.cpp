@@ -52,6 +52,8 @@ private Q_SLOTS:
     void emptyFileIsNoDatabase();
     void interruptedDemoLeavesNoDatabase();
     void checkFindsMissingSchema();
+    void folderGivenAsDatabase_data();
+    void folderGivenAsDatabase();
     void undecodableName();
     void readOnlyCopy();
     void backupAndRestore();
@@ -141,6 +143,39 @@ void AdminFaultsTest::checkFindsMissingSchema()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.out.contains(QStringLiteral("falta a tabela Premios")), qPrintable(r.out));
     QCOMPARE(bytesOf(app.databasePath()), before);
+}
+
+// A folder where the database should be: every command that reads or
+// writes one says so, not that the file does not exist.
+void AdminFaultsTest::folderGivenAsDatabase_data()
+{
+    QTest::addColumn<QStringList>("args"); // {dir} for the folder
+    QTest::newRow("check") << QStringList{"check", "{dir}"};
+    QTest::newRow("backup") << QStringList{"backup", "{dir}"};
+    QTest::newRow("export") << QStringList{"export", "{dir}", "plantel", "-o", "{dir}/../plantel.csv"};
+    QTest::newRow("import-birds") << QStringList{"import-birds", "{dir}", "{dir}/../aves.csv"};
+    QTest::newRow("upgrade") << QStringList{"upgrade", "{dir}"};
+    QTest::newRow("inbreeding") << QStringList{"inbreeding", "{dir}"};
+    QTest::newRow("kinship") << QStringList{"kinship", "{dir}", "A", "B"};
+    QTest::newRow("cross") << QStringList{"cross", "{dir}", "Canário", "--male", "", "--female", ""};
+}
+
+void AdminFaultsTest::folderGivenAsDatabase()
+{
+    QFETCH(QStringList, args);
+    AppFixture app;
+    const QString dir = app.folder() + QStringLiteral("/pasta.db");
+    QVERIFY(QDir().mkdir(dir));
+    QFile csv(app.folder() + QStringLiteral("/aves.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Identificação;Espécie;Raça;Sexo;Estado\nNOVA-1;Canário;Cria;M;N\n");
+    csv.close();
+    for (QString& a : args)
+        a.replace(QStringLiteral("{dir}"), dir);
+    const Run r = admin(args);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("é uma pasta")) && !r.err.contains(QStringLiteral("não existe")),
+             qPrintable(r.err));
 }
 
 void AdminFaultsTest::undecodableName()

@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 using TestSupport::AppFixture;
 
 using TestSupport::bytesOf;
@@ -55,6 +57,9 @@ private Q_SLOTS:
     void keepsTheLastOnes();
     void madeWhenTheRunWrote();
     void madeAheadWhileIdle();
+    void copyAheadCheckedAgainstOtherWriters();
+    void toolDoesNotWriteWhatTheProgramHolds_data();
+    void toolDoesNotWriteWhatTheProgramHolds();
     void restore();
     void restoreRefusals_data();
     void restoreRefusals();
@@ -171,6 +176,74 @@ void BackupTest::madeAheadWhileIdle()
     QCOMPARE(made.size(), 2);
     QCOMPARE(count(made.last(), QStringLiteral("SELECT count(*) FROM Sexo WHERE CodSexo IN ('Y', 'X')")), 2);
     QCOMPARE(partials(), QStringList{});
+}
+
+// Another program writes the database after the copy was made ahead (the
+// engine's own connection here, which this process does not count): the copy
+// is stale, and the close's backup holds what it wrote.
+void BackupTest::copyAheadCheckedAgainstOtherWriters()
+{
+    AppFixture::Options o;
+    o.openConnection = false;
+    AppFixture app(o);
+    QSettings(SettingsStore::configFile(), QSettings::IniFormat).setValue(QStringLiteral("Backups/IdleSeconds"), 1);
+
+    Inicio::Main();
+    auto* ahead = qApp->findChild<IdleBackup*>();
+    QVERIFY(ahead);
+    QSignalSpy copied(ahead, &IdleBackup::copiedAhead);
+    db::Connection::open(DbConnection::info())->execute(QStringLiteral("INSERT INTO Sexo VALUES ('Z', 'Outro')"));
+    QVERIFY(copied.wait(20000));
+
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(app.databasePath()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const QByteArray key = SettingsStore::DatabasePassword().toUtf8();
+    sqlite3_key(other, key.constData(), int(key.size()));
+    QCOMPARE(sqlite3_exec(other, "INSERT INTO Sexo VALUES ('W', 'Outro')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    Inicio::MainWindow()->close();
+    Inicio::End();
+    const QStringList made = Backups::list(app.databasePath());
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(count(made.first(), QStringLiteral("SELECT count(*) FROM Sexo WHERE CodSexo IN ('Z', 'W')")), 2);
+    QCOMPARE(QDir(app.folder() + QStringLiteral("/Backups")).entryList({QStringLiteral("*.parcial-*")}, QDir::Files),
+             QStringList{});
+}
+
+// The tool's writing commands leave a database the program has open alone,
+// as restore does: the program's backup at the close would not hold them.
+void BackupTest::toolDoesNotWriteWhatTheProgramHolds_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("import-birds") << "import-birds";
+    QTest::newRow("upgrade") << "upgrade";
+}
+
+void BackupTest::toolDoesNotWriteWhatTheProgramHolds()
+{
+    QFETCH(QString, command);
+    AppFixture app;
+    const QString csv = app.folder() + QStringLiteral("/aves.csv");
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Identificação;Espécie;Raça;Sexo;Estado\nNOVA-1;Canário;Cria;M;N\n");
+    f.close();
+    QStringList args{command, app.databasePath()};
+    if (command == QLatin1String("import-birds"))
+        args << csv << QStringLiteral("--criar");
+    app.db()->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QByteArray before = bytesOf(app.databasePath());
+    const auto refused = TestSupport::runAdmin(args);
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("está aberta no Nidoteca")), qPrintable(refused.err));
+    QCOMPARE(bytesOf(app.databasePath()), before);
+    QVERIFY(!QFile::exists(app.databasePath() + QStringLiteral("-wal"))
+            || QFileInfo(app.databasePath() + QStringLiteral("-wal")).size() == 0);
+    DbConnection::Close();
+    const auto done = TestSupport::runAdmin(args);
+    QVERIFY2(done.exitCode == 0, qPrintable(done.err));
 }
 
 void BackupTest::restore()

@@ -125,6 +125,8 @@ private Q_SLOTS:
     void cardCageCardWritesFirst();
     void registerCoupleBar();
     void stockListCageCards();
+    void stockListCageCardsForTheWholeList_data();
+    void stockListCageCardsForTheWholeList();
 };
 
 void BreedingAidsTest::cardShowsInbreeding_data()
@@ -399,6 +401,55 @@ void BreedingAidsTest::stockListCageCards()
     QTest::mouseClick(list->findChild<QToolButton*>(QStringLiteral("cmdCartoes")), Qt::LeftButton);
     QCOMPARE(asked, QStringList{shown[1]});
     QVERIFY(messages.messages.isEmpty());
+}
+
+// Ctrl+A in a list longer than what has been read: the cards are for every
+// bird of the list; past the cards' limit that is said before the dialog.
+void BreedingAidsTest::stockListCageCardsForTheWholeList_data()
+{
+    QTest::addColumn<int>("birds");
+    QTest::addColumn<QString>("said"); // empty: the dialog is offered them all
+    QTest::newRow("more than one read of the list") << 600 << QString();
+    QTest::newRow("more than the cards take") << 950
+                                              << QStringLiteral("Foram escolhidas 950 aves, e os cartões de gaiola "
+                                                                "fazem-se no máximo para 900 de cada vez");
+}
+
+void BreedingAidsTest::stockListCageCardsForTheWholeList()
+{
+    QFETCH(int, birds);
+    QFETCH(QString, said);
+    AppFixture app;
+    MessageRecorder messages;
+    app.db()->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                     "INSERT INTO Passaros (Espécie, Identificação, Raça, Sexo, Estado) "
+                                     "SELECT 'Canário', printf('L%04d', i), 'Cria', 'M', 'N' FROM n"),
+                      {birds});
+    frmMDI mdi;
+    QWidget* list = openFromMenu(mdi, "mnuAvPlantel");
+    auto* species = list->findChild<QComboBox*>(QStringLiteral("cmbSpecies"));
+    species->setCurrentIndex(species->findText(Can));
+    Q_EMIT species->textActivated(Can);
+    auto* grid = list->findChild<DataGrid*>(QStringLiteral("Grid"));
+    QTRY_VERIFY(grid->recordSet() && grid->recordSet()->loadedCount() > 0);
+    QVERIFY2(grid->recordSet()->canFetchMore(), "the list must not be read whole yet");
+    QTableView* v = grid->view();
+    const int id = grid->column(QStringLiteral("Identificação")).index();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, id)).center());
+    QTest::keyClick(v, Qt::Key_A, Qt::ControlModifier);
+    QStringList asked;
+    if (said.isEmpty())
+        answerCards(&asked);
+    QTest::mouseClick(list->findChild<QToolButton*>(QStringLiteral("cmdCartoes")), Qt::LeftButton);
+    if (said.isEmpty()) {
+        QCOMPARE(asked.size(), birds);
+        QCOMPARE(asked.first(), QStringLiteral("L0001"));
+        QCOMPARE(asked.last(), QStringLiteral("L%1").arg(birds, 4, 10, QLatin1Char('0')));
+        QVERIFY(messages.messages.isEmpty());
+    } else {
+        QVERIFY(asked.isEmpty());
+        QVERIFY2(messages.lastText().startsWith(said), qPrintable(messages.lastText()));
+    }
 }
 
 QTEST_MAIN(BreedingAidsTest)

@@ -49,6 +49,29 @@ QStringList decodePdf(const QString& pdf, const QString& folder)
     return texts;
 }
 
+// The text of the one QR code on each page, as the reader gives it in its
+// character set (its XML output mangles bytes beyond ASCII).
+QStringList decodeOnePerPage(const QString& pdf, const QString& folder)
+{
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf,
+                                              QDir(folder).filePath(QStringLiteral("pagina"))});
+    if (!raster.waitForFinished(60000) || raster.exitCode() != 0)
+        return {QStringLiteral("pdftoppm failed")};
+    QStringList texts;
+    for (const QString& page : QDir(folder).entryList({QStringLiteral("pagina*.png")}, QDir::Files, QDir::Name)) {
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QDir(folder).filePath(page)});
+        zbar.waitForFinished(60000);
+        QString text = QString::fromUtf8(zbar.readAllStandardOutput());
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        texts << text;
+    }
+    texts.sort();
+    return texts;
+}
+
 int pdfPages(const QString& pdf, QString* size = nullptr)
 {
     QProcess info;
@@ -73,6 +96,9 @@ private Q_SLOTS:
     void qrCodesDecode_data();
     void qrCodesDecode();
     void dialogShowsTheCardsInTheViewer();
+    void qrTextInAnyScript_data();
+    void qrTextInAnyScript();
+    void tooLongForAQrIsNamed();
     void templateErrors_data();
     void templateErrors();
 };
@@ -171,6 +197,60 @@ void CageCardTest::dialogShowsTheCardsInTheViewer()
 
     frmCartoes::printBirds(&mdi, {});
     QCOMPARE(messages.lastText(), QStringLiteral("Escolha primeiro as aves para os cartões."));
+}
+
+// Identifications and rings beyond ASCII read back as written: the code says
+// its text is UTF-8, so a reader does not take it for Latin-1 (or guess).
+void CageCardTest::qrTextInAnyScript_data()
+{
+    QTest::addColumn<QString>("identification");
+    QTest::addColumn<QString>("ring");
+    QTest::newRow("Latin with accents") << QStringLiteral("Ñandú-É1") << QStringLiteral("Ç-1");
+    QTest::newRow("Cyrillic") << QStringLiteral("Птица-1") << QStringLiteral("Ж-1");
+    QTest::newRow("Greek") << QStringLiteral("Πουλί-2") << QStringLiteral("Ω-2");
+    QTest::newRow("Chinese") << QStringLiteral("鸟-3") << QStringLiteral("環-3");
+    // Without the character set a reader takes these two for Shift JIS.
+    QTest::newRow("Arabic") << QStringLiteral("طائر-4") << QStringLiteral("ح-4");
+    QTest::newRow("Japanese") << QStringLiteral("ひな-5") << QStringLiteral("輪-5");
+}
+
+void CageCardTest::qrTextInAnyScript()
+{
+    QFETCH(QString, identification);
+    QFETCH(QString, ring);
+    AppFixture app;
+    ReportFixture::fill(app.db());
+    app.db()->execute(QStringLiteral("INSERT INTO Passaros (Espécie, Identificação, Anilha, Sexo, Estado) "
+                                     "VALUES ('Canário', ?, ?, 'M', 'N')"),
+                      {identification, ring});
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("cartoes.pdf"));
+    const AdminRun run = runAdmin({QStringLiteral("report"), QStringLiteral("CartaoAve.rpt"), QStringLiteral("--db"),
+                                   app.databasePath(), QStringLiteral("--cartoes"), QStringLiteral("1"),
+                                   QStringLiteral("--selecao"), identification, QStringLiteral("--selecao"),
+                                   QStringLiteral("CAN-1"), QStringLiteral("-o"), pdf});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QStringList expected{identification + QLatin1Char('\n') + ring, QStringLiteral("CAN-1\nR-1")};
+    expected.sort();
+    QCOMPARE(decodeOnePerPage(pdf, out.path()), expected);
+}
+
+// An identification too long for any QR code: the run stops naming it by its
+// start (not the whole of it), whichever card it is on.
+void CageCardTest::tooLongForAQrIsNamed()
+{
+    AppFixture app;
+    ReportFixture::fill(app.db());
+    const QString longOne = QStringLiteral("LONGA-") + QString(3000, QLatin1Char('x'));
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("cartoes.pdf"));
+    const AdminRun run = runAdmin({QStringLiteral("report"), QStringLiteral("CartaoAve.rpt"), QStringLiteral("--db"),
+                                   app.databasePath(), QStringLiteral("--selecao"), QStringLiteral("CAN-1"),
+                                   QStringLiteral("--selecao"), longOne, QStringLiteral("-o"), pdf});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("\"%1…\" não cabe num código QR").arg(longOne.left(40))), qPrintable(run.err));
+    QVERIFY2(run.err.size() < 1000, qPrintable(run.err.left(2000)));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void CageCardTest::templateErrors_data()

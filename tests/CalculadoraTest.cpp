@@ -133,6 +133,7 @@ private Q_SLOTS:
     void mainPath();
     void coupleOfTheRegister();
     void refusedBirds();
+    void tooManyClassesSaid();
     void speciesWithoutGenes();
     void genesThatCannotBeRead();
 };
@@ -297,6 +298,37 @@ void CalculadoraTest::refusedBirds()
     QVERIFY2(c.child<QLabel>("lblNotas")->text().contains(QStringLiteral("ZZ=V, CN=P")),
              qPrintable(c.child<QLabel>("lblNotas")->text()));
     QVERIFY(c.genes(false)->genotype().isNormal());
+}
+
+// Both birds recorded split for every autosomal gene of the budgerigar: more
+// young than the calculator lists. It says so, and the window goes on.
+void CalculadoraTest::tooManyClassesSaid()
+{
+    AppFixture app;
+    prepare();
+    for (const char* bird : {"M2", "F1"})
+        DbConnection::get()->execute(
+            QStringLiteral("INSERT INTO GEN_AVES (Identificação, Arquivo, LigadoSexo, CodGene, Estado) VALUES "
+                           "(?1, 0, 0, 'AC', 'P'), (?1, 0, 0, 'AD', 'SF'), (?1, 0, 0, 'AR', 'P'), "
+                           "(?1, 0, 0, 'AZ', 'P'), (?1, 0, 0, 'CR', 'SF'), (?1, 0, 0, 'CZ', 'SF'), "
+                           "(?1, 0, 0, 'FA', 'P'), (?1, 0, 0, 'FE', 'SF'), (?1, 0, 0, 'SP', 'SF'), "
+                           "(?1, 0, 0, 'VI', 'SF')"),
+            {QString::fromLatin1(bird)});
+    MessageRecorder messages;
+    Window c;
+    c.w->showCouple(Budgie, QStringLiteral("M2"), QStringLiteral("F1"));
+    QCOMPARE(c.child<QComboBox>("cmbMacho")->currentText(), QStringLiteral("M2"));
+    QCOMPARE(c.child<QComboBox>("cmbFemea")->currentText(), QStringLiteral("F1"));
+    const QString said = c.child<QLabel>("lblResultado")->text();
+    QVERIFY2(said.contains(QStringLiteral("mais de 100000 classes de crias")) && said.contains(QStringLiteral("10 genes autossómicos")),
+             qPrintable(said));
+    QCOMPARE(c.grid()->model()->rowCount(), 0);
+    QVERIFY(messages.messages.isEmpty());
+    // One gene back to normal and the young are listed again.
+    c.chooseState(false, QStringLiteral("VI"), QStringLiteral("N"));
+    QCOMPARE(c.grid()->model()->rowCount(), 2 * 59049 * 2 / 3);
+    QVERIFY2(c.child<QLabel>("lblResultado")->text().startsWith(QStringLiteral("Descendência prevista")),
+             qPrintable(c.child<QLabel>("lblResultado")->text()));
 }
 
 void CalculadoraTest::speciesWithoutGenes()

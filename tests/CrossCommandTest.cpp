@@ -42,6 +42,8 @@ private Q_SLOTS:
     void eachSexAddsUpToOneHalf();
     void refusals_data();
     void refusals();
+    void manyGenesRefusedAtOnce_data();
+    void manyGenesRefusedAtOnce();
     void olderDatabaseAnsweredWithoutWriting();
 };
 
@@ -123,6 +125,11 @@ void CrossCommandTest::refusals_data()
     QTest::newRow("state the gene cannot have") << args(Budgie, "", "FE=P") << 2 << "--female: O gene FE (Fator escuro) é semidominante";
     QTest::newRow("female split for sex-linked") << args(Budgie, "", "IN=P") << 2 << "--female: Uma fêmea não pode ser portadora";
     QTest::newRow("male split twice without chromosomes") << args(Budgie, "CN=P,IN=P", "") << 2 << "Z=A/B";
+    const QString everySplit = QStringLiteral("AC=P,AD=SF,AR=P,AZ=P,CR=SF,CZ=SF,FA=P,FE=SF,SP=SF,VI=SF");
+    QTest::newRow("ten genes split in both") << args(Budgie, everySplit, everySplit) << 2
+                                             << "mais de 100000 classes de crias (10 genes autossómicos";
+    QTest::newRow("and sex-linked ones too") << args(Budgie, everySplit + ",Z=CN+IN/OP+SL", everySplit + ",CN=V") << 2
+                                             << "10 genes autossómicos com mais de um resultado e 4 genes ligados";
     QTest::newRow("female genes missing") << QStringList{Budgie, QStringLiteral("--male"), QStringLiteral("AZ=P")} << 2 << "Uso:";
     QTest::newRow("species missing") << QStringList{QStringLiteral("--male"), QString(), QStringLiteral("--female"), QString()} << 2 << "Uso:";
 }
@@ -138,6 +145,40 @@ void CrossCommandTest::refusals()
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
+}
+
+// A species with many genes, every one split in both birds: refused at once,
+// however many (the classes were once all made first, and 40 genes asked
+// for more memory than there is).
+void CrossCommandTest::manyGenesRefusedAtOnce_data()
+{
+    QTest::addColumn<int>("genes");
+    QTest::newRow("14") << 14;
+    QTest::newRow("40") << 40;
+    QTest::newRow("200") << 200;
+}
+
+void CrossCommandTest::manyGenesRefusedAtOnce()
+{
+    QFETCH(int, genes);
+    AppFixture app;
+    QStringList split;
+    for (int i = 1; i <= genes; ++i) {
+        const QString code = QStringLiteral("G%1").arg(i, 3, 10, QLatin1Char('0'));
+        app.db()->execute(QStringLiteral("INSERT INTO GEN_AUTOSSOMAS ([Espécie], CodGene, Gene, Recessivo, "
+                                         "SemiDominante, Dominante) VALUES ('Canário', ?, ?, 1, 0, 0)"),
+                          {code, code});
+        split << code + QStringLiteral("=P");
+    }
+    QElapsedTimer took;
+    took.start();
+    const auto r = cross(app.databasePath(), QStringLiteral("Canário"), split.join(QLatin1Char(',')),
+                         split.join(QLatin1Char(',')));
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("mais de 100000 classes de crias (%1 genes autossómicos").arg(genes)),
+             qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(took.elapsed() < 20000, qPrintable(QString::number(took.elapsed())));
 }
 
 // A file of the first version has no linkage table: its sex-linked genes are

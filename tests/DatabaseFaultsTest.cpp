@@ -8,6 +8,7 @@
 #include "core/data/DbError.h"
 #include "core/data/NewDatabase.h"
 #include "core/data/Schema.h"
+#include "core/data/SchemaVersion.h"
 #include "core/data/SettingsStore.h"
 #include "app/frmMDI.h"
 #include "app/Inicio.h"
@@ -147,6 +148,7 @@ class DatabaseFaultsTest : public QObject {
 private Q_SLOTS:
     void startOnBrokenDatabase_data();
     void startOnBrokenDatabase();
+    void newerVersionIsOnlyRead();
     void lockIsWaitedFor();
     void readOnlyFile();
     void fullDiskIsNamed();
@@ -167,6 +169,9 @@ void DatabaseFaultsTest::startOnBrokenDatabase_data()
     QTest::newRow("empty file") << "empty" << "o ficheiro está vazio";
     QTest::newRow("read-only file") << "readonly" << "sem permissão para escrever no ficheiro";
     QTest::newRow("locked by another program") << "locked" << "o ficheiro está em uso por outro programa";
+    QTest::newRow("a folder") << "folder" << "é uma pasta, não um ficheiro";
+    QTest::newRow("negative schema version") << "negative"
+                                             << "versão -3 do esquema inválida; reponha uma cópia de segurança";
 }
 
 void DatabaseFaultsTest::startOnBrokenDatabase()
@@ -194,6 +199,11 @@ void DatabaseFaultsTest::startOnBrokenDatabase()
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     } else if (fault == QLatin1String("locked")) {
         other = holdLock(path);
+    } else if (fault == QLatin1String("folder")) {
+        QFile::remove(path);
+        QVERIFY(QDir().mkdir(path));
+    } else if (fault == QLatin1String("negative")) {
+        db::Connection::open(infoFor(path))->execute(QStringLiteral("PRAGMA user_version = -3"));
     }
     const QByteArray before = bytesOf(path);
 
@@ -223,6 +233,38 @@ void DatabaseFaultsTest::startOnBrokenDatabase()
     sqlite3_close(other);
     QCOMPARE(bytesOf(path), before);
     Inicio::End();
+    QVERIFY(!QDir(app.folder() + QStringLiteral("/Backups")).exists());
+}
+
+// A database of a later version: the window opens it, says for the whole run
+// that it is only read, and nothing the run does reaches the file.
+void DatabaseFaultsTest::newerVersionIsOnlyRead()
+{
+    AppFixture::Options o;
+    o.openConnection = false;
+    AppFixture app(o);
+    const QString path = app.databasePath();
+    db::Connection::open(infoFor(path))->execute(QStringLiteral("PRAGMA user_version = 7"));
+    db::Connection::open(infoFor(path))->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QByteArray before = bytesOf(path);
+
+    TestSupport::MessageRecorder messages;
+    Inicio::Main();
+    frmMDI* main = Inicio::MainWindow();
+    QVERIFY(main && main->isVisible());
+    QVERIFY(DbConnection::IsOpen());
+    QCOMPARE(statusBarText(main),
+             QStringLiteral("Base de dados só para leitura: a base de dados é da versão 7 do esquema, mais recente do "
+                            "que a deste programa (%1); nada do que mudar é gravado (%2)")
+                 .arg(SchemaVersion::current())
+                 .arg(path));
+    // A screen's record set copies the description: it cannot write either.
+    QVERIFY_THROWS_EXCEPTION(db::Error, db::Connection::open(DbConnection::info())
+                                            ->execute(QStringLiteral("INSERT INTO Sexo VALUES ('Z', 'Outro')")));
+    main->close();
+    delete main;
+    Inicio::End();
+    QCOMPARE(bytesOf(path), before);
     QVERIFY(!QDir(app.folder() + QStringLiteral("/Backups")).exists());
 }
 

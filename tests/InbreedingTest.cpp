@@ -212,6 +212,8 @@ private Q_SLOTS:
     void ancestryEndsAtABirdInTwoClutches();
     void pedigreeAgreesWithTheFigures();
     void commandLine();
+    void kinshipOfNoPair_data();
+    void kinshipOfNoPair();
     void commandLineFaults();
     void identityInEveryScript_data();
     void identityInEveryScript();
@@ -487,6 +489,8 @@ void InbreedingTest::commandLine()
     addBird(QStringLiteral("Arquivo_Passaros"), QStringLiteral("ARQ"));
     // Also in the stock: listed once.
     addBird(QStringLiteral("Arquivo_Passaros"), QStringLiteral("p"));
+    // Q is P's mate in the pairs below.
+    app.db()->execute(QStringLiteral("UPDATE Passaros SET Sexo = 'F' WHERE Identificação = 'Q'"));
     const QString db = app.databasePath();
     DbConnection::Close();
     QFile::setPermissions(db, QFile::ReadOwner);
@@ -522,10 +526,47 @@ void InbreedingTest::commandLine()
     QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+// Two birds that cannot be a pair: refused with exit 2, each reason said,
+// and no figure printed.
+void InbreedingTest::kinshipOfNoPair_data()
+{
+    QTest::addColumn<QString>("male");
+    QTest::addColumn<QString>("female");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("two females") << "Q" << "R" << QStringList{"A ave \"Q\", dada como macho, é uma fêmea."};
+    QTest::newRow("two males") << "P" << "X" << QStringList{"A ave \"X\", dada como fêmea, é um macho."};
+    QTest::newRow("sexes reversed")
+        << "Q" << "P"
+        << QStringList{"A ave \"Q\", dada como macho, é uma fêmea.", "A ave \"P\", dada como fêmea, é um macho.",
+                       "Indique primeiro o macho e depois a fêmea."};
+    QTest::newRow("the same bird") << "P" << "p" << QStringList{"A ave \"P\" não pode ser o macho e a fêmea do casal."};
+    QTest::newRow("the same bird, in the archive") << "ARQ" << "ARQ" << QStringList{"A ave \"ARQ\" não pode ser o macho e a fêmea do casal."};
+}
+
+void InbreedingTest::kinshipOfNoPair()
+{
+    QFETCH(QString, male);
+    QFETCH(QString, female);
+    QFETCH(QStringList, said);
+    AppFixture app;
+    store(parse({"P=G*H", "Q=G*H", "R=G*H", "X=P*Q"}));
+    app.db()->execute(QStringLiteral("UPDATE Passaros SET Sexo = 'F' WHERE Identificação IN ('Q', 'R')"));
+    addBird(QStringLiteral("Arquivo_Passaros"), QStringLiteral("ARQ"));
+    const Run r = admin({QStringLiteral("kinship"), app.databasePath(), male, female});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    for (const QString& line : said)
+        QVERIFY2(r.err.contains(line), qPrintable(r.err));
+    // A bird of no recorded sex is taken as asked.
+    const Run unsexed = admin({QStringLiteral("kinship"), app.databasePath(), QStringLiteral("P"), QStringLiteral("ARQ")});
+    QCOMPARE(unsexed.exitCode, 0);
+}
+
 void InbreedingTest::commandLineFaults()
 {
     AppFixture app;
     store(parse({"A=B*M1", "B=A*M2", "S1=A*M3", "S2=A*M4"}));
+    app.db()->execute(QStringLiteral("UPDATE Passaros SET Sexo = 'F' WHERE Identificação = 'S2'"));
     const QString db = app.databasePath();
     const Run every = admin({QStringLiteral("inbreeding"), db});
     QCOMPARE(every.exitCode, 0);

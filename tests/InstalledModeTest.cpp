@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 // Owner, group and others: what a file's mode says to anyone else.
@@ -141,6 +143,7 @@ private Q_SLOTS:
     void foldersDecided_data();
     void foldersDecided();
     void firstAndLaterStarts();
+    void dataFolderRefused_data();
     void dataFolderRefused();
     void dataSourceFollowsTheDatabase();
     void databaseOnCommandLine();
@@ -253,19 +256,46 @@ void InstalledModeTest::firstAndLaterStarts()
     QCOMPARE(QDir(tree.bin()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
+void InstalledModeTest::dataFolderRefused_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("blocker"); // under the test's folder
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a file where XDG_DATA_HOME points") << "file" << "data" << "\"{blocker}\" é um ficheiro, não uma pasta";
+    QTest::newRow("a file where its folder goes") << "file" << "data/Nidoteca"
+                                                  << "\"{blocker}\" é um ficheiro, não uma pasta";
+    QTest::newRow("a folder that cannot be written") << "readonly" << "data"
+                                                     << "sem permissão para escrever na pasta \"{blocker}\"";
+}
+
 void InstalledModeTest::dataFolderRefused()
 {
+    QFETCH(QString, fault);
+    QFETCH(QString, blocker);
+    QFETCH(QString, cause);
+    if (fault == QLatin1String("readonly") && ::geteuid() == 0)
+        QSKIP("running as root: file modes do not stop root from writing");
     Installed tree;
     TestSupport::MessageRecorder messages;
-    // The user's data folder cannot be made (a file stands where a folder should).
-    QFile(tree.path(QStringLiteral("data"))).open(QIODevice::WriteOnly);
+    const QString blocking = tree.path(blocker);
+    QDir().mkpath(QFileInfo(blocking).absolutePath());
+    if (fault == QLatin1String("file")) {
+        QFile(blocking).open(QIODevice::WriteOnly);
+    } else {
+        QDir().mkpath(blocking);
+        QFile::setPermissions(blocking, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
     QVERIFY(!tree.start());
-    // The start goes on; the status bar says the database is not open, and where it was looked for.
+    // The start goes on; the status bar says why the database is not there, and where it was looked for.
     QVERIFY(Inicio::MainWindow() && Inicio::MainWindow()->isVisible());
     QVERIFY(!DbConnection::IsOpen());
     auto* state = Inicio::MainWindow()->findChild<QWidget*>(QStringLiteral("StatusBar1_Database"));
-    QVERIFY(state && state->property("text").toString().contains(tree.database()));
+    QVERIFY(state);
+    const QString expected = QStringLiteral("Base de dados não aberta: o ficheiro não existe e não pode ser criado: %1 (%2)")
+                                 .arg(QString(cause).replace(QStringLiteral("{blocker}"), blocking), tree.database());
+    QCOMPARE(state->property("text").toString(), expected);
     QVERIFY(messages.messages.isEmpty());
+    QFile::setPermissions(blocking, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void InstalledModeTest::dataSourceFollowsTheDatabase()

@@ -69,7 +69,12 @@ private Q_SLOTS:
     void olderDatabaseUpgradedOnOpening();
     void upgradedDatabaseIsLikeANewOne();
     void failedBackupLeavesTheFileAsItWas();
-    void newerDatabaseOpensAsItIs();
+    void newerDatabaseIsOnlyRead();
+    void negativeVersionIsRefused();
+    void toolOnVersionsItCannotWrite_data();
+    void toolOnVersionsItCannotWrite();
+    void nameTakenBeforeUpgrade_data();
+    void nameTakenBeforeUpgrade();
     void upgradeCommand();
 };
 
@@ -139,18 +144,150 @@ void SchemaVersionTest::failedBackupLeavesTheFileAsItWas()
     QVERIFY(Schema::missing(db::Connection::open(infoOf(app.databasePath(), true))).isEmpty());
 }
 
-void SchemaVersionTest::newerDatabaseOpensAsItIs()
+// A later program's file is read, never written: the shared connection and
+// every record set copied from it are read-only, and nothing is upgraded.
+void SchemaVersionTest::newerDatabaseIsOnlyRead()
 {
     AppFixture app(noDatabase());
     Schema::createDatabase(app.databasePath(), SettingsStore::DatabasePassword());
-    db::Connection::open(infoOf(app.databasePath()))->execute(QStringLiteral("PRAGMA user_version = 99"));
+    db::Connection::open(infoOf(app.databasePath()))->execute(QStringLiteral("PRAGMA user_version = 7"));
+    const QByteArray before = TestSupport::bytesOf(app.databasePath());
     DbConnection::Open(infoOf(app.databasePath()));
-    QCOMPARE(SchemaVersion::of(app.db()), 99);
+    QVERIFY(DbConnection::IsOpen());
+    QCOMPARE(SchemaVersion::of(app.db()), 7);
+    QVERIFY(DbConnection::info().readOnly);
+    QVERIFY2(DbConnection::ReadOnlyCause().contains(QStringLiteral("versão 7 do esquema, mais recente")),
+             qPrintable(DbConnection::ReadOnlyCause()));
+    QVERIFY_THROWS_EXCEPTION(db::Error, app.db()->execute(QStringLiteral("INSERT INTO Sexo VALUES ('Z', 'Outro')")));
+    QVERIFY_THROWS_EXCEPTION(db::Error, db::Connection::open(DbConnection::info())
+                                            ->execute(QStringLiteral("INSERT INTO Sexo VALUES ('Z', 'Outro')")));
     QVERIFY(Backups::list(app.databasePath()).isEmpty());
     DbConnection::Close();
-    const auto check = runAdmin({QStringLiteral("check"), app.databasePath()});
-    QCOMPARE(check.exitCode, 0);
-    QVERIFY2(check.out.contains(QStringLiteral("mais recente do que a deste programa")), qPrintable(check.out));
+    QCOMPARE(TestSupport::bytesOf(app.databasePath()), before);
+    // The next database opened is written as usual.
+    const QString current = app.folder() + QStringLiteral("/atual.db");
+    Schema::createDatabase(current, SettingsStore::DatabasePassword());
+    DbConnection::Open(infoOf(current));
+    QVERIFY(!DbConnection::info().readOnly);
+    QVERIFY(DbConnection::ReadOnlyCause().isEmpty());
+    app.db()->execute(QStringLiteral("INSERT INTO Sexo VALUES ('Z', 'Outro')"));
+}
+
+void SchemaVersionTest::negativeVersionIsRefused()
+{
+    AppFixture app(noDatabase());
+    Schema::createDatabase(app.databasePath(), SettingsStore::DatabasePassword());
+    db::Connection::open(infoOf(app.databasePath()))->execute(QStringLiteral("PRAGMA user_version = -3"));
+    const QByteArray before = TestSupport::bytesOf(app.databasePath());
+    QVERIFY_THROWS_EXCEPTION(db::Error, DbConnection::Open(infoOf(app.databasePath())));
+    QVERIFY(!DbConnection::IsOpen());
+    QVERIFY2(DbConnection::OpenFailureMessage().contains(QStringLiteral("versão -3 do esquema inválida")),
+             qPrintable(DbConnection::OpenFailureMessage()));
+    QVERIFY(Backups::list(app.databasePath()).isEmpty());
+    QCOMPARE(TestSupport::bytesOf(app.databasePath()), before);
+}
+
+// What the tool does with a file whose version is not one it may write: it
+// names the version, reads it, and refuses to write it (4 for a newer one, 1
+// for one no program writes), leaving the file and the Backups folder as they were.
+void SchemaVersionTest::toolOnVersionsItCannotWrite_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    const QString newer = QStringLiteral("versão 7 do esquema, mais recente do que a deste programa");
+    const QString invalid = QStringLiteral("versão -3 do esquema");
+    QTest::newRow("check, newer") << 7 << "check" << 0 << newer;
+    QTest::newRow("check, negative") << -3 << "check" << 1 << invalid;
+    QTest::newRow("import, newer") << 7 << "import-birds" << 4 << newer;
+    QTest::newRow("import, negative") << -3 << "import-birds" << 1 << invalid;
+    QTest::newRow("upgrade, newer") << 7 << "upgrade" << 4 << newer;
+    QTest::newRow("upgrade, negative") << -3 << "upgrade" << 1 << invalid;
+    QTest::newRow("backup, newer") << 7 << "backup" << 0 << "Cópia escrita";
+    // The same file at this program's version takes the import: the refusals above are the version's.
+    QTest::newRow("import, current") << SchemaVersion::current() << "import-birds" << 0 << "Aves importadas: 1";
+}
+
+void SchemaVersionTest::toolOnVersionsItCannotWrite()
+{
+    QFETCH(int, version);
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    AppFixture app(noDatabase());
+    Schema::createDatabase(app.databasePath(), SettingsStore::DatabasePassword());
+    db::Connection::open(infoOf(app.databasePath()))
+        ->execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    const QString csv = app.folder() + QStringLiteral("/aves.csv");
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Identificação;Espécie;Raça;Sexo;Estado\nNOVA-1;Canário;Cria;M;N\n");
+    f.close();
+    const QByteArray before = TestSupport::bytesOf(app.databasePath());
+    QStringList args{command, app.databasePath()};
+    if (command == QLatin1String("import-birds"))
+        args << csv << QStringLiteral("--criar");
+    const auto run = runAdmin(args);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(QStringLiteral("%1\n%2").arg(run.exitCode).arg(run.out + run.err)));
+    QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
+    if (exitCode != 0) {
+        QCOMPARE(TestSupport::bytesOf(app.databasePath()), before);
+        QVERIFY(Backups::list(app.databasePath()).isEmpty());
+    }
+    QCOMPARE(versionOf(app.databasePath()), version);
+}
+
+// An old file that already holds something named like what the new version
+// makes: the upgrade names it and what to do, changes nothing, and leaves no
+// backup however often it is tried; settled, it upgrades with one backup.
+void SchemaVersionTest::nameTakenBeforeUpgrade_data()
+{
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a table") << "CREATE TABLE gen_aves (x)" << "DROP TABLE gen_aves"
+                             << "já tem uma tabela \"GEN_AVES\", o nome que a versão 1 dá a uma tabela";
+    QTest::newRow("a view") << "CREATE VIEW [GEN_AVES] AS SELECT 1" << "DROP VIEW [GEN_AVES]"
+                            << "já tem uma vista \"GEN_AVES\", o nome que a versão 1 dá a uma tabela";
+    QTest::newRow("an index") << "CREATE INDEX [idx_GEN_AVES_Gene] ON Passaros (Anilha)" << "DROP INDEX [idx_GEN_AVES_Gene]"
+                              << "já tem um índice \"idx_GEN_AVES_Gene\", o nome que a versão 1 dá a um índice";
+    QTest::newRow("a trigger")
+        << "CREATE TRIGGER [Passaros_GenesNova] AFTER INSERT ON Passaros BEGIN SELECT 1; END"
+        << "DROP TRIGGER [Passaros_GenesNova]"
+        << "já tem um gatilho \"Passaros_GenesNova\", o nome que a versão 1 dá a um gatilho";
+}
+
+void SchemaVersionTest::nameTakenBeforeUpgrade()
+{
+    QFETCH(QString, make);
+    QFETCH(QString, undo);
+    QFETCH(QString, said);
+    AppFixture app(noDatabase());
+    makeVersion0(app.databasePath());
+    db::Connection::open(infoOf(app.databasePath()))->execute(make);
+    const QByteArray before = TestSupport::bytesOf(app.databasePath());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        try {
+            DbConnection::Open(infoOf(app.databasePath()));
+            QFAIL("opened with the name taken");
+        } catch (const db::Error& e) {
+            QVERIFY2(e.description().contains(said) && e.description().contains(QStringLiteral("Nada foi mudado")),
+                     qPrintable(e.description()));
+        }
+        const auto tool = runAdmin({QStringLiteral("upgrade"), app.databasePath()});
+        QCOMPARE(tool.exitCode, 1);
+        QVERIFY2(tool.err.contains(said), qPrintable(tool.err));
+    }
+    QVERIFY(DbConnection::OpenFailureMessage().contains(said));
+    QVERIFY(Backups::list(app.databasePath()).isEmpty());
+    QCOMPARE(TestSupport::bytesOf(app.databasePath()), before);
+    QCOMPARE(versionOf(app.databasePath()), 0);
+
+    db::Connection::open(infoOf(app.databasePath()))->execute(undo);
+    DbConnection::Open(infoOf(app.databasePath()));
+    QCOMPARE(SchemaVersion::of(app.db()), SchemaVersion::current());
+    QCOMPARE(Backups::list(app.databasePath()).size(), 1);
 }
 
 void SchemaVersionTest::upgradeCommand()

@@ -8,6 +8,7 @@
 #include "admin/ExchangeCommands.h"
 #include "admin/GeneticsCommands.h"
 #include "admin/SchemaCommands.h"
+#include "admin/WritableDatabase.h"
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 #include "exchange/data/ExportCatalogue.h"
@@ -103,7 +104,15 @@ void printUsage(QTextStream& stream)
         "  0  o comando correu bem\n"
         "  1  o comando falhou (a causa vai para a saída de erros)\n"
         "  2  a linha de comandos não foi entendida\n"
-        "  3  import-birds recusou linhas, ou uma listagem parou num limite (tempo, linhas, memória)\n");
+        "  3  import-birds recusou linhas, ou uma listagem parou num limite (tempo, linhas, memória)\n"
+        "  4  um comando que grava recebeu uma base de dados de uma versão do esquema mais recente do que a "
+        "deste programa, que só é lida\n");
+    stream << QCoreApplication::translate("AdminCommands",
+                                          "Os comandos que gravam (import-birds, upgrade) recusam uma base de dados "
+                                          "aberta no Nidoteca (sai com 1) e uma de uma versão do esquema mais recente "
+                                          "do que a deste programa, que só é lida (sai com %1).")
+                  .arg(WritableDatabase::NewerVersionExit)
+           << "\n";
     stream << "A palavra-passe é a definição DatabasePassword (" << SettingsStore::configFile() << ").\n";
     stream.flush();
 }
@@ -144,6 +153,11 @@ int run(const QStringList& arguments)
             AdminIo::err() << "Erro: " << e.description() << "\n";
             AdminIo::err().flush();
             return 1;
+        } catch (const AdminIo::Refusal& r) {
+            AdminIo::out().flush();
+            AdminIo::err() << "Erro: " << r.message << "\n";
+            AdminIo::err().flush();
+            return r.exitCode;
         }
     }
     return usage();

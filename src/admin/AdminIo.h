@@ -13,6 +13,13 @@ QTextStream& err();
 // then prints every command's usage and exits with 2.
 constexpr int BadUsage = -1;
 
+// A command that stops with an exit code of its own: the tool prints
+// "Erro: <message>" and exits with `exitCode`.
+struct Refusal {
+    int exitCode;
+    QString message;
+};
+
 // Removes "FLAG N" from args. True when the flag is absent or N is a whole
 // number within [lowest, highest].
 bool takeNumber(QStringList& args, const QString& flag, int& value, int lowest, int highest);

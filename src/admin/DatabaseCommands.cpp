@@ -13,6 +13,7 @@
 #include "core/data/OutputFiles.h"
 #include "core/data/Schema.h"
 #include "core/data/SchemaCheck.h"
+#include "core/data/SchemaVersion.h"
 #include "core/data/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,9 @@ int check(const QStringList& args)
     }
     if (const QString note = Schema::versionNote(c); !note.isEmpty())
         out() << note << "\n";
+    // A version no program writes is a damaged header, whatever the tables say.
+    if (SchemaVersion::of(c) < 0)
+        ok = false;
     for (const SchemaCheck::Difference& problem : SchemaCheck::differences(c)) {
         out() << problem.text << "\n";
         ok = false;
@@ -154,6 +158,9 @@ int backup(const QStringList& args)
     if (args.isEmpty() || args.size() > 2 || args.first().startsWith(QLatin1String("--")))
         return AdminIo::BadUsage;
     const db::ConnectionInfo source{args.first(), SettingsStore::DatabasePassword(), true};
+    if (QFileInfo(source.path).isDir())
+        throw db::Error(QCoreApplication::translate("DatabaseCommands", "\"%1\" é uma pasta, não uma base de dados.")
+                            .arg(source.path));
     if (!QFileInfo(source.path).isFile())
         throw db::Error(QStringLiteral("A base de dados \"%1\" não existe.").arg(source.path));
     if (const QString refused = unownedLog(source.path); !refused.isEmpty())

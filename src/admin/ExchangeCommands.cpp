@@ -1,6 +1,7 @@
 #include "admin/ExchangeCommands.h"
 
 #include "admin/AdminIo.h"
+#include "admin/WritableDatabase.h"
 #include "core/data/Connection.h"
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
@@ -10,6 +11,7 @@
 #include "exchange/data/SheetReader.h"
 #include "exchange/data/TableExport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using AdminIo::err;
@@ -21,6 +23,9 @@ namespace {
 
 db::ConnectionPtr openDatabase(const QString& path, bool readOnly)
 {
+    if (QFileInfo(path).isDir())
+        throw db::Error(QCoreApplication::translate("ExchangeCommands", "\"%1\" é uma pasta, não uma base de dados.")
+                            .arg(path));
     if (!QFileInfo(path).isFile())
         throw db::Error(QStringLiteral("A base de dados \"%1\" não existe.").arg(path));
     return db::Connection::open({path, SettingsStore::DatabasePassword(), readOnly});
@@ -67,7 +72,7 @@ int importBirds(const QStringList& arguments)
             throw db::Error(QStringLiteral("o ficheiro \"%1\" não pode ser importado: %2").arg(args.at(1), e.description()));
         }
     }();
-    auto connection = openDatabase(args.at(0), false);
+    auto connection = WritableDatabase::open(args.at(0));
     const exchange::BirdImport import(connection);
     const QStringList mapping = import.matchHeadings(sheet.headings);
     if (!sheet.encoding.isEmpty())

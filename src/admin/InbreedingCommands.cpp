@@ -61,10 +61,17 @@ int kinship(const QStringList& args)
 {
     if (args.size() != 3 || isOption(args.first()))
         return AdminIo::BadUsage;
-    const Kinship::PairFigures pair = Kinship::pairOf(openReadOnly(args.at(0)), args.at(1), args.at(2));
+    const db::ConnectionPtr c = openReadOnly(args.at(0));
+    const Kinship::PairFigures pair = Kinship::pairOf(c, args.at(1), args.at(2));
     tellProblems(pair.problems);
     if (!pair.unknown.isEmpty())
         return refuse(pair.unknown);
+    // The chicks' F is of a pair: two birds that cannot be one have none to print.
+    if (const QStringList why = Kinship::notAPair(c, pair); !why.isEmpty()) {
+        for (const QString& line : why)
+            err() << line << "\n";
+        return 2;
+    }
     out() << fraction(pair.chicksF) << '\n';
     for (const Kinship::Ancestor& a : pair.ancestors)
         out() << a.identification << '\t' << fraction(a.contribution) << '\n';

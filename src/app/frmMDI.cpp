@@ -174,7 +174,7 @@ void frmMDI::buildStatusBar()
         l->setAlignment(Qt::AlignCenter);
     }
     // A database that did not open is said for the whole run, not once.
-    const QString failure = DbConnection::OpenFailureMessage();
+    const QString failure = DbConnection::StateMessage();
     if (!failure.isEmpty()) {
         auto* database = new QLabel(failure, bar);
         database->setObjectName(QStringLiteral("StatusBar1_Database"));
@@ -325,7 +325,7 @@ void frmMDI::ShowDatabaseState()
     auto* database = statusBar()->findChild<QLabel*>(QStringLiteral("StatusBar1_Database"));
     if (!database)
         return;
-    database->setText(DbConnection::OpenFailureMessage());
+    database->setText(DbConnection::StateMessage());
     database->setVisible(!database->text().isEmpty());
 }
 

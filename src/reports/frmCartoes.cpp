@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Screens.h"
+#include "reports/data/ReportEngine.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -85,6 +86,14 @@ void frmCartoes::printBirds(QWidget* parent, const QStringList& identifications)
 {
     if (identifications.isEmpty()) {
         Dialogs::inform(parent, QStringLiteral("Escolha primeiro as aves para os cartões."));
+        return;
+    }
+    // Said now, not after the layout is chosen and the report fails.
+    if (identifications.size() > report::kMaxSelection) {
+        Dialogs::inform(parent, tr("Foram escolhidas %1 aves, e os cartões de gaiola fazem-se no máximo para %2 de "
+                                   "cada vez: escolha menos aves (por exemplo, filtre a lista por espécie ou raça).")
+                                    .arg(identifications.size())
+                                    .arg(report::kMaxSelection));
         return;
     }
     frmCartoes dialog(Kind::Birds, identifications, parent);

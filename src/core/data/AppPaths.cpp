@@ -1,5 +1,7 @@
 #include "core/data/AppPaths.h"
 
+#include "core/data/DatabaseFiles.h"
+
 #include "core/data/DbError.h"
 #include "core/data/Schema.h"
 
@@ -151,9 +153,14 @@ void AppPaths::ensureDataFolder() const
 {
     if (m_mode != Mode::Installed || QFileInfo(m_dataFolder).isDir())
         return;
-    if (!QDir().mkpath(m_dataFolder))
-        throw db::Error(QStringLiteral("Não foi possível criar a pasta dos dados \"%1\".").arg(m_dataFolder),
+    if (!QDir().mkpath(m_dataFolder)) {
+        const QString why = DatabaseFiles::folderProblem(m_dataFolder);
+        throw db::Error(why.isEmpty() ? QStringLiteral("Não foi possível criar a pasta dos dados \"%1\".").arg(m_dataFolder)
+                                      : QCoreApplication::translate("AppPaths", "Não foi possível criar a pasta dos dados "
+                                                                                "\"%1\": %2.")
+                                            .arg(m_dataFolder, why),
                         SQLITE_CANTOPEN);
+    }
     // The breeder's records are his alone.
     restrictToOwner(m_dataFolder, QFileDevice::ExeOwner);
 }

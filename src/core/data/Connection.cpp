@@ -29,10 +29,12 @@ int readOnlyAuthorizer(void*, int action, const char* name, const char* value, c
     case SQLITE_RECURSIVE:
         return SQLITE_OK;
     case SQLITE_PRAGMA:
-        // The checks, the table descriptions and reading the schema version only read.
+        // The checks, the table descriptions, reading the schema version and
+        // the count of other connections' commits only read.
         return qstrcmp(name, "integrity_check") == 0 || qstrcmp(name, "quick_check") == 0
                 || qstrcmp(name, "table_info") == 0 || qstrcmp(name, "index_list") == 0
                 || qstrcmp(name, "index_xinfo") == 0 || (qstrcmp(name, "user_version") == 0 && !value)
+                || qstrcmp(name, "data_version") == 0
             ? SQLITE_OK
             : SQLITE_DENY;
     default:
@@ -106,6 +108,8 @@ void Connection::openFile(Mode mode)
         throw Error(where + QStringLiteral("unable to open database file (o nome do ficheiro não é texto UTF-8 válido)"),
                     SQLITE_CANTOPEN);
     const QFileInfo file(m_info.path);
+    if (file.isDir())
+        throw Error(where + QStringLiteral("unable to open database file (é uma pasta, não um ficheiro)"), SQLITE_CANTOPEN);
     if (mode == Mode::Open && !file.isFile())
         throw Error(where + QStringLiteral("unable to open database file (o ficheiro não existe)"), SQLITE_CANTOPEN);
 

@@ -1,8 +1,10 @@
 #include "core/data/DatabaseFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,6 +65,24 @@ bool belongsTo(const QString& path, const QString& databasePath)
         if (resolved(file) == target || sameFile(path, file))
             return true;
     return false;
+}
+
+QString folderProblem(const QString& folder)
+{
+    // The nearest of the folder and its parents that is there.
+    QFileInfo there(QFileInfo(folder).absoluteFilePath());
+    while (!there.exists() && !there.isSymLink() && !there.isRoot() && there.absoluteFilePath() != there.absolutePath())
+        there = QFileInfo(there.absolutePath());
+    const QString name = QDir::toNativeSeparators(there.absoluteFilePath());
+    if (!there.exists())
+        return QCoreApplication::translate("DatabaseFiles", "\"%1\" é uma ligação que não leva a lado nenhum").arg(name);
+    if (!there.isDir())
+        return QCoreApplication::translate("DatabaseFiles", "\"%1\" é um ficheiro, não uma pasta").arg(name);
+    if (QStorageInfo(there.absoluteFilePath()).isReadOnly())
+        return QCoreApplication::translate("DatabaseFiles", "\"%1\" está num disco só de leitura").arg(name);
+    if (::access(QFile::encodeName(there.absoluteFilePath()).constData(), W_OK | X_OK) != 0)
+        return QCoreApplication::translate("DatabaseFiles", "sem permissão para escrever na pasta \"%1\"").arg(name);
+    return {};
 }
 
 bool hasPendingLog(const QString& databasePath)

@@ -34,6 +34,11 @@ qint64 linkCount(const QString& path);
 // changes not yet written into the file itself.
 bool hasPendingLog(const QString& databasePath);
 
+// Why a file cannot be made in `folder`, in words ("\"/x\" é um ficheiro, não
+// uma pasta", "\"/x\" está num disco só de leitura", ...): the first of the
+// folder and its parents that stands in the way. Empty when nothing does.
+QString folderProblem(const QString& folder);
+
 // Creates an empty file that only its owner can read and write (0600);
 // false when it exists already or cannot be made.
 bool createPrivate(const QString& path);

@@ -2,10 +2,13 @@
 
 #include "core/data/DatabaseFiles.h"
 #include "core/data/DbError.h"
+#include "core/data/Log.h"
 #include "core/data/Schema.h"
 #include "core/data/SchemaUpgrade.h"
+#include "core/data/SchemaVersion.h"
 #include "core/data/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -19,6 +22,7 @@ namespace {
 db::ConnectionPtr g_connection;
 db::ConnectionInfo g_info;
 QString g_openError;
+QString g_readOnlyCause;
 int g_openCode = 0;
 std::unique_ptr<QLockFile> g_lock;
 
@@ -33,6 +37,7 @@ void Open(const db::ConnectionInfo& info)
     g_connection.reset();
     g_lock.reset();
     g_openError.clear();
+    g_readOnlyCause.clear();
     g_openCode = 0;
     try {
         auto c = db::Connection::open(info);
@@ -43,6 +48,18 @@ void Open(const db::ConnectionInfo& info)
                             kEmptyFile);
         // A file of an earlier version is brought up to this program's before any screen reads it.
         SchemaUpgrade::upgrade(c, SettingsStore::BackupsToKeep());
+        // A later program's file is read, never written: what it keeps that this
+        // program does not know would be left inconsistent by our writes.
+        if (const int version = SchemaVersion::of(c); SchemaVersion::isNewer(version)) {
+            g_readOnlyCause = SchemaVersion::newerText(version);
+            if (!info.readOnly) {
+                c.reset();
+                g_info.readOnly = true;
+                c = db::Connection::open(g_info);
+            }
+            qCWarning(lcNidoteca, "database %s has schema version %d, newer than this program's %d: opened read-only",
+                      qUtf8Printable(info.path), version, SchemaVersion::current());
+        }
         g_connection = std::move(c);
     } catch (const db::Error& e) {
         g_openError = e.description();
@@ -88,8 +105,15 @@ QString OpenFailure()
     const QFileInfo file(g_info.path);
     switch (g_openCode & 0xff) {
     case SQLITE_CANTOPEN:
-        if (!file.exists())
+        if (file.isDir())
+            return QCoreApplication::translate("DbConnection", "é uma pasta, não um ficheiro");
+        if (!file.exists()) {
+            // Not there because its folder cannot be (a file in the way, a read-only disk): that is the cause.
+            if (const QString why = DatabaseFiles::folderProblem(file.absolutePath()); !why.isEmpty())
+                return QCoreApplication::translate("DbConnection", "o ficheiro não existe e não pode ser criado: %1")
+                    .arg(why);
             return QStringLiteral("o ficheiro não existe");
+        }
         if (!file.isReadable())
             return QStringLiteral("sem permissão para ler o ficheiro");
         if (!QFileInfo(file.absolutePath()).isWritable())
@@ -124,6 +148,20 @@ QString OpenFailureMessage()
     if (cause.isEmpty() || IsOpen())
         return {};
     return QStringLiteral("Base de dados não aberta: %1 (%2)").arg(cause, QDir::toNativeSeparators(g_info.path));
+}
+
+QString ReadOnlyCause()
+{
+    return IsOpen() ? g_readOnlyCause : QString();
+}
+
+QString StateMessage()
+{
+    if (const QString cause = ReadOnlyCause(); !cause.isEmpty())
+        return QCoreApplication::translate("DbConnection", "Base de dados só para leitura: %1; nada do que mudar é "
+                                                           "gravado (%2)")
+            .arg(cause, QDir::toNativeSeparators(g_info.path));
+    return OpenFailureMessage();
 }
 
 bool OpenByProgram(const QString& databasePath)

@@ -10,7 +10,10 @@ namespace DbConnection {
 // Remembers the description and tries to open it; throws db::Error on failure.
 // A file without any table (an empty or unfinished file) is refused too. A
 // file of an earlier schema version is upgraded (SchemaUpgrade::upgrade, after
-// a backup); when that fails the file stays as it was and is not opened.
+// a backup); when that fails the file stays as it was and is not opened. A
+// file of a newer version is opened read-only (ReadOnlyCause says why), and
+// info() then describes a read-only connection, so that every record set
+// reads it only too.
 void Open(const db::ConnectionInfo& info);
 // The open connection; throws db::Error when it is not open.
 db::ConnectionPtr get();
@@ -24,6 +27,12 @@ void Close();
 QString OpenFailure();
 // "Base de dados não aberta: <cause> (<file>)", or empty when it is open.
 QString OpenFailureMessage();
+
+// Why the open database is only read (a newer schema version), or empty.
+QString ReadOnlyCause();
+// What the main window's status bar says of the database for the whole run:
+// the open failure, or why it is only read; empty when all is well.
+QString StateMessage();
 
 // While the program has a database open it holds a lock file beside it
 // (DatabaseFiles::lockPath); the administration tool asks this before it

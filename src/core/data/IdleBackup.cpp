@@ -11,7 +11,7 @@
 
 // A copy under way or made, and what it holds.
 struct IdleBackup::Copy {
-    qint64 changes = 0;
+    Writes changes;
     std::atomic_bool stop{false};
     std::atomic_bool done{false};
     std::unique_ptr<NewDatabase> made; // set by the thread, read once it is done
@@ -30,13 +30,21 @@ IdleBackup::IdleBackup(const db::ConnectionInfo& source, int idleSeconds, QObjec
     : QObject(parent)
     , m_source(source)
     , m_idleMs(idleSeconds * 1000)
-    , m_seen(db::Connection::changesMade())
-    , m_copied(m_seen)
 {
     m_source.readOnly = true;
     m_quiet.start();
     if (m_idleMs <= 0)
         return;
+    try {
+        m_watch = db::Connection::open(m_source);
+    } catch (const db::Error& e) {
+        // Without it another program's writes would go unseen: the close copies, as it always did.
+        qCWarning(lcNidoteca, "backup ahead of the close not made: the database's writes cannot be watched: %s",
+                  qUtf8Printable(e.description()));
+        return;
+    }
+    m_seen = writes();
+    m_copied = m_seen;
     m_timer.setInterval(std::min(1000, m_idleMs));
     connect(&m_timer, &QTimer::timeout, this, &IdleBackup::poll);
     m_timer.start();
@@ -44,9 +52,26 @@ IdleBackup::IdleBackup(const db::ConnectionInfo& source, int idleSeconds, QObjec
 
 IdleBackup::~IdleBackup() = default;
 
+IdleBackup::Writes IdleBackup::writes()
+{
+    Writes w;
+    w.here = db::Connection::changesMade();
+    if (m_watch) {
+        try {
+            w.version = m_watch->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+        } catch (const db::Error& e) {
+            // Other programs' writes can no longer be seen: nothing made ahead is trusted.
+            qCWarning(lcNidoteca, "database's data version not read: %s", qUtf8Printable(e.description()));
+            m_watch.reset();
+            m_timer.stop();
+        }
+    }
+    return w;
+}
+
 void IdleBackup::poll()
 {
-    const qint64 now = db::Connection::changesMade();
+    const Writes now = writes();
     if (now != m_seen) {
         m_seen = now;
         m_quiet.restart();
@@ -70,7 +95,7 @@ void IdleBackup::poll()
         start(now);
 }
 
-void IdleBackup::start(qint64 changes)
+void IdleBackup::start(const Writes& changes)
 {
     auto copy = std::make_unique<Copy>();
     copy->changes = changes;
@@ -96,8 +121,8 @@ void IdleBackup::drop()
 QString IdleBackup::finish(int keep)
 {
     m_timer.stop();
-    const qint64 now = db::Connection::changesMade();
-    if (m_copy && m_copy->changes == now) {
+    const Writes now = writes();
+    if (m_copy && m_watch && m_copy->changes == now) {
         if (m_copy->thread.joinable())
             m_copy->thread.join(); // under way and still current: worth its end
         if (m_copy->made) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/Connection.h"
 #include "core/data/ConnectionInfo.h"
 
 #include <QElapsedTimer>
@@ -15,6 +16,10 @@
 // since that copy began, it is renamed into place; when something was, it is
 // dropped and the backup made then, as it always was. A write while the copy
 // is under way stops it.
+//
+// "Written" counts this process's writes and every other connection's
+// commits (the engine's data version, as a connection of our own sees it), so
+// a copy made ahead is never placed when another program wrote meanwhile.
 class IdleBackup : public QObject {
     Q_OBJECT
 
@@ -33,16 +38,25 @@ Q_SIGNALS:
     void copiedAhead();
 
 private:
+    // What has been written, as far as can be told: this process's writes,
+    // and the engine's count of other connections' commits.
+    struct Writes {
+        qint64 here = 0;
+        qint64 version = 0;
+        bool operator==(const Writes&) const = default;
+    };
     struct Copy;
+    Writes writes();
     void poll();
-    void start(qint64 changes);
+    void start(const Writes& writes);
     void drop();
 
     db::ConnectionInfo m_source;
     int m_idleMs;
     QTimer m_timer;
     QElapsedTimer m_quiet;
-    qint64 m_seen = 0;     // the writes counted at the last look
-    qint64 m_copied = 0;   // the writes a copy already holds (or the start's)
+    db::ConnectionPtr m_watch; // kept open: its data version counts the commits of every other connection
+    Writes m_seen;             // the writes counted at the last look
+    Writes m_copied;           // the writes a copy already holds (or the start's)
     std::unique_ptr<Copy> m_copy;
 };

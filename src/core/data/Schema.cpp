@@ -5,6 +5,7 @@
 #include "core/data/SchemaVersion.h"
 #include "core/data/UnitOfWork.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMap>
 
@@ -120,14 +121,19 @@ QStringList missing(const db::ConnectionPtr& c)
 QString versionNote(const db::ConnectionPtr& c)
 {
     const int version = SchemaVersion::of(c);
+    if (version < 0)
+        return QCoreApplication::translate("Schema", "versão %1 do esquema: não é válida (nenhuma versão do programa a "
+                                                     "escreve); o programa e a ferramenta não a abrem")
+            .arg(version);
     if (version < SchemaVersion::current())
         return QStringLiteral("versão %1 do esquema (a deste programa é a %2): o programa atualiza-a quando a abrir, "
                               "depois de uma cópia de segurança")
             .arg(version)
             .arg(SchemaVersion::current());
     if (version > SchemaVersion::current())
-        return QStringLiteral("versão %1 do esquema, mais recente do que a deste programa (%2): só foram verificadas "
-                              "as tabelas e colunas da versão %2")
+        return QCoreApplication::translate("Schema", "versão %1 do esquema, mais recente do que a deste programa "
+                                                     "(%2): só foram verificadas as tabelas e colunas da versão %2; o "
+                                                     "programa e a ferramenta só a leem, não gravam nada nela")
             .arg(version)
             .arg(SchemaVersion::current());
     return {};

@@ -20,8 +20,8 @@ struct Upgrade {
 // (Backups::make, keeping `keepBackups`), then every missing step and the new
 // version number in one unit of work, so that a failure leaves the file as it
 // was. A database of the current version is left alone; one made by a newer
-// program is left alone too (it only has more tables and columns than this
-// program uses). Throws db::Error when the backup or a step fails.
+// program is left alone too (whoever opens it reads it only). Throws db::Error
+// when the backup or a step fails, and for a version below 0.
 Upgrade upgrade(const db::ConnectionPtr& c, int keepBackups);
 
 }

@@ -22,6 +22,25 @@ int current();
 // were kept). Reads only; works on a read-only connection.
 int of(const db::ConnectionPtr& c);
 
+// A version written by a later program: this one reads such a database but
+// never writes it (it would not keep what that program keeps).
+bool isNewer(int version);
+
+// Throws db::Error naming the file and the version when no program writes
+// it (below 0): such a file is refused, never taken for an older one.
+void checkValid(int version, const QString& path);
+
+// Why a database of a newer version is only read, in words: "a base de dados
+// é da versão 7 do esquema, mais recente do que a deste programa (1)".
+QString newerText(int version);
+
+// What in the database stands in the way of the steps from its version up to
+// `target`: a table, view, index or trigger already named like one a step
+// makes, or a column a step adds that the table already has. One line each,
+// in words ("já tem uma vista \"GEN_AVES\", o nome que a versão 1 dá a uma
+// tabela"); empty when the steps can run.
+QStringList conflicts(const db::ConnectionPtr& c, int target);
+
 // Every table, index and trigger a database of that version has: the
 // expected schema of version N, as one script. Throws db::Error for a
 // version this program does not know (below 0 or above current()).

@@ -6,6 +6,7 @@
 #include "core/data/Log.h"
 #include "core/grid/GridParts.h"
 
+#include <QSet>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -303,10 +304,14 @@ QList<db::Bookmark> DataGrid::selectedBookmarks() const
     QList<db::Bookmark> out;
     if (!m_records)
         return out;
+    // A whole list may be chosen: no search of what is taken per row.
+    QSet<db::Bookmark> taken;
     for (const QModelIndex& i : m_view->selectionModel()->selectedRows()) {
         const db::Bookmark bm = m_records->bookmark(i.row());
-        if (bm != db::NoBookmark && !out.contains(bm))
+        if (bm != db::NoBookmark && !taken.contains(bm)) {
+            taken.insert(bm);
             out << bm;
+        }
     }
     return out;
 }

@@ -167,6 +167,9 @@ public:
     // been dealt with, or the record set itself moved).
     void placeCurrent(const QModelIndex& index);
     bool isPlacing() const { return m_placing; }
+    // Every row of the record set, not only those read so far: what is done
+    // with "all" (cage cards, deleting) is done with all of them.
+    void selectAll() override;
 
 Q_SIGNALS:
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);

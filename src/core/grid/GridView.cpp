@@ -195,6 +195,13 @@ void GridView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void GridView::selectAll()
+{
+    if (db::RecordSet* rs = m_parts->grid->recordSet())
+        rs->fetchAll();
+    QTableView::selectAll();
+}
+
 int GridView::lastVisibleColumn() const
 {
     for (int c = model()->columnCount() - 1; c >= 0; --c)

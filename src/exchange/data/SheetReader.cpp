@@ -378,7 +378,8 @@ Sheet readXlsx(const QString& path)
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("row")) {
             const QStringView number = r.attributes().value(QLatin1String("r"));
-            rowNumber = number.isEmpty() ? rowNumber + 1 : number.toInt();
+            // A number the format does not allow (none, 0, negative, text) counts on from the last row.
+            rowNumber = number.toInt() > 0 ? number.toInt() : rowNumber + 1;
             record.clear();
         } else if (r.isEndElement() && r.name() == QLatin1String("row")) {
             addRecord(sheet, record, rowNumber);

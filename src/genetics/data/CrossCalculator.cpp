@@ -1,5 +1,7 @@
 #include "genetics/data/CrossCalculator.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -15,6 +17,10 @@ using Mask = quint32;
 // in the father: each split one doubles his kinds of sperm.
 constexpr size_t kMaxLinked = 30;
 constexpr size_t kMaxFatherSplit = 20;
+// At most this many classes of young in all: every gene both parents pass in
+// two or three ways multiplies them (ten split in both give 118 098), and each
+// class is a row the calculator shows.
+constexpr quint64 kMaxClasses = 100000;
 
 const CrossFraction kHalf(1, 2);
 const CrossFraction kOne(1);
@@ -178,33 +184,6 @@ std::vector<OffspringClass> compute(const SpeciesGenetics& species, const Genoty
         }
     }
 
-    // The sex-linked genes of the young: half the chicks are sons (the mother's Z), half daughters (her W).
-    std::vector<LinkedClass> young;
-    for (const auto& [gamete, p] : sperm) {
-        young.push_back({BirdSex::Male, p * kHalf, gamete, zf});
-        young.push_back({BirdSex::Female, p * kHalf, gamete, 0});
-    }
-
-    std::vector<OffspringClass> classes;
-    for (const LinkedClass& y : young) {
-        OffspringClass c;
-        c.sex = y.sex;
-        c.probability = y.probability;
-        c.states.assign(n, GeneState::N);
-        c.chromosome.assign(n, 0);
-        for (size_t k = 0; k < linked.size(); ++k) {
-            const size_t i = size_t(linked[k]);
-            if (y.sex == BirdSex::Female) {
-                c.states[i] = bit(y.paternal, k) ? GeneState::V : GeneState::N;
-                continue;
-            }
-            const int copies = int(bit(y.paternal, k)) + int(bit(y.maternal, k));
-            c.states[i] = copies == 2 ? GeneState::V : copies == 1 ? GeneState::P : GeneState::N;
-            if (copies == 1)
-                c.chromosome[i] = bit(y.paternal, k) ? 1 : 2;
-        }
-        classes.push_back(std::move(c));
-    }
     // Each autosomal gene on its own: each parent passes one of its two
     // copies, so each outcome is a whole number of quarters.
     struct Factor {
@@ -232,17 +211,61 @@ std::vector<OffspringClass> compute(const SpeciesGenetics& species, const Genoty
         factors.push_back(std::move(factor));
     }
 
+    // Refused before anything is built for them: the classes are the product
+    // of every gene's outcomes, and the sex-linked ones, with both sexes.
+    quint64 total = 2 * quint64(sperm.size());
+    for (const Factor& f : factors)
+        total = std::min(total * quint64(f.outcomes.size()), kMaxClasses + 1);
+    if (total > kMaxClasses) {
+        size_t autosomal = 0;
+        for (const Factor& f : factors)
+            autosomal += f.outcomes.size() > 1 ? 1 : 0;
+        throw GenotypeError(QCoreApplication::translate("CrossCalculator",
+                                                        "A descendência deste casal tem mais de %1 classes de crias "
+                                                        "(%2 genes autossómicos com mais de um resultado e %3 genes "
+                                                        "ligados ao sexo em jogo): são demais para calcular. Reduza os "
+                                                        "genes em jogo, por exemplo deixando em N os que não interessam "
+                                                        "a este casal.")
+                                .arg(kMaxClasses)
+                                .arg(autosomal)
+                                .arg(linked.size()));
+    }
+
+    // The sex-linked genes of the young: half the chicks are sons (the mother's Z), half daughters (her W).
+    std::vector<LinkedClass> young;
+    for (const auto& [gamete, p] : sperm) {
+        young.push_back({BirdSex::Male, p * kHalf, gamete, zf});
+        young.push_back({BirdSex::Female, p * kHalf, gamete, 0});
+    }
+
+    std::vector<OffspringClass> classes;
+    for (const LinkedClass& y : young) {
+        OffspringClass c;
+        c.sex = y.sex;
+        c.probability = y.probability;
+        c.states.assign(n, GeneState::N);
+        c.chromosome.assign(n, 0);
+        for (size_t k = 0; k < linked.size(); ++k) {
+            const size_t i = size_t(linked[k]);
+            if (y.sex == BirdSex::Female) {
+                c.states[i] = bit(y.paternal, k) ? GeneState::V : GeneState::N;
+                continue;
+            }
+            const int copies = int(bit(y.paternal, k)) + int(bit(y.maternal, k));
+            c.states[i] = copies == 2 ? GeneState::V : copies == 1 ? GeneState::P : GeneState::N;
+            if (copies == 1)
+                c.chromosome[i] = bit(y.paternal, k) ? 1 : 2;
+        }
+        classes.push_back(std::move(c));
+    }
     // Every class as a whole number of parts of one denominator: the young are
     // products of whole numbers, sorted as such, and each reduced once at the end.
     CrossFraction::Int linkedDenominator = 1;
     for (const OffspringClass& c : classes)
         linkedDenominator = CrossFraction::commonDenominator(linkedDenominator, c.probability.denominator());
     CrossFraction::Int denominator = linkedDenominator;
-    size_t total = classes.size();
-    for (const Factor& f : factors) {
+    for (size_t k = 0; k < factors.size(); ++k)
         denominator = CrossFraction::product(denominator, 4);
-        total *= f.outcomes.size();
-    }
     std::vector<OffspringClass> all;
     std::vector<CrossFraction::Int> parts;
     all.reserve(total);

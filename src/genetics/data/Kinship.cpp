@@ -1,8 +1,27 @@
 #include "genetics/data/Kinship.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace Kinship {
+
+namespace {
+
+// The sex recorded for a bird of the stock (or, when it left, the archive), as its code.
+QString sexOf(const db::ConnectionPtr& connection, const QString& identification)
+{
+    return connection
+        ->scalar(QStringLiteral("SELECT Sexo FROM (SELECT Sexo, 0 AS Onde FROM Passaros WHERE Identificação = ?1 "
+                                "UNION ALL SELECT Sexo, 1 FROM Arquivo_Passaros WHERE Identificação = ?1) "
+                                "ORDER BY Onde LIMIT 1"),
+                 {identification})
+        .toString()
+        .trimmed()
+        .toUpper();
+}
+
+} // namespace
 
 BirdsF inbreedingOf(const db::ConnectionPtr& connection, const QStringList& identifications)
 {
@@ -44,6 +63,27 @@ PairFigures pairOf(const db::ConnectionPtr& connection, const QString& male, con
     }
     Inbreeding inbreeding(parentage);
     return analyse(parentage, inbreeding, m, f);
+}
+
+QStringList notAPair(const db::ConnectionPtr& connection, const PairFigures& pair)
+{
+    QStringList out;
+    if (pair.male.isEmpty() || pair.female.isEmpty())
+        return out;
+    if (pair.male == pair.female) {
+        out << QCoreApplication::translate("Kinship", "A ave \"%1\" não pode ser o macho e a fêmea do casal.")
+                   .arg(pair.male);
+        return out;
+    }
+    const QString maleSex = sexOf(connection, pair.male);
+    const QString femaleSex = sexOf(connection, pair.female);
+    if (maleSex == QLatin1String("F"))
+        out << QCoreApplication::translate("Kinship", "A ave \"%1\", dada como macho, é uma fêmea.").arg(pair.male);
+    if (femaleSex == QLatin1String("M"))
+        out << QCoreApplication::translate("Kinship", "A ave \"%1\", dada como fêmea, é um macho.").arg(pair.female);
+    if (maleSex == QLatin1String("F") && femaleSex == QLatin1String("M"))
+        out << QCoreApplication::translate("Kinship", "Indique primeiro o macho e depois a fêmea.");
+    return out;
 }
 
 PairFigures analyse(const Parentage& parentage, Inbreeding& inbreeding, int male, int female, int generations)

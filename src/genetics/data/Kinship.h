@@ -52,6 +52,11 @@ struct PairFigures {
 // ancestors (the breeding register's couple bar asks for it).
 PairFigures pairOf(const db::ConnectionPtr& connection, const QString& male, const QString& female);
 
+// Why the two birds of pairOf's answer cannot be a pair, one line each: one
+// bird twice, a male recorded as a female or the other way round (a sex not
+// recorded is taken as asked). Empty for a pair.
+QStringList notAPair(const db::ConnectionPtr& connection, const PairFigures& pair);
+
 // The same from a parentage already read, within the given number of
 // generations of the chicks (the parents are the first; AllGenerations for no
 // limit). inbreeding must be over the same parentage.

@@ -79,11 +79,11 @@ QString withSelection(const QString& sql, const QStringList& selection, QVariant
     static const QRegularExpression named(QStringLiteral("\\bselecao\\b"), QRegularExpression::CaseInsensitiveOption);
     if (!named.match(sql).hasMatch())
         return sql;
-    // SQLite binds at most 999 values in one statement.
-    if (selection.size() > 900)
+    if (selection.size() > kMaxSelection)
         throw templateError(templateName,
-                            QStringLiteral("foram escolhidos %1 valores; uma listagem leva no máximo 900 de cada vez")
-                                .arg(selection.size()),
+                            QStringLiteral("foram escolhidos %1 valores; uma listagem leva no máximo %2 de cada vez")
+                                .arg(selection.size())
+                                .arg(kMaxSelection),
                             TemplateInvalid);
     QString rows;
     for (qsizetype i = 0; i < selection.size(); ++i) {

@@ -15,6 +15,10 @@
 
 namespace report {
 
+// The most values one run can be given to choose from (the engine binds each,
+// and SQLite binds at most 999 in one statement).
+constexpr int kMaxSelection = 900;
+
 struct RunOptions {
     // The database to read; without it, the "Nidoteca" data source entry.
     // Either way the report reads through a read-only connection.
