@@ -493,8 +493,8 @@ void ExchangeHostileInputTest::invisibleCharacters()
         QCOMPARE(count(app.db(), QStringLiteral("SELECT COUNT(*) FROM Passaros")), before);
     } else {
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        QCOMPARE(app.db()->scalar(QStringLiteral("SELECT Identificação FROM Passaros WHERE Anilha = 'R1'")).toString(),
-                 stored);
+        const QString id = app.db()->scalar(QStringLiteral("SELECT Identificação FROM Passaros WHERE Anilha = 'R1'")).toString();
+        QCOMPARE(id.toUtf8(), stored.toUtf8());
     }
 }
 
