@@ -359,7 +359,9 @@ void DataLayerTest::money_data()
     QTest::newRow("point") << "12.5" << 1250LL << "12.50 €";
     QTest::newRow("comma") << "0,07" << 7LL << "0.07 €";
     QTest::newRow("thousands") << "1 234.56 €" << 123456LL << "1 234.56 €";
-    QTest::newRow("rounds third decimal") << "2.345" << 235LL << "2.35 €";
+    QTest::newRow("rounds third decimal") << "2.3456" << 235LL << "2.35 €";
+    QTest::newRow("grouped, decimal comma") << "1.234,5" << 123450LL << "1 234.50 €";
+    QTest::newRow("grouped, decimal point") << "1,234.5" << 123450LL << "1 234.50 €";
     QTest::newRow("negative") << "-3.1" << -310LL << "-3.10 €";
     QTest::newRow("millions") << "1234567" << 123456700LL << "1 234 567.00 €";
 }
@@ -375,6 +377,9 @@ void DataLayerTest::money()
     QCOMPARE(m->toDisplayString(), display);
     QVERIFY(!Money::parse(QStringLiteral("doze")).has_value());
     QVERIFY(!Money::parse(QStringLiteral("1.2.3")).has_value());
+    // A thousand and more, or one and a bit: nothing tells.
+    QVERIFY(!Money::parse(QStringLiteral("1,234")).has_value());
+    QVERIFY(!Money::parse(QStringLiteral("1.234")).has_value());
     QVERIFY(!Money::parse(QString()).has_value());
 }
 

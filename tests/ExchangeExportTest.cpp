@@ -245,7 +245,7 @@ void ExchangeExportTest::workbookHasDatesAmountsAndAFrozenBoldHeading()
     const int value = int(sheet.headings.indexOf(QStringLiteral("Valor Estimado")));
     const int sex = int(sheet.headings.indexOf(QStringLiteral("Sexo")));
     QCOMPARE(sheet.rows.size(), size_t(5));
-    const QVariantList& first = sheet.rows.front(); // CAN-1
+    const exchange::SheetRow& first = sheet.rows.front(); // CAN-1
     QCOMPARE(first.value(0).toString(), QStringLiteral("CAN-1"));
     QCOMPARE(first.value(birth), QVariant(QDate(2023, 5, 12)));
     QCOMPARE(first.value(value).typeId(), QMetaType::Double);

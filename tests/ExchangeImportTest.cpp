@@ -167,6 +167,14 @@ void ExchangeImportTest::encodings_data()
     utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     QTest::newRow("UTF-16 with its mark") << utf16 << "Á-1" << "UTF-16";
     QTest::newRow("UTF-16 without a mark") << utf16.mid(2) << "" << "não é texto";
+    // Whole words of Cyrillic in their code pages land on Latin-1 letters: refused, not read as "éÁÎ".
+    QTest::newRow("KOI8-R") << QByteArray("Identificacao;Especie;Raca\n\xE9\xD7\xC1\xCE-1;Can\xE1rio;Cria\n") << ""
+                            << "a codificação do ficheiro não pode ser decidida";
+    QTest::newRow("Windows-1251") << QByteArray("Identificacao;Especie;Raca\n\xCF\xE5\xF2\xF0\xEE\xE2;Can\xE1rio;Cria\n")
+                                  << "" << "a codificação do ficheiro não pode ser decidida";
+    QTest::newRow("Windows-1252 with two accents side by side")
+        << QByteArray("Identifica\xE7\xE3o;Esp\xE9" "cie;Ra\xE7" "a\nA\xC7\xC3O-1;Can\xE1rio;Cria\n") << "AÇÃO-1"
+        << "Windows-1252";
     QTest::newRow("a byte no code page has") << QString::fromUtf8(row).toLatin1().replace("1", "\x81") << ""
                                              << "a codificação do ficheiro não foi reconhecida";
 }
@@ -364,7 +372,7 @@ void ExchangeImportTest::allOrNothing()
     QVERIFY(w->findChild<QPushButton*>(QStringLiteral("cmdImportar"))->isEnabled());
     app.openSecond()->execute(QStringLiteral("INSERT INTO Passaros (Identificação, Espécie, Raça) VALUES ('T-3', 'Canário', 'Cria')"));
     w->findChild<QPushButton*>(QStringLiteral("cmdImportar"))->click();
-    QVERIFY2(messages.lastText().startsWith(QStringLiteral("Nada foi importado:")), qPrintable(messages.lastText()));
+    QVERIFY2(messages.lastText().startsWith(QStringLiteral("Nada foi importado: linha 4 (T-3): ")), qPrintable(messages.lastText()));
     QCOMPARE(count(app.db(), QStringLiteral("Passaros")), 1);
     QCOMPARE(app.db()->scalar(QStringLiteral("SELECT COUNT(*) FROM Raca WHERE Raça = 'Gloster'")).toInt(), 0);
 }

@@ -79,7 +79,7 @@ int importBirds(const QStringList& arguments)
         out() << "Codificação: " << sheet.encoding << "\n";
     for (qsizetype i = 0; i < sheet.headings.size(); ++i)
         if (mapping.value(i).isEmpty())
-            out() << "Coluna ignorada: \"" << sheet.headings.at(i) << "\" (não é um campo do Plantel)\n";
+            out() << "Coluna ignorada: \"" << exchange::shortText(sheet.headings.at(i)) << "\" (não é um campo do Plantel)\n";
     const exchange::ImportCheck checked = import.check(sheet, mapping, create);
     for (const QString& problem : checked.problems)
         err() << problem << "\n";

@@ -8,6 +8,10 @@
 #include "exchange/data/FieldCaptions.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +25,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <atomic>
+
 namespace {
 
 const QString Caption = QStringLiteral("Importar Aves");
@@ -28,6 +35,9 @@ const QString Ignored = QStringLiteral("(não importar)");
 const QColor Refused(255, 228, 225);
 // A column of the file that goes nowhere.
 const QColor LeftOut(255, 243, 205);
+constexpr size_t kPageRows = 1000;
+// A check of a few thousand rows ends before anyone would read a progress bar.
+constexpr unsigned long kQuietWait = 300;
 
 QString sampleText(const QVariant& value)
 {
@@ -118,10 +128,19 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     m_import = new QPushButton(QStringLiteral("&Importar"), previewBox);
     m_import->setObjectName(QStringLiteral("cmdImportar"));
     m_import->setEnabled(false);
+    m_previous = new QPushButton(tr("◀ Anterior"), previewBox);
+    m_previous->setObjectName(QStringLiteral("cmdAnterior"));
+    m_next = new QPushButton(tr("Seguinte ▶"), previewBox);
+    m_next->setObjectName(QStringLiteral("cmdSeguinte"));
+    m_page = new QLabel(previewBox);
+    m_page->setObjectName(QStringLiteral("lblPagina"));
     auto* previewLayout = new QVBoxLayout(previewBox);
     previewLayout->addWidget(m_summary);
     previewLayout->addWidget(m_preview, 1);
     auto* importRow = new QHBoxLayout;
+    importRow->addWidget(m_previous);
+    importRow->addWidget(m_page);
+    importRow->addWidget(m_next);
     importRow->addStretch(1);
     importRow->addWidget(m_import);
     previewLayout->addLayout(importRow);
@@ -139,6 +158,9 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     connect(m_create, &QCheckBox::toggled, this, &frmImportarAves::forgetCheck);
     connect(m_verify, &QPushButton::clicked, this, &frmImportarAves::check);
     connect(m_import, &QPushButton::clicked, this, &frmImportarAves::importBirds);
+    connect(m_previous, &QPushButton::clicked, this, [this] { showPage(m_pageShown - 1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { showPage(m_pageShown + 1); });
+    forgetCheck();
     resize(sizeHint());
 }
 
@@ -254,14 +276,62 @@ void frmImportarAves::forgetCheck()
     m_import->setEnabled(false);
     m_preview->setRowCount(0);
     m_summary->clear();
+    m_pageShown = 0;
+    m_page->clear();
+    m_previous->setVisible(false);
+    m_next->setVisible(false);
 }
 
 void frmImportarAves::check()
 {
     if (!m_sheet || !m_importer)
         return;
+    forgetCheck();
+    // A million rows take a while: the check runs on a thread of its own and
+    // the window shows how far it is, with a way to stop it.
+    std::atomic<size_t> done{0};
+    std::atomic_bool cancel{false};
+    const QStringList columns = mapping();
+    const bool create = m_create->isChecked();
+    std::optional<exchange::ImportCheck> result;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        result = m_importer->check(*m_sheet, columns, create, [&](size_t rows) {
+            done = rows;
+            return !cancel;
+        });
+    }));
     WaitCursor wait;
-    m_check = m_importer->check(*m_sheet, mapping(), m_create->isChecked());
+    worker->start();
+    if (!worker->wait(kQuietWait)) {
+        wait.restore();
+        const int total = int(m_sheet->rows.size());
+        QProgressDialog progress(tr("A verificar %1 linhas...").arg(total), tr("Cancelar"), 0, total, this);
+        progress.setObjectName(QStringLiteral("dlgProgresso"));
+        progress.setWindowTitle(Caption);
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(0);
+        progress.setAutoClose(false);
+        progress.setAutoReset(false);
+        QEventLoop loop;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, &progress, [&] { progress.setValue(int(done.load())); });
+        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        connect(&progress, &QProgressDialog::canceled, &loop, [&] {
+            cancel = true;
+            progress.setLabelText(tr("A cancelar..."));
+            progress.setCancelButton(nullptr);
+        });
+        tick.start(100);
+        progress.show();
+        if (!worker->isFinished())
+            loop.exec();
+        worker->wait();
+    }
+    if (!result || result->cancelled) {
+        m_summary->setText(tr("Verificação cancelada: nada foi verificado."));
+        return;
+    }
+    m_check = std::move(result);
     showCheck();
 }
 
@@ -274,45 +344,12 @@ void frmImportarAves::showCheck()
         m_import->setEnabled(false);
         return;
     }
-    // Refused rows first, with their reasons; then the birds that would go in.
-    m_preview->setRowCount(int(c.refused.size() + c.birds.size()));
-    const int idField = int(c.fields.indexOf(QStringLiteral("Identificação")));
-    const int speciesField = int(c.fields.indexOf(QStringLiteral("Espécie")));
-    const int breedField = int(c.fields.indexOf(QStringLiteral("Raça")));
-    int row = 0;
-    for (const exchange::RefusedRow& r : c.refused) {
-        const int sheetRow = [&] {
-            for (size_t i = 0; i < m_sheet->lines.size(); ++i)
-                if (m_sheet->lines[i] == r.line)
-                    return int(i);
-            return -1;
-        }();
-        const auto cell = [&](const QString& field) {
-            const int column = int(c.mapping.indexOf(field));
-            return sheetRow >= 0 && column >= 0 ? sampleText(m_sheet->rows[size_t(sheetRow)].value(column)) : QString();
-        };
-        const QStringList texts{QString::number(r.line), r.identification, cell(QStringLiteral("Espécie")),
-                                cell(QStringLiteral("Raça")), QStringLiteral("Recusada: ") + r.reasons.join(QStringLiteral("; "))};
-        for (int col = 0; col < texts.size(); ++col) {
-            QTableWidgetItem* i = item(texts.at(col));
-            i->setBackground(Refused);
-            m_preview->setItem(row, col, i);
-        }
-        ++row;
-    }
-    for (size_t b = 0; b < c.birds.size(); ++b) {
-        const QVariantList& bird = c.birds[b];
-        m_preview->setItem(row, 0, item(QString::number(c.birdLines[b])));
-        m_preview->setItem(row, 1, item(bird.value(idField).toString()));
-        m_preview->setItem(row, 2, item(bird.value(speciesField).toString()));
-        m_preview->setItem(row, 3, item(bird.value(breedField).toString()));
-        m_preview->setItem(row, 4, item(QStringLiteral("Aceite")));
-        ++row;
-    }
     QString summary = QStringLiteral("%1 linhas: %2 aceites, %3 recusadas.")
                           .arg(c.rowsRead)
                           .arg(c.birds.size())
                           .arg(c.refused.size());
+    if (!m_sheet->encoding.isEmpty())
+        summary += QLatin1Char(' ') + tr("Texto lido em %1.").arg(m_sheet->encoding);
     if (!c.newSpecies.isEmpty())
         summary += QStringLiteral(" Espécies a criar: %1.").arg(c.newSpecies.join(QStringLiteral(", ")));
     if (!c.newBreeds.empty()) {
@@ -328,6 +365,66 @@ void frmImportarAves::showCheck()
                                   "nada é importado enquanto houver linhas recusadas.");
     m_summary->setText(summary);
     m_import->setEnabled(c.canImport());
+    showPage(0);
+}
+
+// Refused rows first, with their reasons; then the birds that would go in;
+// a page at a time, which is all a person reads of a million.
+void frmImportarAves::showPage(int page)
+{
+    if (!m_check || !m_check->problems.isEmpty())
+        return;
+    const exchange::ImportCheck& c = *m_check;
+    const size_t total = c.refused.size() + c.birds.size();
+    const int pages = int(std::max<size_t>(1, (total + kPageRows - 1) / kPageRows));
+    m_pageShown = std::clamp(page, 0, pages - 1);
+    const size_t first = size_t(m_pageShown) * kPageRows;
+    const size_t last = std::min(total, first + kPageRows);
+    m_preview->setRowCount(0);
+    m_preview->setRowCount(int(last - first));
+    const int idField = int(c.fields.indexOf(QStringLiteral("Identificação")));
+    const int speciesField = int(c.fields.indexOf(QStringLiteral("Espécie")));
+    const int breedField = int(c.fields.indexOf(QStringLiteral("Raça")));
+    const int speciesColumn = int(c.mapping.indexOf(QStringLiteral("Espécie")));
+    const int breedColumn = int(c.mapping.indexOf(QStringLiteral("Raça")));
+    int row = 0;
+    for (size_t i = first; i < last; ++i, ++row) {
+        if (i < c.refused.size()) {
+            const exchange::RefusedRow& r = c.refused[i];
+            const auto cell = [&](int column) {
+                return column >= 0 && r.row < m_sheet->rows.size()
+                           ? exchange::shortText(sampleText(m_sheet->rows[r.row].value(column)))
+                           : QString();
+            };
+            const QStringList texts{QString::number(r.line), r.identification, cell(speciesColumn), cell(breedColumn),
+                                    QStringLiteral("Recusada: ") + r.reasons.join(QStringLiteral("; "))};
+            for (int col = 0; col < texts.size(); ++col) {
+                QTableWidgetItem* text = item(texts.at(col));
+                text->setBackground(Refused);
+                m_preview->setItem(row, col, text);
+            }
+        } else {
+            const size_t b = i - c.refused.size();
+            const QVariantList& bird = c.birds[b];
+            m_preview->setItem(row, 0, item(QString::number(c.birdLines[b])));
+            m_preview->setItem(row, 1, item(bird.value(idField).toString()));
+            m_preview->setItem(row, 2, item(bird.value(speciesField).toString()));
+            m_preview->setItem(row, 3, item(bird.value(breedField).toString()));
+            m_preview->setItem(row, 4, item(QStringLiteral("Aceite")));
+        }
+    }
+    const bool paged = pages > 1;
+    m_previous->setVisible(paged);
+    m_next->setVisible(paged);
+    m_previous->setEnabled(m_pageShown > 0);
+    m_next->setEnabled(m_pageShown + 1 < pages);
+    m_page->setText(paged ? tr("Linhas %1 a %2 de %3 (página %4 de %5)")
+                                .arg(first + 1)
+                                .arg(last)
+                                .arg(total)
+                                .arg(m_pageShown + 1)
+                                .arg(pages)
+                          : QString());
 }
 
 void frmImportarAves::importBirds()

@@ -17,7 +17,8 @@ class QTableWidget;
 // "Importar aves…": birds taken into the stock from a CSV file or an Excel
 // workbook. The file's columns are matched to the stock's fields by their
 // headings, and the user can change the match; "Verificar" checks every row
-// and shows each refused one with the reasons; "Importar" writes the birds,
+// (on a thread of its own, with its progress and "Cancelar") and lists each
+// refused one with the reasons, a page at a time; "Importar" writes the birds,
 // all in one unit of work, only when no row is refused.
 class frmImportarAves : public MdiChild {
     Q_OBJECT
@@ -38,6 +39,7 @@ private:
     void showLeftOut();
     void check();
     void showCheck();
+    void showPage(int page);
     void importBirds();
     void forgetCheck();
 
@@ -50,6 +52,10 @@ private:
     QLabel* m_summary;
     QTableWidget* m_preview;
     QPushButton* m_import;
+    QPushButton* m_previous;
+    QPushButton* m_next;
+    QLabel* m_page;
+    int m_pageShown = 0;
     std::optional<exchange::Sheet> m_sheet;
     std::unique_ptr<exchange::BirdImport> m_importer;
     std::optional<exchange::ImportCheck> m_check;

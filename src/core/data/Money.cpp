@@ -1,30 +1,28 @@
 #include "core/data/Money.h"
 
+#include "core/data/NumberText.h"
+
 #include <cmath>
 
+// What reads two ways ("1,234": a thousand and more, or one and a bit) is
+// refused, and digits of other scripts read as theirs (see NumberText).
 std::optional<Money> Money::parse(const QString& text)
 {
     QString t = text;
-    t.remove(QChar(0x20AC)).remove(QLatin1Char(' ')).remove(QChar(0x00A0));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty())
+    t.remove(QChar(0x20AC));
+    const std::optional<QString> number = NumberText::plain(t);
+    if (!number)
         return std::nullopt;
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        negative = t.startsWith(QLatin1Char('-'));
+    t = *number;
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative)
         t.remove(0, 1);
-    }
     const qsizetype dot = t.indexOf(QLatin1Char('.'));
     const QString whole = dot < 0 ? t : t.left(dot);
     QString frac = dot < 0 ? QString() : t.mid(dot + 1);
-    if (whole.isEmpty() && frac.isEmpty())
-        return std::nullopt;
-    for (QChar c : whole + frac)
-        if (!c.isDigit())
-            return std::nullopt;
     if (whole.size() > 15)
         return std::nullopt;
-    qint64 cents = whole.isEmpty() ? 0 : whole.toLongLong() * 100;
+    qint64 cents = whole.toLongLong() * 100;
     // Round half away from zero on the third decimal.
     const int third = frac.size() > 2 ? frac.at(2).digitValue() : 0;
     frac = frac.left(2).leftJustified(2, QLatin1Char('0'));
@@ -51,6 +49,9 @@ std::optional<Money> Money::fromVariant(const QVariant& value)
         return fromCents(value.toLongLong() * 100);
     case QMetaType::Double:
     case QMetaType::Float:
+        // Infinity, NaN and amounts past fifteen whole digits hold no count of cents.
+        if (!std::isfinite(value.toDouble()) || std::abs(value.toDouble()) >= 1e15)
+            return std::nullopt;
         return fromDouble(value.toDouble());
     case QMetaType::QString:
         return parse(value.toString());

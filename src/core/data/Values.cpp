@@ -1,9 +1,11 @@
 #include "core/data/Values.h"
 
 #include "core/data/Money.h"
+#include "core/data/NumberText.h"
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace db {
@@ -222,8 +224,14 @@ bool coerceToKind(const QVariant& in, ValueKind kind, QVariant& out)
     }
     case ValueKind::Integer: {
         bool ok = false;
-        const qlonglong v = in.typeId() == QMetaType::QString ? in.toString().trimmed().toLongLong(&ok)
-                                                               : in.toLongLong(&ok);
+        qlonglong v = 0;
+        if (in.typeId() == QMetaType::QString) {
+            const std::optional<QString> plain = NumberText::plain(in.toString());
+            if (plain)
+                v = plain->toLongLong(&ok); // a fraction is no whole number
+        } else {
+            v = in.toLongLong(&ok);
+        }
         if (!ok)
             return false;
         out = v;
@@ -231,9 +239,15 @@ bool coerceToKind(const QVariant& in, ValueKind kind, QVariant& out)
     }
     case ValueKind::Real: {
         bool ok = false;
-        QString t = in.toString().trimmed();
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        const double v = in.typeId() == QMetaType::QString ? t.toDouble(&ok) : in.toDouble(&ok);
+        double v = 0;
+        if (in.typeId() == QMetaType::QString) {
+            const std::optional<double> number = NumberText::toDouble(in.toString());
+            ok = number.has_value();
+            v = number.value_or(0);
+        } else {
+            v = in.toDouble(&ok);
+            ok = ok && std::isfinite(v);
+        }
         if (!ok)
             return false;
         out = v;

@@ -3,11 +3,15 @@
 #include "core/data/DbError.h"
 #include "core/data/Identity.h"
 #include "core/data/Money.h"
+#include "core/data/NumberText.h"
 #include "core/data/Statement.h"
 #include "core/data/UnitOfWork.h"
 #include "exchange/data/HeadingMatch.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+
+#include <cmath>
 
 namespace exchange {
 
@@ -17,6 +21,13 @@ const QString IdField = QStringLiteral("Identificação");
 const QString SpeciesField = QStringLiteral("Espécie");
 const QString BreedField = QStringLiteral("Raça");
 const QString CriaBreed = QStringLiteral("Cria");
+const QString RingField = QStringLiteral("Anilha");
+
+// Messages new to this file go through the translations.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("exchange", text);
+}
 
 // The stock's coded fields and the tables whose codes and names they take.
 struct CodeTable {
@@ -48,9 +59,42 @@ QString cellText(const QVariant& cell)
         return cell.toDate().toString(QStringLiteral("yyyy/MM/dd"));
     case QMetaType::Bool:
         return cell.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
-    default:
-        return cell.toString().trimmed();
+    default: {
+        // A byte-order mark left inside a field by a careless join of files.
+        QString text = cell.toString();
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
     }
+    }
+}
+
+// The first character nobody sees or types on purpose (a control, a
+// zero-width or direction mark, a private or unassigned one), or 0.
+char32_t invisibleIn(const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return c;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+QString invisibleReason(const QString& what, char32_t c)
+{
+    return tr("%1 tem um carácter invisível ou de controlo (U+%2)")
+        .arg(what)
+        .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
 QDate parseDate(const QString& text)
@@ -100,6 +144,9 @@ BirdImport::BirdImport(const db::ConnectionPtr& connection)
         // A code is taken before a name that reads the same.
         for (const QVariantList& r : rows)
             lookup.codes.insert(HeadingMatch::normalized(r.value(0).toString()), r.value(0).toString());
+        lookup.exact = lookup.field == QLatin1String("Gaiola");
+        for (const QVariantList& r : rows)
+            lookup.entries.emplace_back(r.value(0).toString(), r.value(1).toString());
         for (FieldInfo& f : m_fields)
             if (f.name == lookup.field)
                 f.lookup = int(m_lookups.size());
@@ -132,18 +179,65 @@ QStringList BirdImport::matchHeadings(const QStringList& headings) const
     return out;
 }
 
+namespace {
+
+// The code a text names: a code as written, a name as written, then the same
+// without regard to case; two at one step are ambiguous.
+bool matchExactly(const std::vector<std::pair<QString, QString>>& entries, const QString& text, QString& code,
+                  QStringList& candidates)
+{
+    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (const bool byName : {false, true}) {
+            candidates.clear();
+            for (const auto& [c, name] : entries) {
+                const QString& key = byName ? name : c;
+                const bool same = cs == Qt::CaseSensitive ? key == text : key.toCaseFolded() == text.toCaseFolded();
+                if (same && !candidates.contains(c))
+                    candidates << c;
+            }
+            if (candidates.size() == 1) {
+                code = candidates.front();
+                return true;
+            }
+            if (candidates.size() > 1)
+                return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool BirdImport::convert(const FieldInfo& field, const QVariant& cell, QVariant& value, QString& reason) const
 {
-    const QString text = cellText(cell);
+    const QString written = cellText(cell);
+    const QString text = written.trimmed();
     if (text.isEmpty()) {
         value = QVariant();
         return true;
     }
     if (field.lookup >= 0) {
         const Lookup& lookup = m_lookups[size_t(field.lookup)];
+        if (const char32_t c = invisibleIn(written)) {
+            reason = invisibleReason(field.name, c);
+            return false;
+        }
+        if (lookup.exact) {
+            QString code;
+            QStringList candidates;
+            if (matchExactly(lookup.entries, text, code, candidates)) {
+                value = code;
+                return true;
+            }
+            reason = candidates.isEmpty()
+                         ? QStringLiteral("%1 desconhecido: \"%2\"").arg(field.name, shortText(text))
+                         : tr("%1 ambíguo: \"%2\" pode ser %3")
+                               .arg(field.name, shortText(text), candidates.join(QStringLiteral(" ou ")));
+            return false;
+        }
         const auto it = lookup.codes.constFind(HeadingMatch::normalized(text));
         if (it == lookup.codes.constEnd()) {
-            reason = QStringLiteral("%1 desconhecido: \"%2\"").arg(field.name, text);
+            reason = QStringLiteral("%1 desconhecido: \"%2\"").arg(field.name, shortText(text));
             return false;
         }
         value = *it;
@@ -154,18 +248,18 @@ bool BirdImport::convert(const FieldInfo& field, const QVariant& cell, QVariant&
         const QDate d = cell.typeId() == QMetaType::QDate ? cell.toDate() : parseDate(text);
         if (!d.isValid()) {
             reason = QStringLiteral("data inválida em %1: \"%2\" (escreva aaaa/mm/dd, dd/mm/aaaa ou aaaa-mm-dd)")
-                         .arg(field.name, text);
+                         .arg(field.name, shortText(text));
             return false;
         }
         value = d;
         return true;
     }
     case db::ValueKind::Money: {
-        const std::optional<Money> m = cell.typeId() == QMetaType::Double ? std::optional(Money::fromDouble(cell.toDouble()))
-                                                                          : Money::parse(text);
+        const std::optional<Money> m = Money::fromVariant(cell.typeId() == QMetaType::Double ? cell : QVariant(text));
         if (!m) {
-            reason = QStringLiteral("valor inválido em %1: \"%2\" (escreva um valor em euros, por exemplo 12.50)")
-                         .arg(field.name, text);
+            reason = tr("valor inválido em %1: \"%2\" (escreva um valor em euros, por exemplo 12.50 ou "
+                                    "1234,50; \"1,234\" e \"1.234\" podem ler-se de duas maneiras)")
+                         .arg(field.name, shortText(text));
             return false;
         }
         value = QVariant::fromValue(*m);
@@ -173,31 +267,39 @@ bool BirdImport::convert(const FieldInfo& field, const QVariant& cell, QVariant&
     }
     case db::ValueKind::Real:
     case db::ValueKind::Integer: {
-        bool ok = cell.typeId() == QMetaType::Double;
-        double number = cell.toDouble();
-        if (!ok) {
-            QString t = text;
-            t.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
-            number = t.toDouble(&ok);
-        }
-        if (!ok) {
-            reason = QStringLiteral("número inválido em %1: \"%2\"").arg(field.name, text);
+        const std::optional<double> number =
+            cell.typeId() == QMetaType::Double ? std::optional(cell.toDouble()) : NumberText::toDouble(text);
+        // A whole number beyond 2^53 is no longer exact as a double.
+        const double limit = field.type.kind == db::ValueKind::Integer ? 9007199254740992.0 : 1e300;
+        if (!number || !std::isfinite(*number) || std::abs(*number) > limit) {
+            reason = tr("número inválido em %1: \"%2\" (\"1,234\" e \"1.234\" podem ler-se de duas maneiras)")
+                         .arg(field.name, shortText(text));
             return false;
         }
-        value = field.type.kind == db::ValueKind::Integer ? QVariant(qint64(qRound64(number))) : QVariant(number);
+        value = field.type.kind == db::ValueKind::Integer ? QVariant(qint64(qRound64(*number))) : QVariant(*number);
         return true;
     }
     default:
-        if (field.type.size > 0 && text.size() > field.type.size) {
-            reason = QStringLiteral("%1 tem %2 caracteres e o campo só aceita %3").arg(field.name).arg(text.size()).arg(field.type.size);
+        if (field.name == RingField) {
+            if (const char32_t c = invisibleIn(written)) {
+                reason = invisibleReason(field.name, c);
+                return false;
+            }
+        }
+        if (field.type.size > 0 && written.size() > field.type.size) {
+            reason = QStringLiteral("%1 tem %2 caracteres e o campo só aceita %3")
+                         .arg(field.name)
+                         .arg(written.size())
+                         .arg(field.type.size);
             return false;
         }
-        value = text;
+        value = written;
         return true;
     }
 }
 
-ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bool createMissing) const
+ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bool createMissing,
+                              const std::function<bool(size_t)>& goOn) const
 {
     ImportCheck out;
     out.mapping = mapping;
@@ -210,10 +312,10 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
         if (field.isEmpty())
             continue;
         if (!m_fieldNames.contains(field)) {
-            out.problems << QStringLiteral("A coluna \"%1\" não pode preencher o campo \"%2\".").arg(sheet.headings.at(i), field);
+            out.problems << QStringLiteral("A coluna \"%1\" não pode preencher o campo \"%2\".").arg(shortText(sheet.headings.at(i)), field);
         } else if (columnOf.contains(field)) {
             out.problems << QStringLiteral("As colunas \"%1\" e \"%2\" preenchem ambas o campo \"%3\".")
-                                .arg(sheet.headings.at(columnOf.value(field)), sheet.headings.at(i), field);
+                                .arg(shortText(sheet.headings.at(columnOf.value(field))), shortText(sheet.headings.at(i)), field);
         } else {
             columnOf.insert(field, int(i));
         }
@@ -235,21 +337,28 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
     QHash<QString, QString> speciesToCreate; // normalized -> as written
     QSet<QString> breedsToCreate;            // normalized species + '|' + normalized breed
     for (size_t r = 0; r < sheet.rows.size(); ++r) {
-        const QVariantList& cells = sheet.rows[r];
+        if (goOn && r % 4096 == 0 && !goOn(r)) {
+            out.cancelled = true;
+            return out;
+        }
+        const SheetRow& cells = sheet.rows[r];
         const int line = r < sheet.lines.size() ? sheet.lines[r] : int(r) + 2;
         const auto cellOf = [&](const QString& field) {
             const int c = columnOf.value(field, -1);
-            return c >= 0 && c < cells.size() ? cells.at(c) : QVariant();
+            return c >= 0 ? cells.value(c) : QVariant();
         };
         RefusedRow refusal;
         refusal.line = line;
+        refusal.row = r;
         QVariantList values;
         values.reserve(qsizetype(written.size()));
 
         const QString id = cellText(cellOf(IdField));
-        refusal.identification = id;
-        if (id.isEmpty()) {
+        refusal.identification = shortText(id);
+        if (id.trimmed().isEmpty()) {
             refusal.reasons << QStringLiteral("falta a identificação");
+        } else if (const char32_t c = invisibleIn(id)) {
+            refusal.reasons << invisibleReason(tr("a identificação"), c);
         } else {
             const QString key = fold(id);
             if (m_stock.contains(key))
@@ -262,8 +371,11 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
                 seen.insert(key, line);
         }
 
-        QString species = cellText(cellOf(SpeciesField));
-        QString breed = cellText(cellOf(BreedField));
+        QString species = cellText(cellOf(SpeciesField)).trimmed();
+        QString breed = cellText(cellOf(BreedField)).trimmed();
+        for (const auto& [name, text] : {std::pair{SpeciesField, species}, std::pair{BreedField, breed}})
+            if (const char32_t c = invisibleIn(text))
+                refusal.reasons << invisibleReason(name, c);
         const QString speciesKey = HeadingMatch::normalized(species);
         const QString breedKey = HeadingMatch::normalized(breed);
         bool speciesKnown = false;
@@ -279,7 +391,7 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
             }
             species = speciesToCreate.value(speciesKey);
         } else {
-            refusal.reasons << QStringLiteral("espécie desconhecida: \"%1\"").arg(species);
+            refusal.reasons << QStringLiteral("espécie desconhecida: \"%1\"").arg(shortText(species));
         }
         if (breed.isEmpty()) {
             refusal.reasons << QStringLiteral("falta a raça");
@@ -296,7 +408,7 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
                     out.newBreeds.emplace_back(species, breed);
                 }
             } else if (speciesKnown) {
-                refusal.reasons << QStringLiteral("raça desconhecida na espécie %1: \"%2\"").arg(species, breed);
+                refusal.reasons << QStringLiteral("raça desconhecida na espécie %1: \"%2\"").arg(species, shortText(breed));
             }
         }
 
@@ -340,13 +452,26 @@ int BirdImport::write(const ImportCheck& checked) const
     if (!checked.canImport())
         throw db::Error(QStringLiteral("há linhas recusadas: nada foi importado"));
     db::UnitOfWork work(m_connection);
+    // Whatever the database refuses is said with what it was refusing.
+    const auto naming = [](const QString& what, const auto& write) {
+        try {
+            write();
+        } catch (const db::Error& e) {
+            throw db::Error(tr("%1: %2").arg(what, e.description()));
+        }
+    };
     for (const QString& species : checked.newSpecies) {
-        m_connection->execute(QStringLiteral("INSERT INTO Especies (Nome, Prefixo) VALUES (?, ?)"),
-                              {species, prefixFor(species)});
-        m_connection->execute(QStringLiteral("INSERT INTO Raca ([Espécie], [Raça]) VALUES (?, ?)"), {species, CriaBreed});
+        naming(tr("a espécie \"%1\"").arg(shortText(species)), [&] {
+            m_connection->execute(QStringLiteral("INSERT INTO Especies (Nome, Prefixo) VALUES (?, ?)"),
+                                  {species, prefixFor(species)});
+            m_connection->execute(QStringLiteral("INSERT INTO Raca ([Espécie], [Raça]) VALUES (?, ?)"),
+                                  {species, CriaBreed});
+        });
     }
     for (const auto& [species, breed] : checked.newBreeds)
-        m_connection->execute(QStringLiteral("INSERT INTO Raca ([Espécie], [Raça]) VALUES (?, ?)"), {species, breed});
+        naming(tr("a raça \"%1\" da espécie %2").arg(shortText(breed), shortText(species)), [&] {
+            m_connection->execute(QStringLiteral("INSERT INTO Raca ([Espécie], [Raça]) VALUES (?, ?)"), {species, breed});
+        });
     QStringList columns, marks;
     for (const QString& f : checked.fields) {
         columns << quoted(f);
@@ -354,10 +479,15 @@ int BirdImport::write(const ImportCheck& checked) const
     }
     db::Statement insert = m_connection->prepare(QStringLiteral("INSERT INTO Passaros (%1) VALUES (%2)")
                                                      .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-    for (const QVariantList& bird : checked.birds) {
-        insert.reset();
-        insert.bindAll(bird);
-        insert.exec();
+    const qsizetype idColumn = checked.fields.indexOf(IdField);
+    for (size_t b = 0; b < checked.birds.size(); ++b) {
+        const QVariantList& bird = checked.birds[b];
+        const int line = b < checked.birdLines.size() ? checked.birdLines[b] : int(b) + 2;
+        naming(tr("linha %1 (%2)").arg(line).arg(shortText(bird.value(idColumn).toString())), [&] {
+            insert.reset();
+            insert.bindAll(bird);
+            insert.exec();
+        });
     }
     work.commit();
     return int(checked.birds.size());

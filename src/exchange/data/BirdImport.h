@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <vector>
 
 // Birds taken into the stock from a spreadsheet. The file's columns are
@@ -18,6 +19,7 @@ namespace exchange {
 
 struct RefusedRow {
     int line = 0;             // as a spreadsheet numbers it (the heading row is 1)
+    size_t row = 0;           // its place in the sheet's rows
     QString identification;
     QStringList reasons;
 };
@@ -38,8 +40,11 @@ struct ImportCheck {
     QStringList newSpecies;
     std::vector<std::pair<QString, QString>> newBreeds;
 
-    // Whether the birds can be written: no problem, no refused row, one bird at least.
-    bool canImport() const { return problems.isEmpty() && refused.empty() && !birds.empty(); }
+    // The check was stopped before its end: what it holds is not the whole file.
+    bool cancelled = false;
+
+    // Whether the birds can be written: a whole check, no problem, no refused row, one bird at least.
+    bool canImport() const { return !cancelled && problems.isEmpty() && refused.empty() && !birds.empty(); }
 };
 
 class BirdImport {
@@ -56,7 +61,11 @@ public:
     // Checks every row of the sheet, with the columns filling the fields the
     // mapping gives (one entry per heading; empty: the column is left out).
     // With createMissing, unknown species and breeds are to be created.
-    ImportCheck check(const Sheet& sheet, const QStringList& mapping, bool createMissing) const;
+    // goOn, when given, is told now and then how many rows are checked; the
+    // check stops (cancelled) when it answers false. It reads only what the
+    // constructor read, so it may run on a thread of its own.
+    ImportCheck check(const Sheet& sheet, const QStringList& mapping, bool createMissing,
+                      const std::function<bool(size_t)>& goOn = {}) const;
 
     // Writes the checked birds (and the species and breeds to create) in one
     // unit of work: all of them or, when anything fails, none. Returns the
@@ -72,6 +81,10 @@ private:
     struct Lookup {
         QString field;
         QHash<QString, QString> codes; // normalized code or name -> code
+        // Matched as written, then without regard to case, never more
+        // loosely: cages "A-1" and "A1" are two cages.
+        bool exact = false;
+        std::vector<std::pair<QString, QString>> entries; // code, name
     };
 
     bool convert(const FieldInfo& field, const QVariant& cell, QVariant& value, QString& reason) const;

@@ -141,9 +141,17 @@ public:
             std::replace(m_out.begin() + at, m_out.end(), '.', decimal);
     }
 
-    // Quoted when it holds the separator, a quote or a line break; quotes doubled.
+    // Quoted when it holds the separator, a quote or a line break; quotes
+    // doubled. A text a spreadsheet would run as a formula ("=1+1", "@SUM(…)",
+    // "-2+3") goes with an apostrophe before it, which makes it a text there
+    // and which the import takes off again; so does one that already starts
+    // with apostrophes before such a sign, for the round trip to be exact.
     void field(QByteArrayView text, char separator)
     {
+        qsizetype apostrophes = 0;
+        while (apostrophes < text.size() && text[apostrophes] == '\'')
+            ++apostrophes;
+        const bool guard = apostrophes < text.size() && QByteArrayView("=+-@\t\r").contains(text[apostrophes]);
         bool quote = false;
         for (char c : text) {
             if (c == separator || c == '"' || c == '\n' || c == '\r') {
@@ -151,11 +159,14 @@ public:
                 break;
             }
         }
+        if (quote)
+            m_out += '"';
+        if (guard)
+            m_out += '\'';
         if (!quote) {
             m_out.append(text);
             return;
         }
-        m_out += '"';
         for (char c : text) {
             if (c == '"')
                 m_out += '"';

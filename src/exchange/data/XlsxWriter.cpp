@@ -2,12 +2,14 @@
 
 #include "core/data/DbError.h"
 #include "core/data/Money.h"
+#include "exchange/data/SheetReader.h"
 
 #include <QFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <memory>
 
@@ -15,7 +17,6 @@ namespace exchange {
 
 namespace {
 
-constexpr qsizetype kMaxCellText = 32767; // Excel's limit for the text of one cell
 constexpr size_t kRowBuffer = 1 << 20;
 
 [[noreturn]] void fail(const QString& path, lxw_error error)
@@ -37,6 +38,31 @@ double widthFor(const Column& column)
     default: break;
     }
     return std::max(body, std::min(40.0, column.heading.size() * 1.1 + 2));
+}
+
+// The library writes a character XML cannot hold as _xHHHH_, as the format
+// has it; a text that holds such a sequence itself has its underscore
+// written as _x005F_ so that it reads back as it was.
+bool looksEscaped(QByteArrayView text, qsizetype i)
+{
+    if (i + 6 >= text.size() || text[i] != '_' || text[i + 1] != 'x' || text[i + 6] != '_')
+        return false;
+    for (qsizetype k = i + 2; k < i + 6; ++k)
+        if (!std::isxdigit(uchar(text[k])))
+            return false;
+    return true;
+}
+
+QByteArray escapedUnderscores(QByteArrayView text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (looksEscaped(text, i))
+            out += "_x005F";
+        out += text[i];
+    }
+    return out;
 }
 
 // Frees the workbook when a write fails half-way; a closed one is left alone.
@@ -160,7 +186,12 @@ qint64 writeXlsx(RowSource& source, const QString& path, const QString& sheetNam
                     }
                     f = wrapped;
                 }
-                e = worksheet_write_string(sheet, r, col, v.text.data(), f);
+                if (v.text.contains("_x")) {
+                    const QByteArray escaped = escapedUnderscores(v.text);
+                    e = worksheet_write_string(sheet, r, col, escaped.constData(), f);
+                } else {
+                    e = worksheet_write_string(sheet, r, col, v.text.data(), f);
+                }
             }
             }
             if (e != LXW_NO_ERROR)
