@@ -103,6 +103,7 @@ QByteArray birdRow(int line, const QByteArray& id, const QByteArray& extra = {})
 // proportion to its size fails here rather than on the machine.
 AdminRun importBounded(const QString& database, const QString& file)
 {
+    const ProgramLetsGo aside;
     const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
     if (prlimit.isEmpty())
         return runAdmin({QStringLiteral("import-birds"), database, file});
@@ -280,7 +281,7 @@ void ExchangeHostileInputTest::formulasWrittenAsText()
         QVERIFY2(line.contains(excel ? QStringLiteral(";-2,50;") : QStringLiteral(",-2.50,")), qPrintable(line));
 
         app.db()->execute(QStringLiteral("DELETE FROM Passaros"));
-        const AdminRun run = runAdmin({QStringLiteral("import-birds"), app.databasePath(), path});
+        const AdminRun run = runAdminWhileProgramLetsGo({QStringLiteral("import-birds"), app.databasePath(), path});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         const auto rows = app.db()->rows(QStringLiteral("SELECT Identificação, Saude_Obs, [Valor Estimado] FROM Passaros"));
         QCOMPARE(rows.size(), size_t(1));
@@ -362,7 +363,7 @@ void ExchangeHostileInputTest::numbersOnImport()
                               + "</row>";
         path = writeWorkbook(dir, QStringLiteral("aves.xlsx"), {{"xl/worksheets/sheet1.xml", sheetXml(rows)}, {"xl/styles.xml", styles}});
     }
-    const AdminRun run = runAdmin({QStringLiteral("import-birds"), app.databasePath(), path});
+    const AdminRun run = runAdminWhileProgramLetsGo({QStringLiteral("import-birds"), app.databasePath(), path});
     if (!stored.isValid()) {
         QCOMPARE(run.exitCode, 3);
         QVERIFY2(run.err.contains(QStringLiteral("Linha 2 (N-1): ") + reason), qPrintable(run.err));
@@ -437,7 +438,7 @@ void ExchangeHostileInputTest::cagesMatchedExactly()
     QTemporaryDir dir;
     const QString file = writeFile(dir, QStringLiteral("aves.csv"),
                                    "Identificação;Espécie;Raça;Gaiola\nN-1;Canário;Cria;" + written.toUtf8() + "\n");
-    const AdminRun run = runAdmin({QStringLiteral("import-birds"), app.databasePath(), file});
+    const AdminRun run = runAdminWhileProgramLetsGo({QStringLiteral("import-birds"), app.databasePath(), file});
     if (cage.isEmpty()) {
         QCOMPARE(run.exitCode, 3);
         QVERIFY2(run.err.contains(QStringLiteral("Linha 2 (N-1): ") + reason), qPrintable(run.err));
@@ -486,7 +487,7 @@ void ExchangeHostileInputTest::invisibleCharacters()
                                    ("Identificação;Anilha;Sexo;Espécie;Raça\nOK-1;R0;F;Canário;Cria\n" + identification
                                     + QLatin1Char(';') + ring + QLatin1Char(';') + sex + ";Canário;Cria\n")
                                        .toUtf8());
-    const AdminRun run = runAdmin({QStringLiteral("import-birds"), app.databasePath(), file});
+    const AdminRun run = runAdminWhileProgramLetsGo({QStringLiteral("import-birds"), app.databasePath(), file});
     if (stored.isEmpty()) {
         QCOMPARE(run.exitCode, 3);
         QVERIFY2(run.err.contains(QStringLiteral("Linha 3")) && run.err.contains(reason), qPrintable(run.err));
@@ -525,7 +526,7 @@ void ExchangeHostileInputTest::textsComeBackAsTheyWere()
                  .exitCode,
              0);
     app.db()->execute(QStringLiteral("DELETE FROM Passaros"));
-    const AdminRun run = runAdmin({QStringLiteral("import-birds"), app.databasePath(), path});
+    const AdminRun run = runAdminWhileProgramLetsGo({QStringLiteral("import-birds"), app.databasePath(), path});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     n = 0;
     for (const QString& text : texts)

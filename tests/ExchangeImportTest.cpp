@@ -42,16 +42,6 @@ int count(const db::ConnectionPtr& c, const QString& table)
     return c->scalar(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table)).toInt();
 }
 
-// The tool writes a database only while the program does not hold it: the
-// shared connection lets go for the run and takes the database again after.
-AdminRun importWithProgramClosed(const QStringList& args)
-{
-    const db::ConnectionInfo info = DbConnection::info();
-    DbConnection::Close();
-    const AdminRun run = runAdmin(args);
-    DbConnection::Open(info);
-    return run;
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -119,7 +109,7 @@ void ExchangeImportTest::badRowsRefusedAndNothingWritten()
     QTemporaryDir dir;
     const QString file = writeFile(dir, QStringLiteral("aves.csv"), Heading + "NEW-1;R1;Canário;Cria;M;N;;;\n" + row + "\n");
     const int before = count(app.db(), QStringLiteral("Passaros"));
-    const AdminRun run = importWithProgramClosed({QStringLiteral("import-birds"), app.databasePath(), file});
+    const AdminRun run = runAdminWhileProgramLetsGo({QStringLiteral("import-birds"), app.databasePath(), file});
     QCOMPARE(run.exitCode, 3);
     QVERIFY2(run.err.contains(QStringLiteral("Linha 3")) && run.err.contains(reason), qPrintable(run.err));
     QVERIFY2(!run.err.contains(QStringLiteral("Linha 2")), qPrintable(run.err));
@@ -136,7 +126,7 @@ void ExchangeImportTest::goodRowsTakeCodesNamesAndDates()
                                    "N-1,A1,canario,cria,Macho,normal,2024/03/05,\"12,50\",G01\n"
                                    "N-2,A2,Canário,Cria,f,R,05/03/2024,1 234.5 €,Voadeira\n"
                                    "N-3,,CANÁRIO,CRIA,,,2024-03-05,,\n");
-    const AdminRun run = importWithProgramClosed({QStringLiteral("import-birds"), app.databasePath(), file});
+    const AdminRun run = runAdminWhileProgramLetsGo({QStringLiteral("import-birds"), app.databasePath(), file});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(QStringLiteral("Coluna ignorada: \"anel\"")), qPrintable(run.out));
     auto rows = app.db()->rows(QStringLiteral(
@@ -188,7 +178,7 @@ void ExchangeImportTest::encodings()
     AppFixture app;
     QTemporaryDir dir;
     const QString file = writeFile(dir, QStringLiteral("aves.csv"), bytes);
-    const AdminRun run = importWithProgramClosed({QStringLiteral("import-birds"), app.databasePath(), file});
+    const AdminRun run = runAdminWhileProgramLetsGo({QStringLiteral("import-birds"), app.databasePath(), file});
     QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
     if (identification.isEmpty()) {
         QCOMPARE(run.exitCode, 1);

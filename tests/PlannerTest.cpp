@@ -305,7 +305,7 @@ void PlannerTest::rankCouples()
     QCOMPARE(p.column("grdMelhores", 0), QStringList(6, QStringLiteral("A4")));
     QCOMPARE(p.column("grdMelhores", 2).first(), QStringLiteral("GF"));
     QCOMPARE(p.column("grdMelhores", 2).last(), QStringLiteral("B4"));
-    QCOMPARE(p.column("grdMelhores", 4).last(), QStringLiteral("59.38 %"));
+    QCOMPARE(p.column("grdMelhores", 4).last(), QStringLiteral("59.375 %"));
     p.choose("cmbMelhoresMacho", QStringLiteral("(todos os machos)"));
     QCOMPARE(grid->model()->rowCount(), 36);
 

@@ -175,6 +175,23 @@ QString MessageRecorder::lastText() const
     return messages.isEmpty() ? QString() : messages.constLast().text;
 }
 
+ProgramLetsGo::ProgramLetsGo()
+    : m_info(DbConnection::info())
+{
+    DbConnection::Close();
+}
+
+ProgramLetsGo::~ProgramLetsGo()
+{
+    DbConnection::Open(m_info);
+}
+
+AdminRun runAdminWhileProgramLetsGo(const QStringList& args)
+{
+    const ProgramLetsGo aside;
+    return runAdmin(args);
+}
+
 AdminRun runAdmin(const QStringList& args, const passwd* asUser, const QProcessEnvironment& extra)
 {
     QProcess p;

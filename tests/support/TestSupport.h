@@ -89,6 +89,22 @@ struct AdminRun {
 AdminRun runAdmin(const QStringList& args, const passwd* asUser = nullptr,
                   const QProcessEnvironment& extra = QProcessEnvironment());
 
+// The tool writes a database only while the program does not hold it: the
+// shared connection lets go of the database while this lives and takes it again after.
+class ProgramLetsGo {
+public:
+    ProgramLetsGo();
+    ~ProgramLetsGo();
+    ProgramLetsGo(const ProgramLetsGo&) = delete;
+    ProgramLetsGo& operator=(const ProgramLetsGo&) = delete;
+
+private:
+    db::ConnectionInfo m_info;
+};
+
+// runAdmin while the program lets go of the database.
+AdminRun runAdminWhileProgramLetsGo(const QStringList& args);
+
 // Root reads and writes any file whatever its mode, and may write where a
 // user never could: a test of what file modes allow, or of what the tool must
 // never write, runs the tool as "nobody" when it is root. Null when the test
