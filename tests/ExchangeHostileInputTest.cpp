@@ -184,6 +184,12 @@ void ExchangeHostileInputTest::workbookLimits_data()
     QTest::newRow("a cell of 30 MB") << sheetXml(headingRow() + birdRow(2, QByteArray(30 << 20, 'B'))) << QByteArray() << 1
                                      << "um texto de mais de 32767 caracteres";
     // Below the cell's limit, above the field's: refused by the check, quoting only its start.
+    // A row number the format does not allow is counted on from the row before it.
+    QTest::newRow("a row numbered -5")
+        << sheetXml(headingRow()
+                    + "<row r=\"-5\"><c t=\"inlineStr\"><is><t>Y-1</t></is></c><c t=\"inlineStr\"><is><t>Canário</t>"
+                      "</is></c><c t=\"inlineStr\"><is><t>Sem raça</t></is></c></row>")
+        << QByteArray() << 3 << "Linha 2";
     QTest::newRow("a long identification") << sheetXml(headingRow() + birdRow(2, QByteArray(20000, 'C'))) << QByteArray()
                                            << 3 << "a identificação tem 20000 caracteres";
 }
