@@ -34,12 +34,6 @@ using namespace TestSupport;
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A part of a workbook, as its XML text.
 QString workbookPart(const QString& path, const char* part)
 {

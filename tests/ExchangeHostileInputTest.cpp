@@ -37,21 +37,6 @@ using namespace TestSupport;
 
 namespace {
 
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A workbook of the parts given (name, XML), with the workbook part and its relation to sheet1.
 QString writeWorkbook(const QTemporaryDir& dir, const QString& name, const QList<std::pair<QByteArray, QByteArray>>& parts)
 {
@@ -104,7 +89,13 @@ QByteArray birdRow(int line, const QByteArray& id, const QByteArray& extra = {})
 AdminRun importBounded(const QString& database, const QString& file)
 {
     const ProgramLetsGo aside;
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves terabytes of address space at start: under a
+    // bound the tool could not start at all. The ordinary build checks the memory.
+    const QString prlimit;
+#else
     const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+#endif
     if (prlimit.isEmpty())
         return runAdmin({QStringLiteral("import-birds"), database, file});
     QProcess p;

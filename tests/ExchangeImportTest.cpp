@@ -28,26 +28,11 @@ namespace {
 
 const QByteArray Heading = "Identificação;Anilha;Espécie;Raça;Sexo;Estado;Nascimento;Valor Estimado;Gaiola\n";
 
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
-
 int count(const db::ConnectionPtr& c, const QString& table)
 {
     return c->scalar(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table)).toInt();
 }
 
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -358,6 +358,9 @@ void PackageTest::copyrightAndChangelog()
         int libraries = 0;
         for (auto m = needed.globalMatch(linked.out); m.hasNext(); ++libraries) {
             const QString library = m.next().captured(1);
+            // The sanitizer build links the sanitizers' runtimes, which no package ships.
+            if (library.startsWith(QLatin1String("libasan.")) || library.startsWith(QLatin1String("libubsan.")))
+                continue;
             QVERIFY2(copyright.contains(library), qPrintable(library + QStringLiteral(" has no licence in the copyright file")));
         }
         QVERIFY(libraries > 0);

@@ -175,6 +175,21 @@ QString MessageRecorder::lastText() const
     return messages.isEmpty() ? QString() : messages.constLast().text;
 }
 
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 ProgramLetsGo::ProgramLetsGo()
     : m_info(DbConnection::info())
 {

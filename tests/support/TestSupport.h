@@ -89,6 +89,11 @@ struct AdminRun {
 AdminRun runAdmin(const QStringList& args, const passwd* asUser = nullptr,
                   const QProcessEnvironment& extra = QProcessEnvironment());
 
+// A file of the bytes given in the folder; its path.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
+// A file's bytes, or none when it cannot be read.
+QByteArray readFile(const QString& path);
+
 // The tool writes a database only while the program does not hold it: the
 // shared connection lets go of the database while this lives and takes it again after.
 class ProgramLetsGo {
