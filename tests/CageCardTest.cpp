@@ -25,18 +25,31 @@ using namespace TestSupport;
 
 namespace {
 
-// What zbarimg reads on the pages of a PDF: one text per QR code, sorted.
-QStringList decodePdf(const QString& pdf, const QString& folder)
+// The pages of a PDF as pictures in the folder, in page order; empty when
+// they could not be made.
+QStringList rasterPages(const QString& pdf, const QString& folder)
 {
     QProcess raster;
     raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf,
                                               QDir(folder).filePath(QStringLiteral("pagina"))});
     if (!raster.waitForFinished(60000) || raster.exitCode() != 0)
+        return {};
+    QStringList pages;
+    for (const QString& page : QDir(folder).entryList({QStringLiteral("pagina*.png")}, QDir::Files, QDir::Name))
+        pages << QDir(folder).filePath(page);
+    return pages;
+}
+
+// What zbarimg reads on the pages of a PDF: one text per QR code, sorted.
+QStringList decodePdf(const QString& pdf, const QString& folder)
+{
+    const QStringList pages = rasterPages(pdf, folder);
+    if (pages.isEmpty())
         return {QStringLiteral("pdftoppm failed")};
     QStringList texts;
-    for (const QString& page : QDir(folder).entryList({QStringLiteral("pagina*.png")}, QDir::Files, QDir::Name)) {
+    for (const QString& page : pages) {
         QProcess zbar;
-        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--xml"), QStringLiteral("-q"), QDir(folder).filePath(page)});
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--xml"), QStringLiteral("-q"), page});
         zbar.waitForFinished(60000);
         QXmlStreamReader xml(zbar.readAllStandardOutput());
         while (!xml.atEnd()) {
@@ -53,15 +66,13 @@ QStringList decodePdf(const QString& pdf, const QString& folder)
 // character set (its XML output mangles bytes beyond ASCII).
 QStringList decodeOnePerPage(const QString& pdf, const QString& folder)
 {
-    QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf,
-                                              QDir(folder).filePath(QStringLiteral("pagina"))});
-    if (!raster.waitForFinished(60000) || raster.exitCode() != 0)
+    const QStringList pages = rasterPages(pdf, folder);
+    if (pages.isEmpty())
         return {QStringLiteral("pdftoppm failed")};
     QStringList texts;
-    for (const QString& page : QDir(folder).entryList({QStringLiteral("pagina*.png")}, QDir::Files, QDir::Name)) {
+    for (const QString& page : pages) {
         QProcess zbar;
-        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QDir(folder).filePath(page)});
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), page});
         zbar.waitForFinished(60000);
         QString text = QString::fromUtf8(zbar.readAllStandardOutput());
         if (text.endsWith(QLatin1Char('\n')))
