@@ -3,7 +3,7 @@
 // sorting, moving birds between the two tables, deleting and new rows.
 #include "ScreenDriver.h"
 #include "TestSupport.h"
-#include "app/ScreenMenu.h"
+#include "app/MainMenu.h"
 #include "app/frmMDI.h"
 #include "core/grid/GridDropDown.h"
 #include "reports/frmViewer.h"
@@ -263,7 +263,7 @@ void BirdListsTest::menuOpensOneOfEachAndPrintButton()
         QWidget* first = mdi.mdiArea()->activeSubWindow()->widget();
         action->trigger();
         QCOMPARE(mdi.mdiArea()->activeSubWindow()->widget(), first);
-        QCOMPARE(QString::fromLatin1(ScreenMenu::find(item)->className), first->objectName());
+        QCOMPARE(QString::fromLatin1(MainMenu::find(item)->className), first->objectName());
         QTest::mouseClick(first->findChild<QToolButton*>(QStringLiteral("cmdImprimir")), Qt::LeftButton);
         auto* viewer = qobject_cast<frmViewer*>(mdi.FindChild(QStringLiteral("frmViewer")));
         QVERIFY(viewer);

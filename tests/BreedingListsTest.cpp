@@ -7,7 +7,7 @@
 
 #include "breeding/frmCrias.h"
 #include "breeding/frmOvosPostos.h"
-#include "app/ScreenMenu.h"
+#include "app/MainMenu.h"
 #include "app/frmMDI.h"
 #include "reports/frmViewer.h"
 

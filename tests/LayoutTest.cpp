@@ -5,7 +5,7 @@
 // NIDOTECA_SCREENSHOTS=folder the windows are also saved there as PNG files,
 // for a person to look at.
 #include "TestSupport.h"
-#include "app/ScreenMenu.h"
+#include "app/MainMenu.h"
 #include "app/frmAbout.h"
 #include "app/frmMDI.h"
 #include "app/frmOptions.h"
@@ -144,7 +144,7 @@ void LayoutTest::screensOfTheMenu()
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         save(&main, QStringLiteral("frmMDI-%1").arg(size.width()));
         for (QAction* action : main.menuBar()->findChildren<QAction*>()) {
-            const ScreenMenu::Entry* entry = ScreenMenu::find(action->objectName());
+            const MainMenu::Item* entry = MainMenu::find(action->objectName());
             if (!entry || !action->isEnabled())
                 continue;
             action->trigger();

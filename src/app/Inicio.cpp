@@ -14,7 +14,7 @@
 #include "core/data/RegistryFunctions.h"
 #include "core/data/SettingsStore.h"
 #include "core/data/Steps.h"
-#include "app/ScreenTable.h"
+#include "app/RequestHandlers.h"
 #include "app/frmMDI.h"
 #include "app/frmSplash.h"
 #include "core/WaitCursor.h"
@@ -140,7 +140,7 @@ std::optional<int> Main(const QStringList& arguments)
         qCWarning(lcNidoteca, "%s", qUtf8Printable(DbConnection::OpenFailureMessage()));
     step(EnsureDataSource);
     step([] {
-        ScreenTable::connectParts();
+        RequestHandlers::install();
         g_main = new frmMDI;
         g_main->setAttribute(Qt::WA_DeleteOnClose);
         // Without a window manager "maximised" means nothing: fill the screen ourselves.

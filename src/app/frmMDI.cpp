@@ -6,7 +6,7 @@
 #include "core/Notice.h"
 #include "core/Pictures.h"
 #include "core/data/RegionalFormats.h"
-#include "app/ScreenMenu.h"
+#include "app/MainMenu.h"
 #include "app/frmAbout.h"
 #include "app/frmHelp.h"
 #include "app/frmOptions.h"
@@ -77,86 +77,75 @@ frmMDI* frmMDI::instance()
     return g_instance;
 }
 
-QAction* frmMDI::addItem(QWidget* menu, const QString& name, const QString& text, std::function<void()> handler)
-{
-    auto* action = new QAction(text, menu);
-    action->setObjectName(name);
-    menu->addAction(action);
-    if (handler) {
-        connect(action, &QAction::triggered, this, [handler] { handler(); });
-    } else {
-        // A screen item: its window comes from the screen table. An item whose
-        // screen is not built yet is shown disabled rather than doing nothing.
-        action->setEnabled(ScreenMenu::find(name) != nullptr);
-        connect(action, &QAction::triggered, this, [this, name] {
-            if (const ScreenMenu::Entry* entry = ScreenMenu::find(name)) {
-                // Opened from a screen showing a species (the calculator, a gene
-                // table), a screen of one species' rows opens on that species.
-                const QMdiSubWindow* current = m_mdi->currentSubWindow();
-                const QString species = current ? current->widget()->property("species").toString() : QString();
-                MdiChild* child = ShowChild(QString::fromLatin1(entry->className), entry->create);
-                const int shown = child ? child->metaObject()->indexOfProperty("species") : -1;
-                if (shown >= 0 && child->metaObject()->property(shown).isWritable() && !species.isEmpty())
-                    child->setProperty("species", species);
-            }
-        });
-    }
-    return action;
-}
-
 void frmMDI::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
-    addItem(bar, QStringLiteral("mnuInfPessoal"), QStringLiteral("&Informação Pessoal"), nullptr);
+    QHash<QString, QMenu*> menus;
+    for (const MainMenu::Item& item : MainMenu::items()) {
+        using Kind = MainMenu::Item::Kind;
+        QMenu* parent = item.menu ? menus.value(QString::fromUtf8(item.menu)) : nullptr;
+        const QString name = QString::fromUtf8(item.name);
+        const QString caption = QString::fromUtf8(item.caption);
+        if (item.kind == Kind::Menu || item.kind == Kind::HiddenMenu) {
+            QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setVisible(item.kind == Kind::Menu);
+            menus.insert(name, menu);
+            continue;
+        }
+        if (item.kind == Kind::Separator) {
+            parent->addSeparator();
+            continue;
+        }
+        if (!item.name)
+            continue; // a screen other screens open
+        auto* action = new QAction(caption, parent ? static_cast<QObject*>(parent) : bar);
+        action->setObjectName(name);
+        if (parent)
+            parent->addAction(action);
+        else
+            bar->addAction(action);
+        if (item.kind == Kind::Command) {
+            connect(action, &QAction::triggered, this, [this, command = item.command] { run(command); });
+            continue;
+        }
+        const QString className = QString::fromLatin1(item.className);
+        connect(action, &QAction::triggered, this, [this, className] {
+            // Opened from a screen showing a species (the calculator, a gene
+            // table), a screen of one species' rows opens on that species.
+            const QMdiSubWindow* current = m_mdi->currentSubWindow();
+            openScreen(className, current ? current->widget()->property("species").toString() : QString());
+        });
+    }
+}
 
-    QMenu* tabelas = bar->addMenu(QStringLiteral("&Tabelas"));
-    tabelas->setObjectName(QStringLiteral("mnuTabelas"));
-    addItem(tabelas, QStringLiteral("mnuTabGaiolas"), QStringLiteral("&Gaiolas"), nullptr);
-    tabelas->addSeparator();
-    addItem(tabelas, QStringLiteral("mnuCalculadora"), QStringLiteral("&Calculadora genética"), nullptr);
+void frmMDI::run(MainMenu::Command command)
+{
+    switch (command) {
+    case MainMenu::Command::ImportDatabase: importDatabase(); break;
+    case MainMenu::Command::Options: ShowOptions(); break;
+    case MainMenu::Command::Help: ShowHelp(); break;
+    case MainMenu::Command::About: ShowAbout(); break;
+    case MainMenu::Command::None: break;
+    }
+}
 
-    QMenu* genetica = bar->addMenu(QStringLiteral("&Genética"));
-    genetica->setObjectName(QStringLiteral("mnuTabGenetica"));
-    addItem(genetica, QStringLiteral("mnuGenAutossomas"), QStringLiteral("&Autossomais"), nullptr);
-    addItem(genetica, QStringLiteral("mnuGenSexo"), QStringLiteral("&Ligados ao Sexo"), nullptr);
-    genetica->menuAction()->setVisible(false);
+void frmMDI::importDatabase()
+{
+    DatabaseImport::run(this, [this] { return CloseScreens(); }, [this] { ShowDatabaseState(); });
+}
 
-    QMenu* aves = bar->addMenu(QStringLiteral("&Aves"));
-    aves->setObjectName(QStringLiteral("mnuAves"));
-    addItem(aves, QStringLiteral("mnuTabEspecies"), QStringLiteral("&Espécies"), nullptr);
-    addItem(aves, QStringLiteral("mnuRaças"), QStringLiteral("&Raças"), nullptr);
-    addItem(aves, QStringLiteral("mnuTabAvEstado"), QStringLiteral("&Estado"), nullptr);
-    aves->addSeparator();
-    addItem(aves, QStringLiteral("mnuAvPlantel"), QStringLiteral("&Plantel"), nullptr);
-    addItem(aves, QStringLiteral("mnuAvImportar"), QStringLiteral("&Importar aves…"), nullptr);
-    aves->addSeparator();
-    QMenu* criacoes = aves->addMenu(QStringLiteral("&Criações"));
-    criacoes->setObjectName(QStringLiteral("mnuAvCria"));
-    addItem(criacoes, QStringLiteral("mnuAvCri"), QStringLiteral("Registo de Criações"), nullptr);
-    addItem(criacoes, QStringLiteral("mnuAvCriOvPostos"), QStringLiteral("Ovos Postos"), nullptr);
-    addItem(criacoes, QStringLiteral("mnuAvCriCrias"), QStringLiteral("&Crias"), nullptr);
-    addItem(criacoes, QStringLiteral("mnuAvCriPlaneador"), QStringLiteral("&Planeador de casais"), nullptr);
-    criacoes->addSeparator();
-    addItem(criacoes, QStringLiteral("mnuAvCriECri"), QStringLiteral("Estado Das Crias"), nullptr);
-
-    QMenu* arquivo = bar->addMenu(QStringLiteral("Ar&quivo"));
-    arquivo->setObjectName(QStringLiteral("mnuArquivo"));
-    addItem(arquivo, QStringLiteral("mnuAvArq"), QStringLiteral("&Aves"), nullptr);
-    arquivo->addSeparator();
-    addItem(arquivo, QStringLiteral("mnuImportarBD"), QStringLiteral("&Importar base de dados…"),
-            [this] { DatabaseImport::run(this, [this] { return CloseScreens(); }, [this] { ShowDatabaseState(); }); });
-
-    QMenu* ferramentas = bar->addMenu(QStringLiteral("&Ferramentas"));
-    ferramentas->setObjectName(QStringLiteral("mnuFerramentas"));
-    addItem(ferramentas, QStringLiteral("mnuFerOptions"), QStringLiteral("&Opções"), [this] { ShowOptions(); });
-    ferramentas->menuAction()->setVisible(false);
-
-    QMenu* ajuda = bar->addMenu(QStringLiteral("&Ajuda"));
-    ajuda->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(ajuda, QStringLiteral("mnuAjuda"), QStringLiteral("&Ajuda"), [this] { ShowHelp(); });
-    ajuda->addSeparator();
-    addItem(ajuda, QStringLiteral("mnuHelpAbout"), QStringLiteral("Sobre..."), [this] { ShowAbout(); });
+MdiChild* frmMDI::openScreen(const QString& className, const QString& species)
+{
+    const MainMenu::Item* screen = MainMenu::screen(className);
+    if (!screen)
+        return nullptr;
+    MdiChild* child = ShowChild(className, screen->create);
+    const int shown = child ? child->metaObject()->indexOfProperty("species") : -1;
+    if (shown >= 0 && child->metaObject()->property(shown).isWritable() && !species.isEmpty())
+        child->setProperty("species", species);
+    return child;
 }
 
 void frmMDI::buildStatusBar()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MainMenu.h"
+
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
@@ -27,6 +29,10 @@ public:
     // Shows the one instance of a screen: creates it on first use, otherwise
     // brings the open window to the front.
     MdiChild* ShowChild(const QString& name, const std::function<MdiChild*()>& factory);
+    // The one window of a screen of the menu's table (MainMenu), by its class
+    // name; a screen of one species' rows opens on `species` when one is
+    // given. Null when no screen has that name.
+    MdiChild* openScreen(const QString& className, const QString& species = {});
     // The open screen of that name, or null.
     MdiChild* FindChild(const QString& name) const;
     QList<MdiChild*> children() const;
@@ -34,6 +40,7 @@ public:
     void ShowHelp();
     void ShowAbout();
     void ShowOptions();
+    void importDatabase();
 
     // Closes every screen and window of the program after asking each whether
     // it may; false (and nothing closed) when one refuses.
@@ -48,10 +55,10 @@ protected:
 
 private:
     void buildMenu();
+    void run(MainMenu::Command command);
     void buildStatusBar();
     void updateClock();
     bool closeOwnWindows();
-    QAction* addItem(QWidget* menu, const QString& name, const QString& text, std::function<void()> handler);
 
     QMdiArea* m_mdi;
     QLabel* m_date = nullptr;

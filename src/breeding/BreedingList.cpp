@@ -1,7 +1,7 @@
 #include "breeding/BreedingList.h"
 
 #include "core/Icons.h"
-#include "core/Screens.h"
+#include "core/Navigation.h"
 #include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
@@ -122,7 +122,7 @@ void BreedingList::SortBy(const QString& column)
 
 void BreedingList::cmdNovo_Click()
 {
-    Steps::run([&] { Screens::table().showReport(m_kind.report); });
+    Steps::run([&] { Navigation::send(ShowReport{m_kind.report}); });
 }
 
 void BreedingList::Unload()

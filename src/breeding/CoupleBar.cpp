@@ -1,9 +1,10 @@
 #include "breeding/CoupleBar.h"
 
+#include "breeding/BreedingRequests.h"
 #include "breeding/RegisterState.h"
 
 #include "core/Icons.h"
-#include "core/Screens.h"
+#include "core/Navigation.h"
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
 #include "genetics/data/InbreedingBands.h"
@@ -52,8 +53,8 @@ CoupleBar::CoupleBar(RegisterState* state, QWidget* parent)
     layout->addWidget(m_cmdCartao);
 
     connect(m_cmdDescendencia, &QToolButton::clicked, this,
-            [this] { Screens::table().showCouple(m_species, m_male, m_female); });
-    connect(m_cmdCartao, &QToolButton::clicked, this, [this] { Screens::table().printCouple(window(), m_clutch); });
+            [this] { Navigation::send(ShowCouple{m_species, m_male, m_female}); });
+    connect(m_cmdCartao, &QToolButton::clicked, this, [this] { Navigation::send(PrintCouple{window(), m_clutch}); });
 }
 
 void CoupleBar::refresh()

@@ -1,5 +1,6 @@
 #include "breeding/frmCriacoes.h"
 
+#include "breeding/BreedingRequests.h"
 #include "breeding/ChickCopier.h"
 #include "breeding/ClutchCommands.h"
 #include "breeding/ClutchHeader.h"
@@ -11,7 +12,7 @@
 #include "breeding/SelectionCascade.h"
 #include "core/Dialogs.h"
 #include "core/Icons.h"
-#include "core/Screens.h"
+#include "core/Navigation.h"
 #include "core/WaitCursor.h"
 #include "core/grid/GridExport.h"
 #include "core/grid/frmCalendar.h"
@@ -363,7 +364,7 @@ void frmCriacoes::statistics()
         m_cmbAno->setFocus();
         return;
     }
-    Screens::table().showStatistics(chosen);
+    Navigation::send(ShowStatistics{chosen});
 }
 
 void frmCriacoes::Unload()

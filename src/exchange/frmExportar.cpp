@@ -46,7 +46,7 @@ QString safeFileName(const QString& name)
 
 } // namespace
 
-frmExportar::frmExportar(const GridExport::Request& request, QWidget* parent)
+frmExportar::frmExportar(const ExportGrid& request, QWidget* parent)
     : QDialog(parent), m_request(request)
 {
     setObjectName(QStringLiteral("frmExportar"));
@@ -180,7 +180,7 @@ void frmExportar::accept()
     Notice::show(tr("Exportadas %1 linhas para %2").arg(rows).arg(QFileInfo(path).fileName()));
 }
 
-void frmExportar::run(const GridExport::Request& request)
+void frmExportar::run(const ExportGrid& request)
 {
     frmExportar dialog(request, request.parent);
     dialog.exec();

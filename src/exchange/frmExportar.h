@@ -15,10 +15,10 @@ class frmExportar : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmExportar(const GridExport::Request& request, QWidget* parent = nullptr);
+    explicit frmExportar(const ExportGrid& request, QWidget* parent = nullptr);
 
-    // The exporter of the lists (GridExport::setExporter): shows the dialog.
-    static void run(const GridExport::Request& request);
+    // The answer to the lists' "Exportar…" (an ExportGrid request): shows the dialog.
+    static void run(const ExportGrid& request);
 
 protected:
     void accept() override;
@@ -28,7 +28,7 @@ private:
     void formatChosen();
     QString chosenPath() const;
 
-    GridExport::Request m_request;
+    ExportGrid m_request;
     QRadioButton* m_xlsx;
     QRadioButton* m_csv;
     QRadioButton* m_csvExcel;

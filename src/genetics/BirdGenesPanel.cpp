@@ -2,8 +2,8 @@
 
 #include "core/Dialogs.h"
 #include "core/MdiChild.h"
+#include "core/Navigation.h"
 #include "core/Notice.h"
-#include "core/Screens.h"
 #include "core/StopAndShow.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
@@ -186,8 +186,7 @@ void BirdGenesPanel::loadKnownGenes()
 
 void BirdGenesPanel::openGeneTable()
 {
-    if (MdiChild* table = Screens::table().open(QStringLiteral("frmGeneticaAutossomas")))
-        table->setProperty("species", m_species.species);
+    Navigation::send(OpenScreen{QStringLiteral("frmGeneticaAutossomas"), m_species.species});
 }
 
 void BirdGenesPanel::showNote(const QString& text)

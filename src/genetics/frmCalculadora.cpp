@@ -4,6 +4,7 @@
 #include "core/Notice.h"
 #include "core/StopAndShow.h"
 #include "core/Icons.h"
+#include "core/Navigation.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -102,9 +103,9 @@ frmCalculadora::frmCalculadora(QWidget* parent)
     tools->addWidget(m_cmdExportar);
     tools->addSeparator();
     // The genes of the species are kept in the two genetics tables; they open from here.
-    for (const auto& [name, text, tip, item] :
-         {std::tuple{"cmdGenesAutossomas", "Autossomais", "Genes autossomais da espécie", "mnuGenAutossomas"},
-          std::tuple{"cmdGenesLigSexo", "Ligados ao\nsexo", "Genes ligados ao sexo da espécie", "mnuGenSexo"}}) {
+    for (const auto& [name, text, tip, table] :
+         {std::tuple{"cmdGenesAutossomas", "Autossomais", "Genes autossomais da espécie", "frmGeneticaAutossomas"},
+          std::tuple{"cmdGenesLigSexo", "Ligados ao\nsexo", "Genes ligados ao sexo da espécie", "frmGeneticaLigSexo"}}) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(name));
         button->setText(QString::fromUtf8(text));
@@ -112,8 +113,9 @@ frmCalculadora::frmCalculadora(QWidget* parent)
         button->setIcon(Icons::get(QStringLiteral("document-properties")));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        const QString menuItem = QString::fromLatin1(item);
-        connect(button, &QToolButton::clicked, this, [this, menuItem] { openTable(menuItem); });
+        const QString className = QString::fromLatin1(table);
+        connect(button, &QToolButton::clicked, this,
+                [this, className] { Navigation::send(OpenScreen{className, m_species.species}); });
         tools->addWidget(button);
     }
 
@@ -446,13 +448,6 @@ void frmCalculadora::printResult()
         Dialogs::critical(this, QStringLiteral("Não foi possível imprimir a descendência prevista."), Caption);
     else
         Notice::printed(printer);
-}
-
-// The tables are screens of the main window's menu: its item opens them, as the menu would.
-void frmCalculadora::openTable(const QString& menuItem)
-{
-    if (auto* item = window()->findChild<QAction*>(menuItem))
-        item->trigger();
 }
 
 bool frmCalculadora::event(QEvent* event)

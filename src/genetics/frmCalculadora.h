@@ -63,7 +63,6 @@ private:
     void rereadGenes();
     void recompute();
     void printResult();
-    void openTable(const QString& menuItem);
     QString parentLine(const Parent& p) const;
 
     SpeciesGenetics m_species;

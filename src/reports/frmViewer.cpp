@@ -1,11 +1,11 @@
 #include "reports/frmViewer.h"
 
+#include "core/Navigation.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 #include "core/Dialogs.h"
 #include "core/StopAndShow.h"
-#include "core/Screens.h"
 #include "core/WaitCursor.h"
 #include "reports/data/ReportEngine.h"
 #include "reports/data/ReportError.h"
@@ -100,7 +100,7 @@ void frmViewer::SetReport(const QString& name)
 
 frmViewer* frmViewer::ShowReport(const QString& name)
 {
-    auto* viewer = qobject_cast<frmViewer*>(Screens::table().open(QStringLiteral("frmViewer")));
+    auto* viewer = qobject_cast<frmViewer*>(Navigation::send(OpenScreen{QStringLiteral("frmViewer")}));
     if (!viewer)
         return nullptr;
     viewer->SetReport(name);
@@ -109,7 +109,7 @@ frmViewer* frmViewer::ShowReport(const QString& name)
 
 frmViewer* frmViewer::ShowReport(const QString& name, const QStringList& selection, int cardsPerSheet)
 {
-    auto* viewer = qobject_cast<frmViewer*>(Screens::table().open(QStringLiteral("frmViewer")));
+    auto* viewer = qobject_cast<frmViewer*>(Navigation::send(OpenScreen{QStringLiteral("frmViewer")}));
     if (!viewer)
         return nullptr;
     const QString shown = viewer->m_report;

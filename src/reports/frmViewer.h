@@ -34,7 +34,7 @@ public:
     void SetReport(const QString& name);
     QString Report() const { return m_report; }
 
-    // A print request (other screens make theirs through the screen table):
+    // A print request (other screens send a ShowReport request):
     // the one viewer window, brought forward, showing the template.
     static frmViewer* ShowReport(const QString& name);
     // The same for a template that prints what the user chose (cage cards):

@@ -1,10 +1,10 @@
 #include "statistics/frmEstat.h"
 
 #include "core/Dialogs.h"
+#include "core/Navigation.h"
 #include "core/Notice.h"
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
-#include "core/Screens.h"
 #include "core/WaitCursor.h"
 #include "core/grid/GridFunctions.h"
 #include "statistics/CalendarChart.h"
@@ -135,7 +135,7 @@ void frmEstat::buildHeader()
 
 frmEstat* frmEstat::show(const BreedingSelection& selection)
 {
-    auto* w = qobject_cast<frmEstat*>(Screens::table().open(QStringLiteral("frmEstat")));
+    auto* w = qobject_cast<frmEstat*>(Navigation::send(OpenScreen{QStringLiteral("frmEstat")}));
     if (w)
         w->Compute(selection);
     return w;

@@ -21,8 +21,8 @@ class StatChart;
 // recolour the series (remembered on the machine), read a point of the
 // monthly chart, save the charts as a picture and print them.
 //
-// Other screens show a selection through the screen table
-// (Screens::table().showStatistics), which calls frmEstat::show: it opens the
+// Other screens show a selection with a ShowStatistics request
+// (breeding/BreedingRequests.h), answered by frmEstat::show: it opens the
 // main window's one statistics window, or reuses the open one; the colours
 // the user chose in between are kept.
 class frmEstat : public MdiChild {

@@ -2,7 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Icons.h"
-#include "core/Screens.h"
+#include "core/Navigation.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/ReferenceLists.h"
@@ -12,6 +12,7 @@
 #include "core/grid/GridDropDown.h"
 #include "core/grid/GridFunctions.h"
 #include "core/grid/SortMenu.h"
+#include "stock/StockRequests.h"
 #include "stock/data/BirdCopier.h"
 #include "core/grid/SpeciesCombo.h"
 
@@ -312,7 +313,7 @@ void BirdListScreen::mnuArqAdd_Click()
 
 void BirdListScreen::cmdImprimir_Click()
 {
-    StopAndShow::run(this, m_settings.failure, [this] { Screens::table().showReport(m_settings.report); });
+    StopAndShow::run(this, m_settings.failure, [this] { Navigation::send(ShowReport{m_settings.report}); });
 }
 
 // The cards of the selected birds in the list's order; without a selection, of the current bird.
@@ -335,7 +336,7 @@ void BirdListScreen::mnuCartoes_Click()
         Dialogs::inform(this, QStringLiteral("Escolha na lista as aves dos cartões."));
         return;
     }
-    Screens::table().printBirds(this, identifications);
+    Navigation::send(PrintBirds{this, identifications});
 }
 
 void BirdListScreen::Unload()

@@ -1,10 +1,11 @@
 #include "stock/BirdPhoto.h"
 
 #include "core/Dialogs.h"
-#include "core/Screens.h"
+#include "core/Navigation.h"
 #include "core/data/Log.h"
 #include "stock/data/PhotoReader.h"
 #include "stock/data/PhotoStore.h"
+#include "stock/frmImg.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -112,13 +113,9 @@ void BirdPhoto::openViewer(const QString& caption)
     if (m_stored.isNull() || m_removed || m_viewer)
         return;
     m_card->hide();
-    const QPointer<BirdPhoto> self(this);
-    m_viewer = Screens::table().showPhoto(caption, m_stored.toString(), [self] {
-        if (self)
-            Q_EMIT self->viewerClosed();
-    });
-    if (!m_viewer)
-        m_card->show();
+    frmImg* viewer = frmImg::showPhoto(Navigation::send(FindMainWindow{}), caption, m_stored.toString());
+    m_viewer = viewer;
+    connect(viewer, &frmImg::closed, this, &BirdPhoto::viewerClosed);
 }
 
 bool BirdPhoto::eventFilter(QObject* watched, QEvent* event)

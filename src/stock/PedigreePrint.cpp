@@ -1,8 +1,8 @@
 #include "stock/PedigreePrint.h"
 
 #include "core/Dialogs.h"
+#include "core/Navigation.h"
 #include "core/StopAndShow.h"
-#include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "stock/data/ParentLookup.h"
@@ -27,7 +27,7 @@ void PrintPedigree(QWidget* card, ParentLookup& lookup, const QString& identific
 {
     try {
         Pedigree::Walk(lookup, identificacao, anilhaAsTyped).Store(DbConnection::get());
-        Screens::table().showReport(QStringLiteral("rptArvoreGene.rpt"));
+        Navigation::send(ShowReport{QStringLiteral("rptArvoreGene.rpt")});
     } catch (const db::Error& e) {
         reportFailure(card, e.description());
     } catch (const std::exception& e) {

@@ -2,7 +2,6 @@
 
 #include "core/Dialogs.h"
 #include "core/StopAndShow.h"
-#include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -10,6 +9,7 @@
 #include "core/grid/DateBox.h"
 #include "core/grid/FormBinder.h"
 #include "stock/data/BirdRecord.h"
+#include "stock/frmContactos.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -159,7 +159,7 @@ void PurchaseSalePanel::importClient()
 // the card; closing the contacts window without a choice changes nothing.
 void PurchaseSalePanel::importContact(const Contact& contact)
 {
-    const QString chosen = Screens::table().chooseContact(window(), contact.code->text()).trimmed();
+    const QString chosen = frmContactos::choose(window(), contact.code->text()).trimmed();
     if (chosen.isEmpty())
         return;
     if (!StopAndShow::run(

@@ -1,7 +1,7 @@
 #include "stock/frmArquivoAves.h"
 
-#include "core/Screens.h"
 #include "core/data/Steps.h"
+#include "stock/frmBI.h"
 
 namespace {
 const QString Caption = QStringLiteral("Arquivo de Aves");
@@ -32,5 +32,5 @@ bool frmArquivoAves::readList(const std::function<void()>& read)
 
 void frmArquivoAves::openCard(const QString& identification)
 {
-    Screens::table().showBird(identification, true);
+    frmBI::showBird(identification, true);
 }

@@ -1,10 +1,10 @@
 #include "stock/frmAves.h"
 
 #include "core/Dialogs.h"
-#include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/grid/DataGrid.h"
+#include "stock/frmBI.h"
 
 namespace {
 const QString Caption = QStringLiteral("Plantel");
@@ -100,5 +100,5 @@ void frmAves::rowWritten()
 
 void frmAves::openCard(const QString& identification)
 {
-    Screens::table().showBird(identification, false);
+    frmBI::showBird(identification, false);
 }

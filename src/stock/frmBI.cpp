@@ -2,10 +2,10 @@
 
 #include "core/BirdPanel.h"
 #include "core/Dialogs.h"
+#include "core/Navigation.h"
 #include "core/StopAndShow.h"
 #include "core/Icons.h"
 #include "core/WaitCursor.h"
-#include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -19,6 +19,7 @@
 #include "stock/InbreedingField.h"
 #include "stock/PedigreePrint.h"
 #include "stock/PurchaseSalePanel.h"
+#include "stock/StockRequests.h"
 #include "stock/data/BirdRecord.h"
 #include "stock/data/ParentLookup.h"
 
@@ -110,7 +111,7 @@ frmBI::frmBI()
     m_healthPanel = new HealthPanel(m_panelArea);
     m_panelArea->addWidget(m_purchaseSalePanel);
     m_panelArea->addWidget(m_healthPanel);
-    m_genesPanel = Screens::table().genesPanel(m_panelArea);
+    m_genesPanel = Navigation::send(GenesPanel{m_panelArea});
     if (m_genesPanel)
         m_panelArea->addWidget(m_genesPanel);
     content->addWidget(m_panelArea, 1);
@@ -483,7 +484,7 @@ void frmBI::placeInMainWindow()
     if (!screen)
         return;
     const QRect desktop = screen->availableGeometry();
-    const QWidget* main = Screens::table().mainWindow();
+    const QWidget* main = Navigation::send(FindMainWindow{});
     const bool inMain = main && main->isVisible();
     // Before the window manager has framed the card its frame is not known
     // (the first card of a run): the main window's frame is the best guess.
@@ -541,5 +542,5 @@ void frmBI::cmdCartao_Click()
 {
     if (!SaveRecord())
         return;
-    Screens::table().printBirds(this, {m_loadedId});
+    Navigation::send(PrintBirds{this, {m_loadedId}});
 }

@@ -39,8 +39,7 @@ public:
     static frmBI* instance();
     // The card if it was created, else null.
     static frmBI* existing();
-    // The card on a bird of the stock or of the archive (the lists' request
-    // through the screen table).
+    // The card on a bird of the stock or of the archive (asked for by the lists).
     static void showBird(const QString& identification, bool archive);
     ~frmBI() override;
 

@@ -6,6 +6,7 @@
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
 #include "core/Icons.h"
+#include "core/Navigation.h"
 #include "core/WaitCursor.h"
 #include "core/grid/FormBinder.h"
 #include "core/grid/GridExport.h"
@@ -167,9 +168,9 @@ QWidget* frmContactos::buildBottomBar()
     exportAll->setIcon(Icons::get(QStringLiteral("document-export")));
     exportAll->setToolTip(QStringLiteral("Exportar os contactos para uma folha de cálculo"));
     exportAll->setAutoRaise(true);
-    exportAll->setEnabled(GridExport::hasExporter());
+    exportAll->setEnabled(Navigation::answered<ExportGrid>());
     connect(exportAll, &QToolButton::clicked, this,
-            [this] { GridExport::exportRequest({this, QStringLiteral("Contactos"), {}, QStringLiteral("contactos")}); });
+            [this] { Navigation::send(ExportGrid{this, QStringLiteral("Contactos"), {}, QStringLiteral("contactos")}); });
     row->addSpacing(12);
     row->addWidget(exportAll);
     row->addStretch(1);

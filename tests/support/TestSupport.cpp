@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/ScreenTable.h"
+#include "app/RequestHandlers.h"
 #include "core/Notice.h"
 #include "core/data/AppPaths.h"
 #include "core/data/Clock.h"
@@ -79,8 +79,8 @@ AppFixture::AppFixture(const Options& o)
         copyOfNewDatabase(databasePath(), SettingsStore::DatabasePassword(), o.demo);
     if (o.openConnection)
         DbConnection::Open(db::ConnectionInfo{databasePath(), SettingsStore::DatabasePassword(), false});
-    // Screens open one another through the screen table, with or without a main window.
-    ScreenTable::connectParts();
+    // Screens open one another through requests, with or without a main window.
+    RequestHandlers::install();
 }
 
 AppFixture::~AppFixture()

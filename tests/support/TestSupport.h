@@ -19,7 +19,7 @@ namespace TestSupport {
 // A private world for a test: the settings store (XDG_CONFIG_HOME) and an
 // application folder in a temporary directory, a fresh database with the
 // schema and reference rows (or a demo aviary), the regional formats applied,
-// the shared connection open and the screen table installed.
+// the shared connection open and the screens' request handlers installed.
 class AppFixture {
 public:
     struct Options {

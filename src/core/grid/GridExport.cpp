@@ -1,6 +1,7 @@
 #include "core/grid/GridExport.h"
 
 #include "core/Icons.h"
+#include "core/Navigation.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridParts.h"
 
@@ -17,10 +18,9 @@ namespace {
 
 const QString ItemText = QStringLiteral("Exportar…");
 
-Exporter& exporter()
+bool hasExporter()
 {
-    static Exporter e;
-    return e;
+    return Navigation::answered<ExportGrid>();
 }
 
 db::ValueKind kindOf(const GridColumn& column)
@@ -34,17 +34,6 @@ db::ValueKind kindOf(const GridColumn& column)
 }
 
 } // namespace
-
-void setExporter(Exporter e)
-{
-    exporter() = std::move(e);
-    DataGrid::setMenuOffer(exporter() ? DataGrid::MenuOffer(&offerMenu) : DataGrid::MenuOffer());
-}
-
-bool hasExporter()
-{
-    return bool(exporter());
-}
 
 ModelTable describe(DataGrid* grid)
 {
@@ -68,23 +57,17 @@ ModelTable describe(DataGrid* grid)
     return table;
 }
 
-void exportRequest(const Request& request)
-{
-    if (exporter())
-        exporter()(request);
-}
-
 void exportGrid(DataGrid* grid)
 {
     if (!hasExporter())
         return;
     if (grid->isDirty() && !grid->update())
         return;
-    Request request;
+    ExportGrid request;
     request.parent = grid;
     request.table = describe(grid);
     request.name = request.table.name;
-    exportRequest(request);
+    Navigation::send(request);
 }
 
 QAction* addTo(QMenu* menu, DataGrid* grid)

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class DataGrid;
 class QAction;
 class QMenu;
@@ -19,11 +17,10 @@ class QWidget;
 // shows: its visible columns in their order, names where it shows names for
 // codes, its rows in their order (the screen's sort and filter).
 //
-// The export itself (the file dialog, the writers) lives above the core; the
-// composition root hands it in with setExporter.
-namespace GridExport {
-
-struct Request {
+// The export itself (the file dialog, the writers) lives above the core: the
+// grid sends an ExportGrid request (core/Navigation.h) and the exchange's
+// dialog answers it.
+struct ExportGrid {
     QWidget* parent = nullptr;
     // What the list is called: the file name suggested and the sheet's name.
     QString name;
@@ -33,17 +30,13 @@ struct Request {
     QString stored;
 };
 
-using Exporter = std::function<void(const Request&)>;
-void setExporter(Exporter exporter);
-bool hasExporter();
+namespace GridExport {
 
 // The grid as it shows itself, every row read.
 ModelTable describe(DataGrid* grid);
 // Exports the grid; its row being edited is written first (nothing happens
 // when it cannot be: the grid has said why).
 void exportGrid(DataGrid* grid);
-// Asks for the export of a request (a list without a grid, a whole table).
-void exportRequest(const Request& request);
 
 // "Exportar…" at the end of a menu that pops up over the grid.
 QAction* addTo(QMenu* menu, DataGrid* grid);

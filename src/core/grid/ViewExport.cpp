@@ -1,5 +1,6 @@
 #include "core/grid/ViewExport.h"
 
+#include "core/Navigation.h"
 #include "core/grid/GridExport.h"
 
 #include <QAbstractItemModel>
@@ -94,11 +95,11 @@ void offer(QTableView* view, Options options)
 void exportView(QTableView* view)
 {
     const Holder* holder = holderOf(view);
-    GridExport::Request request;
+    ExportGrid request;
     request.parent = view;
     request.table = describe(view, holder ? holder->options : Options{});
     request.name = request.table.name;
-    GridExport::exportRequest(request);
+    Navigation::send(request);
 }
 
 }

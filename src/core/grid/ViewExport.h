@@ -11,7 +11,7 @@ class QTableView;
 
 // "Exportar…" for the tables that are not data grids (the planner's couples,
 // the calculator's young): the same export as the grids, through
-// GridExport::exportRequest, of what the view shows — its visible columns in
+// an ExportGrid request, of what the view shows — its visible columns in
 // their order, its rows in their order.
 namespace ViewExport {
 

@@ -1,8 +1,8 @@
 #include "core/grid/frmCalendar.h"
 
+#include "core/Navigation.h"
 #include "core/data/Clock.h"
 #include "core/data/RegionalFormats.h"
-#include "core/Screens.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -40,7 +40,7 @@ frmCalendar* frmCalendar::instance()
 {
     static QPointer<frmCalendar> shared;
     if (!shared)
-        shared = new frmCalendar(Screens::table().mainWindow());
+        shared = new frmCalendar(Navigation::send(FindMainWindow{}));
     return shared;
 }
 

@@ -1,0 +1,40 @@
+#include "app/RequestHandlers.h"
+
+#include "app/frmMDI.h"
+#include "breeding/BreedingRequests.h"
+#include "core/Navigation.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridExport.h"
+#include "exchange/frmExportar.h"
+#include "genetics/BirdGenesPanel.h"
+#include "genetics/frmCalculadora.h"
+#include "reports/frmCartoes.h"
+#include "reports/frmViewer.h"
+#include "statistics/frmEstat.h"
+#include "stock/StockRequests.h"
+
+namespace RequestHandlers {
+
+void install()
+{
+    using Navigation::answer;
+    answer<OpenScreen>([](const OpenScreen& r) -> MdiChild* {
+        frmMDI* main = frmMDI::instance();
+        return main ? main->openScreen(r.className, r.species) : nullptr;
+    });
+    answer<FindMainWindow>([](const FindMainWindow&) -> QWidget* { return frmMDI::instance(); });
+    answer<ShowReport>([](const ShowReport& r) { frmViewer::ShowReport(r.name); });
+    answer<ShowStatistics>([](const ShowStatistics& r) { frmEstat::show(r.selection); });
+    answer<ShowCouple>([](const ShowCouple& r) {
+        if (auto* calculator = qobject_cast<frmCalculadora*>(Navigation::send(OpenScreen{QStringLiteral("frmCalculadora")})))
+            calculator->showCouple(r.species, r.male, r.female);
+    });
+    answer<PrintBirds>([](const PrintBirds& r) { frmCartoes::printBirds(r.parent, r.identifications); });
+    answer<PrintCouple>([](const PrintCouple& r) { frmCartoes::printCouple(r.parent, r.clutch); });
+    answer<GenesPanel>([](const GenesPanel& r) -> BirdPanel* { return new BirdGenesPanel(r.parent); });
+    answer<ExportGrid>(&frmExportar::run);
+    // A grid whose screen pops up no menu of its own offers the export on a right click.
+    DataGrid::setMenuOffer(&GridExport::offerMenu);
+}
+
+}
