@@ -11,7 +11,7 @@
 #include "DemoDatabase.h"
 #include "core/grid/DataGrid.h"
 #include "core/data/DemoData.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/Schema.h"
 #include "core/data/SettingsStore.h"

@@ -7,7 +7,7 @@
 #include "core/grid/GridFunctions.h"
 #include "core/MdiChild.h"
 #include "core/data/Money.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 #include "GridHost.h"
 #include "TestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "core/data/DbConnection.h"
 #include "core/grid/GridFunctions.h"
 #include "core/MdiChild.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 #include "core/data/RegistryFunctions.h"
 #include "core/grid/SortMenu.h"
 #include "GridHost.h"

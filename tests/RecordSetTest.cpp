@@ -4,7 +4,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Money.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 #include "TestSupport.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 
 #include "core/MdiChild.h"
 #include "breeding/data/BreedingLists.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "breeding/data/RegisterQueries.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 #include <QFrame>
 

@@ -2,7 +2,7 @@
 
 #include "breeding/data/RegisterQueries.h"
 #include "core/grid/GridHooks.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 #include <QFrame>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "core/MdiChild.h"
 #include "core/grid/FormBinder.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 class DataGrid;
 class QToolBar;

@@ -3,7 +3,7 @@
 #include "core/MdiChild.h"
 #include "core/StopAndShow.h"
 #include "core/grid/GridHooks.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 #include "stock/data/BirdListQueries.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MdiChild.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 #include <QMargins>
 

@@ -1,6 +1,6 @@
 #include "tables/frmGaiolas.h"
 
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridFunctions.h"
 #include "core/data/Steps.h"

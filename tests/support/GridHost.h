@@ -3,7 +3,7 @@
 #include "core/grid/DataGrid.h"
 #include "core/data/DbConnection.h"
 #include "core/MdiChild.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 #include <QSize>
 #include <QTest>

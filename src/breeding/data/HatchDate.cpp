@@ -1,7 +1,7 @@
 #include "breeding/data/HatchDate.h"
 
 #include "core/data/RegionalFormats.h"
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 
 #include <cmath>
 #include <optional>

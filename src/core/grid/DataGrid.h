@@ -2,7 +2,7 @@
 
 #include "core/grid/GridColumn.h"
 #include "core/grid/GridHooks.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 #include <QColor>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "core/data/Clock.h"
 #include "core/data/RegionalFormats.h"
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "core/grid/CodeCombo.h"
 #include "core/grid/DateBox.h"
 #include "core/grid/MemoEdit.h"
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>

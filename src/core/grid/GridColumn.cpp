@@ -3,7 +3,7 @@
 #include "core/data/Steps.h"
 #include "core/grid/GridParts.h"
 #include "core/grid/GridDropDown.h"
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 #include <QString>
 #include <QVariant>

@@ -4,7 +4,7 @@
 #include "core/grid/CellEditors.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridDropDown.h"
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

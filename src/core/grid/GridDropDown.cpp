@@ -1,6 +1,6 @@
 #include "core/grid/GridDropDown.h"
 
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 
 GridDropDown::GridDropDown(QObject* parent)
     : QObject(parent)

@@ -3,7 +3,7 @@
 
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridDropDown.h"
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 
 #include <QFont>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/grid/GridHooks.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

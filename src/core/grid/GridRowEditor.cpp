@@ -6,7 +6,7 @@
 #include "core/data/DbError.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridDropDown.h"
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 
 #include <QScopedValueRollback>
 

@@ -1,6 +1,6 @@
 #include "core/grid/SpeciesCombo.h"
 
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 
 #include "core/data/Money.h"
 #include "core/data/RegionalFormats.h"

@@ -2,7 +2,7 @@
 
 #include "core/data/Connection.h"
 #include "core/data/Statement.h"
-#include "core/grid/data/Field.h"
+#include "core/data/Field.h"
 
 #include <QVariantList>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "core/grid/data/QueryShape.h"
+#include "core/data/QueryShape.h"
 
 #include <QHash>
 #include <QRegularExpression>

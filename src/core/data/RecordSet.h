@@ -3,7 +3,7 @@
 #include "core/data/Connection.h"
 #include "core/data/ConnectionInfo.h"
 #include "core/data/Values.h"
-#include "core/grid/data/Field.h"
+#include "core/data/Field.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/grid/data/Field.h"
+#include "core/data/Field.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,7 @@
-#include "core/grid/data/RowWriter.h"
+#include "core/data/RowWriter.h"
 
 #include "core/data/DbError.h"
-#include "core/grid/data/QueryShape.h"
+#include "core/data/QueryShape.h"
 
 #include <QStringList>
 

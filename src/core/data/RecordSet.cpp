@@ -1,9 +1,9 @@
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
-#include "core/grid/data/CellFormat.h"
+#include "core/data/CellFormat.h"
 #include "core/data/DbError.h"
-#include "core/grid/data/QueryShape.h"
-#include "core/grid/data/RowWriter.h"
+#include "core/data/QueryShape.h"
+#include "core/data/RowWriter.h"
 #include "core/data/UnitOfWork.h"
 
 #include <sqlite3.h>
