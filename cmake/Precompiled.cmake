@@ -1,9 +1,9 @@
 # Precompiled headers: the Qt and standard headers most files include, parsed
 # once per layer instead of once per file. Each layer's header is made by one
 # target and reused by every target of the same layer (REUSE_FROM), so the
-# build makes three of them: the core library's (no Widgets: the data folders
-# and the tool), the UI library's (screens and the application) and the test
-# support's (the tests and the benchmarks, with QtTest). A target that reuses
+# build makes three of them: the core data library's (no Widgets: every data
+# folder and the tool), the shared widgets' (every screen and the application)
+# and the test support's (the tests, with QtTest). A target that reuses
 # a header must be compiled with the same options as its maker; GCC says so
 # (-Winvalid-pch) and falls back to the plain headers when it is not.
 #

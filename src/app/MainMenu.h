@@ -27,7 +27,7 @@ struct Item {
     const char* caption = nullptr;
     // A screen: its class, the key of its one window, and how it is made.
     const char* className = nullptr;
-    std::function<MdiChild*()> create;
+    std::function<MdiChild*()> create = {};
     MainMenu::Command command = MainMenu::Command::None;
 };
 

@@ -82,7 +82,7 @@ Answer<Request> send(const Request& request)
 struct OpenScreen {
     using Answer = MdiChild*;
     QString className;
-    QString species;
+    QString species = {};
 };
 
 // The main window, parent of the shared pop-ups; null when there is none.
