@@ -3,6 +3,7 @@
 #include "core/data/DbConnection.h"
 #include "app/DatabaseImport.h"
 #include "core/MdiChild.h"
+#include "core/Navigation.h"
 #include "core/Notice.h"
 #include "core/Pictures.h"
 #include "core/data/RegionalFormats.h"
@@ -115,7 +116,7 @@ void frmMDI::buildMenu()
             // Opened from a screen showing a species (the calculator, a gene
             // table), a screen of one species' rows opens on that species.
             const QMdiSubWindow* current = m_mdi->currentSubWindow();
-            openScreen(className, current ? current->widget()->property("species").toString() : QString());
+            Navigation::send(OpenScreen{className, current ? current->widget()->property("species").toString() : QString()});
         });
     }
 }

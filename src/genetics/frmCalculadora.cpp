@@ -103,7 +103,7 @@ frmCalculadora::frmCalculadora(QWidget* parent)
     tools->addWidget(m_cmdExportar);
     tools->addSeparator();
     // The genes of the species are kept in the two genetics tables; they open from here.
-    for (const auto& [name, text, tip, table] :
+    for (const auto& [name, text, tip, geneScreen] :
          {std::tuple{"cmdGenesAutossomas", "Autossomais", "Genes autossomais da espécie", "frmGeneticaAutossomas"},
           std::tuple{"cmdGenesLigSexo", "Ligados ao\nsexo", "Genes ligados ao sexo da espécie", "frmGeneticaLigSexo"}}) {
         auto* button = new QToolButton(this);
@@ -113,7 +113,7 @@ frmCalculadora::frmCalculadora(QWidget* parent)
         button->setIcon(Icons::get(QStringLiteral("document-properties")));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        const QString className = QString::fromLatin1(table);
+        const QString className = QString::fromLatin1(geneScreen);
         connect(button, &QToolButton::clicked, this,
                 [this, className] { Navigation::send(OpenScreen{className, m_species.species}); });
         tools->addWidget(button);
