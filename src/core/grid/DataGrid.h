@@ -132,7 +132,7 @@ public:
     void setKeyPress(GridKeyHook hook);
 
     // What a right-click on any grid offers when its screen pops up no menu of
-    // its own (the export sets it; nothing by default).
+    // its own (the application gives it the export's menu; nothing by default).
     using MenuOffer = std::function<void(DataGrid* grid, const QPoint& globalPos)>;
     static void setMenuOffer(MenuOffer offer);
 
