@@ -17,6 +17,7 @@
 #     nidoteca_feature(agenda USES core stock)
 # (core is always used; it may be named for the reader.) A feature never
 # includes another feature's screens: USES opens the other feature's data/ only.
+# The application links every feature's libraries.
 
 set(NIDOTECA_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
 
@@ -39,39 +40,46 @@ function(nidoteca_sources out folder)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# nidoteca_feature(NAME [USES FEATURE...] [PACKAGES IMPORTED_TARGET...]):
-# the libraries of src/NAME/ and src/NAME/data/; PACKAGES are what its data
-# links besides the core (PkgConfig::XLSXWRITER).
+# nidoteca_feature(NAME [USES FEATURE...] [PACKAGES TARGET...]): the libraries
+# of src/NAME/ and src/NAME/data/ (either may be missing); PACKAGES are what
+# the feature links besides the core (PkgConfig::XLSXWRITER, Qt6::HttpServer).
 function(nidoteca_feature name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PACKAGES")
   list(REMOVE_ITEM arg_USES core)
   set(data_roots core/data core/grid/data)
   set(data_links nidoteca_core_data)
   foreach(used ${arg_USES})
-    if(NOT TARGET nidoteca_${used})
+    get_property(declared GLOBAL PROPERTY NIDOTECA_FEATURE_${used})
+    if(NOT declared)
       message(FATAL_ERROR "nidoteca_feature(${name}): ${used} is not a feature declared before it")
     endif()
-    if(IS_DIRECTORY ${NIDOTECA_SRC}/${used}/data)
+    if(TARGET nidoteca_${used}_data)
       list(APPEND data_roots ${used}/data)
       list(APPEND data_links nidoteca_${used}_data)
     endif()
   endforeach()
 
-  set(ui_links nidoteca_core ${data_links})
   nidoteca_sources(data_sources ${name}/data)
+  nidoteca_sources(ui_sources ${name})
+  if(NOT data_sources AND NOT ui_sources)
+    message(FATAL_ERROR "nidoteca_feature(${name}): src/${name}/ holds no source file")
+  endif()
+  set(ui_links nidoteca_core ${data_links})
   if(data_sources)
     add_library(nidoteca_${name}_data STATIC ${data_sources})
     nidoteca_include_roots(nidoteca_${name}_data ${data_roots} ${name}/data)
     target_link_libraries(nidoteca_${name}_data PUBLIC ${data_links} PRIVATE ${arg_PACKAGES})
     nidoteca_reuse_pch(nidoteca_${name}_data nidoteca_core_data)
     list(APPEND ui_links nidoteca_${name}_data)
+    set_property(GLOBAL APPEND PROPERTY NIDOTECA_FEATURE_LIBRARIES nidoteca_${name}_data)
   endif()
-
-  nidoteca_sources(ui_sources ${name})
-  add_library(nidoteca_${name} STATIC ${ui_sources})
-  list(REMOVE_ITEM data_roots core/data core/grid/data)
-  nidoteca_include_roots(nidoteca_${name} core ${data_roots} ${name})
-  target_link_libraries(nidoteca_${name} PUBLIC ${ui_links})
-  nidoteca_reuse_pch(nidoteca_${name} nidoteca_core)
-  set_property(GLOBAL APPEND PROPERTY NIDOTECA_FEATURES ${name})
+  if(ui_sources)
+    add_library(nidoteca_${name} STATIC ${ui_sources})
+    list(REMOVE_ITEM data_roots core/data core/grid/data)
+    nidoteca_include_roots(nidoteca_${name} core ${data_roots} ${name})
+    target_link_libraries(nidoteca_${name} PUBLIC ${ui_links} PRIVATE ${arg_PACKAGES})
+    nidoteca_reuse_pch(nidoteca_${name} nidoteca_core)
+    set_property(GLOBAL APPEND PROPERTY NIDOTECA_FEATURE_LIBRARIES nidoteca_${name})
+  endif()
+  set_property(GLOBAL PROPERTY NIDOTECA_FEATURE_${name} TRUE)
 endfunction()
