@@ -12,6 +12,9 @@
 #include "reports/frmViewer.h"
 #include "statistics/frmEstat.h"
 #include "stock/StockRequests.h"
+#include "stock/frmBI.h"
+#include "stock/frmContactos.h"
+#include "stock/frmImg.h"
 
 namespace RequestHandlers {
 
@@ -23,7 +26,22 @@ void install()
         return main ? main->openScreen(r.className, r.species) : nullptr;
     });
     answer<FindMainWindow>([](const FindMainWindow&) -> QWidget* { return frmMDI::instance(); });
-    answer<ShowReport>([](const ShowReport& r) { frmViewer::ShowReport(r.name); });
+    answer<ShowReport>([](const ShowReport& r) {
+        if (r.cardsPerSheet > 0)
+            frmViewer::ShowReport(r.name, r.selection, r.cardsPerSheet);
+        else
+            frmViewer::ShowReport(r.name);
+    });
+    answer<ShowBird>([](const ShowBird& r) { frmBI::showBird(r.identification, r.archive); });
+    answer<ChooseContact>([](const ChooseContact& r) { return frmContactos::choose(r.card, r.code); });
+    answer<ShowPhoto>([](const ShowPhoto& r) -> QWidget* {
+        frmImg* viewer = frmImg::showPhoto(frmMDI::instance(), r.caption, r.path);
+        QObject::connect(viewer, &frmImg::closed, viewer, [closed = r.closed] {
+            if (closed)
+                closed();
+        });
+        return viewer;
+    });
     answer<ShowStatistics>([](const ShowStatistics& r) { frmEstat::show(r.selection); });
     answer<ShowCouple>([](const ShowCouple& r) {
         if (auto* calculator = qobject_cast<frmCalculadora*>(Navigation::send(OpenScreen{QStringLiteral("frmCalculadora")})))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <type_traits>
@@ -90,7 +91,11 @@ struct FindMainWindow {
     using Answer = QWidget*;
 };
 
-// The report viewer on a template of the Listagens folder ("Plantel.rpt").
+// The report viewer on a template of the Listagens folder ("Plantel.rpt");
+// for a template that prints what the user chose (cage cards), the values of
+// the query's table Selecao and the cards per sheet.
 struct ShowReport {
     QString name;
+    QStringList selection = {};
+    int cardsPerSheet = 0;
 };

@@ -1,8 +1,8 @@
 #include "reports/frmCartoes.h"
 
 #include "core/Dialogs.h"
+#include "core/Navigation.h"
 #include "reports/data/ReportEngine.h"
-#include "reports/frmViewer.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -79,7 +79,7 @@ void frmCartoes::accept()
 {
     g_lastCards = cardsPerSheet();
     QDialog::accept();
-    frmViewer::ShowReport(m_kind == Kind::Couple ? CoupleTemplate : BirdTemplate, m_values, g_lastCards);
+    Navigation::send(ShowReport{m_kind == Kind::Couple ? CoupleTemplate : BirdTemplate, m_values, g_lastCards});
 }
 
 void frmCartoes::printBirds(QWidget* parent, const QStringList& identifications)

@@ -3,9 +3,9 @@
 #include "core/Dialogs.h"
 #include "core/Navigation.h"
 #include "core/data/Log.h"
+#include "stock/StockRequests.h"
 #include "stock/data/PhotoReader.h"
 #include "stock/data/PhotoStore.h"
-#include "stock/frmImg.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -113,9 +113,13 @@ void BirdPhoto::openViewer(const QString& caption)
     if (m_stored.isNull() || m_removed || m_viewer)
         return;
     m_card->hide();
-    frmImg* viewer = frmImg::showPhoto(Navigation::send(FindMainWindow{}), caption, m_stored.toString());
-    m_viewer = viewer;
-    connect(viewer, &frmImg::closed, this, &BirdPhoto::viewerClosed);
+    const QPointer<BirdPhoto> self(this);
+    m_viewer = Navigation::send(::ShowPhoto{caption, m_stored.toString(), [self] {
+                                                if (self)
+                                                    Q_EMIT self->viewerClosed();
+                                            }});
+    if (!m_viewer)
+        m_card->show();
 }
 
 bool BirdPhoto::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #include "stock/PurchaseSalePanel.h"
 
 #include "core/Dialogs.h"
+#include "core/Navigation.h"
 #include "core/StopAndShow.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
@@ -8,8 +9,8 @@
 #include "core/grid/CodeCombo.h"
 #include "core/grid/DateBox.h"
 #include "core/grid/FormBinder.h"
+#include "stock/StockRequests.h"
 #include "stock/data/BirdRecord.h"
-#include "stock/frmContactos.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -159,7 +160,7 @@ void PurchaseSalePanel::importClient()
 // the card; closing the contacts window without a choice changes nothing.
 void PurchaseSalePanel::importContact(const Contact& contact)
 {
-    const QString chosen = frmContactos::choose(window(), contact.code->text()).trimmed();
+    const QString chosen = Navigation::send(ChooseContact{window(), contact.code->text()}).trimmed();
     if (chosen.isEmpty())
         return;
     if (!StopAndShow::run(

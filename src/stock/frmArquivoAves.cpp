@@ -1,7 +1,8 @@
 #include "stock/frmArquivoAves.h"
 
+#include "core/Navigation.h"
 #include "core/data/Steps.h"
-#include "stock/frmBI.h"
+#include "stock/StockRequests.h"
 
 namespace {
 const QString Caption = QStringLiteral("Arquivo de Aves");
@@ -32,5 +33,5 @@ bool frmArquivoAves::readList(const std::function<void()>& read)
 
 void frmArquivoAves::openCard(const QString& identification)
 {
-    frmBI::showBird(identification, true);
+    Navigation::send(ShowBird{identification, true});
 }

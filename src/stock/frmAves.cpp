@@ -1,10 +1,11 @@
 #include "stock/frmAves.h"
 
 #include "core/Dialogs.h"
+#include "core/Navigation.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/grid/DataGrid.h"
-#include "stock/frmBI.h"
+#include "stock/StockRequests.h"
 
 namespace {
 const QString Caption = QStringLiteral("Plantel");
@@ -100,5 +101,5 @@ void frmAves::rowWritten()
 
 void frmAves::openCard(const QString& identification)
 {
-    frmBI::showBird(identification, false);
+    Navigation::send(ShowBird{identification, false});
 }
