@@ -384,6 +384,11 @@ void ReportRenderTest::adminCommand_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("expected"); // in the PDF on success, else on the error output
     QTest::newRow("name in Listagens") << QStringList{"report", "Plantel.rpt", "--db", "{db}", "-o", "{pdf}"} << 0 << "CAN-1";
+    // The tool prints in the system's language, from that language's template.
+    QTest::newRow("English system") << QStringList{"LANG=en_GB.UTF-8", "report", "Plantel.rpt", "--db", "{db}", "-o", "{pdf}"}
+                                    << 0 << "Total of the stock: 5 birds";
+    QTest::newRow("Spanish system") << QStringList{"LANG=es_ES.UTF-8", "report", "Crias.rpt", "--db", "{db}", "-o", "{pdf}"}
+                                    << 0 << "Total: 1 cría";
     QTest::newRow("path to a template") << QStringList{"report", "{app}/Listagens/Crias.rpt", "--db", "{db}", "-o", "{pdf}"}
                                         << 0 << "CAN-CHICK";
     QTest::newRow("through the data source") << QStringList{"report", "Arquivo.rpt", "-o", "{pdf}"} << 0 << "CAN-OLD";
@@ -412,6 +417,11 @@ void ReportRenderTest::adminCommand()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), world.app.configFolder());
     env.insert(QStringLiteral("NIDOTECA_TODAY"), QString::fromLatin1(ReportFixture::kToday));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A leading NAME=value is the system's locale for the run; without one, Portuguese.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LC_ALL"));
+    if (args.first().startsWith(QLatin1String("LANG=")))
+        env.insert(QStringLiteral("LANG"), args.takeFirst().section(QLatin1Char('='), 1));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(NIDOTECA_ADMIN), args);
     QVERIFY(p.waitForFinished(60000));
