@@ -30,20 +30,21 @@ configure_file(${NIDOTECA_DESKTOP}/${NIDOTECA_APP_ID}.metainfo.xml.in
 set(NIDOTECA_VERSION ${PROJECT_VERSION})
 find_program(NIDOTECA_GZIP gzip REQUIRED)
 set(NIDOTECA_MAN_PAGES)
-set(NIDOTECA_MAN_LANGUAGES en es)
-foreach(language "" ${NIDOTECA_MAN_LANGUAGES})
-  if(language)
-    set(folder ${NIDOTECA_PACKAGING}/man/${language})
+foreach(language pt en es)
+  # The Portuguese sources and pages sit at the top, the others in their language's folder.
+  if(language STREQUAL "pt")
+    set(subfolder "")
   else()
-    set(folder ${NIDOTECA_PACKAGING}/man)
+    set(subfolder "/${language}")
   endif()
   foreach(page nidoteca nidoteca-admin)
-    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/resources/man/${language}/${page}.1 ${folder}/${page}.1 @ONLY)
-    add_custom_command(OUTPUT ${folder}/${page}.1.gz
-      COMMAND ${NIDOTECA_GZIP} -9 -n -f -k ${folder}/${page}.1
-      DEPENDS ${folder}/${page}.1)
-    list(APPEND NIDOTECA_MAN_PAGES_${language} ${folder}/${page}.1.gz)
-    list(APPEND NIDOTECA_MAN_PAGES ${folder}/${page}.1.gz)
+    set(built ${NIDOTECA_PACKAGING}/man${subfolder}/${page}.1)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/resources/man${subfolder}/${page}.1 ${built} @ONLY)
+    add_custom_command(OUTPUT ${built}.gz
+      COMMAND ${NIDOTECA_GZIP} -9 -n -f -k ${built}
+      DEPENDS ${built})
+    list(APPEND NIDOTECA_MAN_PAGES_${language} ${built}.gz)
+    list(APPEND NIDOTECA_MAN_PAGES ${built}.gz)
   endforeach()
 endforeach()
 # The changelog as Debian packages carry it, compressed the same way.
@@ -66,8 +67,8 @@ foreach(size 16 22 24 32 48 64 128 256 512)
   install(FILES ${NIDOTECA_DESKTOP}/icons/nidoteca-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${NIDOTECA_APP_ID}.png)
 endforeach()
-install(FILES ${NIDOTECA_MAN_PAGES_} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-foreach(language ${NIDOTECA_MAN_LANGUAGES})
+install(FILES ${NIDOTECA_MAN_PAGES_pt} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(language en es)
   install(FILES ${NIDOTECA_MAN_PAGES_${language}} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
 endforeach()
 # The licence, and the licences of what the program links (machine-readable format).
