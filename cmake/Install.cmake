@@ -25,16 +25,27 @@ configure_file(${NIDOTECA_DESKTOP}/${NIDOTECA_APP_ID}.metainfo.xml.in
                ${NIDOTECA_PACKAGING}/${NIDOTECA_APP_ID}.metainfo.xml @ONLY)
 
 # Manual pages, compressed as Debian keeps them, with the version in their heading.
-# PackageTest compares them with the tools' own --help.
+# PackageTest compares them with the tools' own --help. The Portuguese pages
+# are the default ones (man1/); the translations go to man's language folders.
 set(NIDOTECA_VERSION ${PROJECT_VERSION})
 find_program(NIDOTECA_GZIP gzip REQUIRED)
 set(NIDOTECA_MAN_PAGES)
-foreach(page nidoteca nidoteca-admin)
-  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/resources/man/${page}.1 ${NIDOTECA_PACKAGING}/${page}.1 @ONLY)
-  add_custom_command(OUTPUT ${NIDOTECA_PACKAGING}/${page}.1.gz
-    COMMAND ${NIDOTECA_GZIP} -9 -n -f -k ${NIDOTECA_PACKAGING}/${page}.1
-    DEPENDS ${NIDOTECA_PACKAGING}/${page}.1)
-  list(APPEND NIDOTECA_MAN_PAGES ${NIDOTECA_PACKAGING}/${page}.1.gz)
+foreach(language pt en es)
+  # The Portuguese sources and pages sit at the top, the others in their language's folder.
+  if(language STREQUAL "pt")
+    set(subfolder "")
+  else()
+    set(subfolder "/${language}")
+  endif()
+  foreach(page nidoteca nidoteca-admin)
+    set(built ${NIDOTECA_PACKAGING}/man${subfolder}/${page}.1)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/resources/man${subfolder}/${page}.1 ${built} @ONLY)
+    add_custom_command(OUTPUT ${built}.gz
+      COMMAND ${NIDOTECA_GZIP} -9 -n -f -k ${built}
+      DEPENDS ${built})
+    list(APPEND NIDOTECA_MAN_PAGES_${language} ${built}.gz)
+    list(APPEND NIDOTECA_MAN_PAGES ${built}.gz)
+  endforeach()
 endforeach()
 # The changelog as Debian packages carry it, compressed the same way.
 set(NIDOTECA_CHANGELOG ${NIDOTECA_PACKAGING}/changelog.gz)
@@ -56,7 +67,10 @@ foreach(size 16 22 24 32 48 64 128 256 512)
   install(FILES ${NIDOTECA_DESKTOP}/icons/nidoteca-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${NIDOTECA_APP_ID}.png)
 endforeach()
-install(FILES ${NIDOTECA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${NIDOTECA_MAN_PAGES_pt} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(language en es)
+  install(FILES ${NIDOTECA_MAN_PAGES_${language}} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+endforeach()
 # The licence, and the licences of what the program links (machine-readable format).
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/package/copyright ${NIDOTECA_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/nidoteca)
@@ -74,7 +88,7 @@ set(CPACK_PACKAGE_VENDOR "Nidoteca")
 set(CPACK_PACKAGE_CONTACT "Nidoteca <nidoteca@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "records of a bird breeder's aviary")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Nidoteca keeps the records of a bird breeder's aviary: the stock of birds and its archive, the breeding register (couples, clutches, eggs, expected hatching dates), pedigrees, breeding statistics with charts, printed lists, reference tables and an address book. Its screens are in Portuguese.")
+    "Nidoteca keeps the records of a bird breeder's aviary: the stock of birds and its archive, the breeding register (couples, clutches, eggs, expected hatching dates), pedigrees, breeding statistics with charts, printed lists, reference tables and an address book. In Portuguese, English and Spanish.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -2,6 +2,7 @@
 // and its database made on the first start, templates of the breeder's own
 // first, a database named on the command line, and a portable folder's
 // database imported through menu Arquivo.
+// Templates in the interface's language, the breeder's own still first.
 #include "app/Inicio.h"
 #include "core/MdiChild.h"
 #include "core/data/AppPaths.h"
@@ -30,11 +31,28 @@ namespace {
 const QFileDevice::Permissions kMode(0x7077);
 const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// With its subfolders: the translations of the templates and of the manual.
 void copyFolder(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
     for (const QString& name : QDir(from).entryList(QDir::Files))
         QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+    for (const QString& sub : QDir(from).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copyFolder(QDir(from).filePath(sub), QDir(to).filePath(sub));
+}
+
+// A template of the installed tree, its title changed, written where `relative` says.
+void writeRetitled(const QString& from, const QString& to, const QByteArray& title, const QByteArray& retitled)
+{
+    QFile shipped(from);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray text = shipped.readAll();
+    QVERIFY(text.contains("Titulo = " + title + "\n"));
+    text.replace("Titulo = " + title + "\n", "Titulo = " + retitled + "\n");
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    QFile mine(to);
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write(text);
 }
 
 QByteArray digest(const QString& path)
@@ -150,6 +168,8 @@ private Q_SLOTS:
     void commandLineAnswered_data();
     void commandLineAnswered();
     void userTemplatesFirst();
+    void templatesInTheInterfaceLanguage_data();
+    void templatesInTheInterfaceLanguage();
     void importDatabase();
     void importRefused_data();
     void importRefused();
@@ -388,6 +408,46 @@ void InstalledModeTest::userTemplatesFirst()
 
     QCOMPARE(frmViewer::ShowReport(QStringLiteral("Plantel.rpt"))->statusText(), QStringLiteral("O meu plantel"));
     QCOMPARE(frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"))->statusText(), QStringLiteral("Arquivo de Aves"));
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('\n'))));
+}
+
+void InstalledModeTest::templatesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("own");        // the breeder's own template, under Listagens/ of the data folder
+    QTest::addColumn<QString>("plantel");    // the title the viewer shows
+    QTest::addColumn<QString>("arquivo");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QString() << "Stock"
+                             << "Archive of Birds";
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << QString() << "Plantel de aves" << "Archivo de aves";
+    QTest::newRow("any other language is Portuguese") << QLocale(QLocale::German, QLocale::Germany) << QString()
+                                                      << "Plantel" << "Arquivo de Aves";
+    QTest::newRow("the breeder's own Portuguese template wins")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << "Plantel.rpt" << "O meu plantel" << "Archive of Birds";
+    QTest::newRow("the breeder's own translation wins")
+        << QLocale(QLocale::Spanish, QLocale::Spain) << "es/Plantel.rpt" << "O meu plantel" << "Archivo de aves";
+}
+
+void InstalledModeTest::templatesInTheInterfaceLanguage()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QString, own);
+    QFETCH(QString, plantel);
+    QFETCH(QString, arquivo);
+    Installed tree;
+    TestSupport::MessageRecorder messages;
+    QVERIFY(!tree.start());
+    const TestSupport::InterfaceLanguage chosen(language.language(), language.territory());
+    if (!own.isEmpty())
+        writeRetitled(tree.path(QStringLiteral("usr/share/nidoteca/Listagens/Plantel.rpt")),
+                      tree.dataFolder() + QStringLiteral("/Listagens/") + own, "Plantel", "O meu plantel");
+    // A template not translated yet is printed from the Portuguese one.
+    QVERIFY(QFile::remove(tree.path(QStringLiteral("usr/share/nidoteca/Listagens/en/Crias.rpt"))));
+    QVERIFY(QFile::remove(tree.path(QStringLiteral("usr/share/nidoteca/Listagens/es/Crias.rpt"))));
+
+    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Plantel.rpt"))->statusText(), plantel);
+    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"))->statusText(), arquivo);
+    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Crias.rpt"))->statusText(), QStringLiteral("Crias"));
     QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('\n'))));
 }
 

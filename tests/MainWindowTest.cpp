@@ -1,6 +1,6 @@
 // The main window: its menu in order with access keys and hidden menus, one
 // window per screen, the status bar clock, help, About and Options, and a
-// close that asks every screen first.
+// close that asks every screen first; the manual in the interface's language.
 #include "core/data/DbConnection.h"
 #include "core/MdiChild.h"
 #include "core/data/RegistryFunctions.h"
@@ -10,7 +10,9 @@
 #include "app/frmMDI.h"
 #include "app/frmOptions.h"
 
+#include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -20,6 +22,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolBar>
 #include <QtTest>
 
 using TestSupport::AppFixture;
@@ -58,6 +63,40 @@ public:
 
 class OtherScreen : public Screen {};
 
+// The shipped manual, with its translations, into the application folder.
+void copyManual(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QString& name : source.entryList(QDir::Files))
+        QVERIFY(QFile::copy(source.filePath(name), QDir(to).filePath(name)));
+    for (const QString& sub : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copyManual(source.filePath(sub), QDir(to).filePath(sub));
+}
+
+// Clicks the first link to `href` of the page shown, where it is drawn.
+bool clickLink(QTextBrowser* browser, const QString& href)
+{
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment part = it.fragment();
+            if (part.charFormat().anchorHref() != href)
+                continue;
+            QTextCursor at(browser->document());
+            at.setPosition(part.position() + 1);
+            browser->setTextCursor(at);
+            browser->ensureCursorVisible();
+            const QRect caret = browser->cursorRect(at);
+            const QPoint middle(caret.left() + 1, caret.center().y());
+            if (browser->anchorAt(middle) != href)
+                return false;
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, middle);
+            return true;
+        }
+    }
+    return false;
+}
+
 template <class W>
 W* show(frmMDI& main, const QString& name)
 {
@@ -80,6 +119,7 @@ private Q_SLOTS:
     void systemInfoNamedInSettings();
     void optionsTabs();
     void help();
+    void helpInTheInterfaceLanguage();
 };
 
 void MainWindowTest::menuStructure_data()
@@ -279,6 +319,59 @@ void MainWindowTest::help()
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->currentPage(), QStringLiteral("index.html"));
     QCOMPARE(help->parentWidget(), &main);
+    help->close();
+}
+
+// A Spanish interface reads the Spanish manual; a page that has no Spanish
+// version yet is shown in Portuguese, and its links lead back to Spanish pages.
+void MainWindowTest::helpInTheInterfaceLanguage()
+{
+    AppFixture app;
+    frmMDI main;
+    const QString manual = app.folder() + QStringLiteral("/HELP");
+    copyManual(QStringLiteral(NIDOTECA_SOURCE_DIR "/resources/help"), manual);
+    QVERIFY(QFile::remove(manual + QStringLiteral("/es/planeador-casais.html")));
+    const TestSupport::InterfaceLanguage spanish(QLocale::Spanish, QLocale::Spain);
+
+    main.findChild<QAction*>(QStringLiteral("mnuAjuda"))->trigger();
+    auto* help = main.findChild<frmHelp*>();
+    QVERIFY(help && help->isVisible());
+    auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+    auto* topics = help->findChild<QListWidget*>(QStringLiteral("lstTopics"));
+    const auto shown = [&] { return QDir(manual).relativeFilePath(browser->source().toLocalFile()); };
+    QCOMPARE(shown(), QStringLiteral("es/index.html"));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Manual de Nidoteca"));
+    // The contents name every page, each in the language it will be shown in.
+    QCOMPARE(topics->count(), QDir(manual).entryList({QStringLiteral("*.html")}, QDir::Files).size());
+    const auto topic = [&](const QString& page) -> QListWidgetItem* {
+        for (int i = 0; i < topics->count(); ++i)
+            if (topics->item(i)->data(Qt::UserRole).toString() == page)
+                return topics->item(i);
+        return nullptr;
+    };
+    QCOMPARE(topic(QStringLiteral("plantel.html"))->text(), QStringLiteral("Plantel y Archivo de aves"));
+    QCOMPARE(topic(QStringLiteral("planeador-casais.html"))->text(), QStringLiteral("Planeador de casais"));
+
+    // An anchor of the page itself keeps the page.
+    QVERIFY(clickLink(browser, QStringLiteral("#importar")));
+    QCOMPARE(shown(), QStringLiteral("es/index.html"));
+    QCOMPARE(browser->source().fragment(), QStringLiteral("importar"));
+    QVERIFY(clickLink(browser, QStringLiteral("plantel.html")));
+    QCOMPARE(shown(), QStringLiteral("es/plantel.html"));
+    QCOMPARE(topics->currentItem(), topic(QStringLiteral("plantel.html")));
+
+    // The missing page, from the contents, then a link of the Portuguese page.
+    const QRect row = topics->visualItemRect(topic(QStringLiteral("planeador-casais.html")));
+    QTest::mouseClick(topics->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(shown(), QStringLiteral("planeador-casais.html"));
+    QVERIFY(clickLink(browser, QStringLiteral("criacoes.html")));
+    QCOMPARE(shown(), QStringLiteral("es/criacoes.html"));
+
+    // Back through the pages, the contents following.
+    auto* back = help->findChild<QToolBar*>()->actions().at(0);
+    back->trigger();
+    QCOMPARE(shown(), QStringLiteral("planeador-casais.html"));
+    QCOMPARE(topics->currentItem(), topic(QStringLiteral("planeador-casais.html")));
     help->close();
 }
 

@@ -1,7 +1,8 @@
 // The installed program: `cmake --install` into a temporary DESTDIR, the files
 // a desktop expects (validated), the program started from its desktop entry
 // with a fresh home folder, its command line, and the administration tool's
-// "where" and "restore" in the installed tree.
+// "where" and "restore" in the installed tree; the manual, the templates, the
+// desktop files and the manual pages in English and Spanish.
 #include "core/data/DemoData.h"
 #include "core/data/Schema.h"
 
@@ -84,6 +85,9 @@ private Q_SLOTS:
     void installedFiles_data();
     void installedFiles();
     void validators();
+    void translationsInstalled_data();
+    void translationsInstalled();
+    void desktopFilesTranslated();
     void startedFromDesktopEntry();
     void commandLine_data();
     void commandLine();
@@ -121,7 +125,11 @@ void PackageTest::installedFiles_data()
                           "usr/share/icons/hicolor/16x16/apps/org.nidoteca.Nidoteca.png",
                           "usr/share/icons/hicolor/48x48/apps/org.nidoteca.Nidoteca.png",
                           "usr/share/icons/hicolor/256x256/apps/org.nidoteca.Nidoteca.png",
-                          "usr/share/man/man1/nidoteca-admin.1.gz", "usr/share/man/man1/nidoteca.1.gz"})
+                          "usr/share/man/man1/nidoteca-admin.1.gz", "usr/share/man/man1/nidoteca.1.gz",
+                          "usr/share/nidoteca/HELP/en/index.html", "usr/share/nidoteca/HELP/es/index.html",
+                          "usr/share/nidoteca/Listagens/en/Plantel.rpt", "usr/share/nidoteca/Listagens/es/Plantel.rpt",
+                          "usr/share/man/en/man1/nidoteca.1.gz", "usr/share/man/en/man1/nidoteca-admin.1.gz",
+                          "usr/share/man/es/man1/nidoteca.1.gz", "usr/share/man/es/man1/nidoteca-admin.1.gz"})
         QTest::newRow(f) << QString::fromLatin1(f);
 }
 
@@ -151,6 +159,76 @@ void PackageTest::validators()
                                root(QStringLiteral("usr/share/metainfo/") + kAppId + QStringLiteral(".metainfo.xml"))},
                               env);
     QVERIFY2(appstream.code == 0, qPrintable(appstream.out + appstream.err));
+}
+
+void PackageTest::translationsInstalled_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("Spanish") << QStringLiteral("es");
+}
+
+// Every page of the manual and every template has its translation, and every
+// link of a translated page leads to a page of the manual or an anchor of its own.
+void PackageTest::translationsInstalled()
+{
+    QFETCH(QString, language);
+    const QDir help(root(QStringLiteral("usr/share/nidoteca/HELP")));
+    const QDir templates(root(QStringLiteral("usr/share/nidoteca/Listagens")));
+    const QStringList pages = help.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    QVERIFY(pages.size() > 10);
+    QCOMPARE(QDir(help.filePath(language)).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name), pages);
+    const QStringList reports = templates.entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name);
+    QCOMPARE(QDir(templates.filePath(language)).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name), reports);
+
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    for (const QString& page : pages) {
+        QFile f(help.filePath(language + QLatin1Char('/') + page));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY2(text.contains(QStringLiteral("<html lang=\"%1\">").arg(language)), qPrintable(page));
+        for (auto m = href.globalMatch(text); m.hasNext();) {
+            const QString link = m.next().captured(1);
+            if (link.startsWith(QLatin1String("http")) || link.startsWith(QLatin1String("mailto:")))
+                continue;
+            const QString target = link.section(QLatin1Char('#'), 0, 0);
+            const QString anchor = link.section(QLatin1Char('#'), 1);
+            QVERIFY2(target.isEmpty() || pages.contains(target), qPrintable(page + QStringLiteral(": ") + link));
+            if (anchor.isEmpty())
+                continue;
+            QFile linked(help.filePath(language + QLatin1Char('/') + (target.isEmpty() ? page : target)));
+            QVERIFY(linked.open(QIODevice::ReadOnly));
+            QVERIFY2(QString::fromUtf8(linked.readAll()).contains(QStringLiteral("id=\"%1\"").arg(anchor)),
+                     qPrintable(page + QStringLiteral(": ") + link));
+        }
+    }
+}
+
+// The desktop entry and the AppStream file say in English and Spanish all
+// they say in Portuguese.
+void PackageTest::desktopFilesTranslated()
+{
+    QFile entry(root(QStringLiteral("usr/share/applications/") + kAppId + QStringLiteral(".desktop")));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QHash<QString, QString> keys;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n')))
+        if (line.contains(QLatin1Char('=')))
+            keys.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    for (const QString& key : {QStringLiteral("Name"), QStringLiteral("GenericName"), QStringLiteral("Comment"),
+                               QStringLiteral("Keywords")})
+        for (const char* language : {"pt", "en", "es"}) {
+            const QString translated = key + QStringLiteral("[%1]").arg(QLatin1String(language));
+            QVERIFY2(!keys.value(translated).isEmpty(), qPrintable(translated));
+        }
+    QVERIFY(keys.value(QStringLiteral("GenericName[es]")) != keys.value(QStringLiteral("GenericName[pt]")));
+    QVERIFY(keys.value(QStringLiteral("Comment[es]")) != keys.value(QStringLiteral("Comment")));
+
+    QFile metainfo(root(QStringLiteral("usr/share/metainfo/") + kAppId + QStringLiteral(".metainfo.xml")));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(metainfo.readAll());
+    const qsizetype portuguese = xml.count(QStringLiteral("xml:lang=\"pt\""));
+    QVERIFY(portuguese > 5);
+    QCOMPARE(xml.count(QStringLiteral("xml:lang=\"es\"")), portuguese);
 }
 
 void PackageTest::startedFromDesktopEntry()
@@ -267,8 +345,16 @@ void PackageTest::adminWhereAndRestore()
 void PackageTest::manualPages_data()
 {
     QTest::addColumn<QString>("tool");
-    QTest::newRow("nidoteca") << QStringLiteral("nidoteca");
-    QTest::newRow("nidoteca-admin") << QStringLiteral("nidoteca-admin");
+    QTest::addColumn<QString>("folder"); // under usr/share/man
+    QTest::addColumn<QStringList>("headings"); // synopsis, commands, exit status
+    const QStringList pt{QStringLiteral("SINOPSE"), QStringLiteral("COMANDOS"), QStringLiteral("ESTADO DE SAÍDA")};
+    const QStringList en{QStringLiteral("SYNOPSIS"), QStringLiteral("COMMANDS"), QStringLiteral("EXIT STATUS")};
+    const QStringList es{QStringLiteral("SINOPSIS"), QStringLiteral("ÓRDENES"), QStringLiteral("ESTADO DE SALIDA")};
+    for (const char* tool : {"nidoteca", "nidoteca-admin"}) {
+        QTest::addRow("%s", tool) << QString::fromLatin1(tool) << QStringLiteral("man1") << pt;
+        QTest::addRow("%s English", tool) << QString::fromLatin1(tool) << QStringLiteral("en/man1") << en;
+        QTest::addRow("%s Spanish", tool) << QString::fromLatin1(tool) << QStringLiteral("es/man1") << es;
+    }
 }
 
 // The installed manual page against the installed tool's own help: its
@@ -276,6 +362,8 @@ void PackageTest::manualPages_data()
 void PackageTest::manualPages()
 {
     QFETCH(QString, tool);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, headings);
     const QString fresh = home(QStringLiteral("manual"));
     QDir().mkpath(fresh);
     const QProcessEnvironment env = freshEnvironment(fresh);
@@ -286,7 +374,7 @@ void PackageTest::manualPages()
     const Run version = run(program, {QStringLiteral("--version")}, env);
     QCOMPARE(version.code, 0);
     const Run page = run(QStringLiteral("gzip"),
-                         {QStringLiteral("-dc"), root(QStringLiteral("usr/share/man/man1/") + tool + QStringLiteral(".1.gz"))},
+                         {QStringLiteral("-dc"), root(QStringLiteral("usr/share/man/%1/%2.1.gz").arg(folder, tool))},
                          env);
     QVERIFY2(page.code == 0, qPrintable(page.err));
     // The page as its reader sees the words: hyphens and fonts unescaped.
@@ -306,11 +394,11 @@ void PackageTest::manualPages()
                                      QRegularExpression::MultilineOption);
     for (auto m = command.globalMatch(help.out); m.hasNext();) {
         const QString name = m.next().captured(1);
-        QVERIFY2(sections.value(QStringLiteral("SINOPSE")).contains(QStringLiteral(".B %1 %2\n").arg(tool, name)),
+        QVERIFY2(sections.value(headings.at(0)).contains(QStringLiteral(".B %1 %2\n").arg(tool, name)),
                  qPrintable(name + QStringLiteral(" not in the synopsis")));
         const QRegularExpression described(QStringLiteral("\\.TP\\n\\.B[IR]? +\"?") + QRegularExpression::escape(name)
                                            + QStringLiteral("[ \"\\n]"));
-        QVERIFY2(described.match(sections.value(QStringLiteral("COMANDOS"))).hasMatch(),
+        QVERIFY2(described.match(sections.value(headings.at(1))).hasMatch(),
                  qPrintable(name + QStringLiteral(" not described")));
     }
     const QRegularExpression option(QStringLiteral("(?:^|[\\s\\[|(,])(--?[a-z][a-z-]*)"));
@@ -322,7 +410,7 @@ void PackageTest::manualPages()
     const QRegularExpression exitCode(QStringLiteral("^  (\\d)  "), QRegularExpression::MultilineOption);
     for (auto m = exitCode.globalMatch(exitCodes); m.hasNext();) {
         const QString code = m.next().captured(1);
-        QVERIFY2(sections.value(QStringLiteral("ESTADO DE SAÍDA")).contains(QStringLiteral(".TP\n.B %1\n").arg(code)),
+        QVERIFY2(sections.value(headings.at(2)).contains(QStringLiteral(".TP\n.B %1\n").arg(code)),
                  qPrintable(QStringLiteral("exit code ") + code + QStringLiteral(" not in the manual page")));
     }
     if (tool == QLatin1String("nidoteca-admin"))

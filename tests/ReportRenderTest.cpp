@@ -1,5 +1,5 @@
 // The five report templates printed to PDF from a small aviary and read back
-// as text; how a report reaches the database, and that it can never change it.
+// as text, in each language of the interface; how a report reaches the database, and that it can never change it.
 #include "ReportFixture.h"
 #include "TestSupport.h"
 
@@ -108,49 +108,89 @@ void ReportRenderTest::cleanupTestCase()
 
 void ReportRenderTest::templatesPrint_data()
 {
+    QTest::addColumn<QLocale>("language");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
-    const QStringList header{"Impresso em 2024/06/15", "Maria Teste", "Rua das Aves, 1", "1000-001 Lisboa",
-                             "Tel. 210 000 000", "Telem. 910 000 000", "Página 1 de 1"};
+    const QLocale pt(QLocale::Portuguese, QLocale::Portugal);
+    const QLocale en(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale es(QLocale::Spanish, QLocale::Spain);
+    // The breeder's block is the database's; the reference descriptions (sex,
+    // states, exit types) are shown as the database keeps them.
+    const QStringList breeder{"Maria Teste", "Rua das Aves, 1", "1000-001 Lisboa", "210 000 000", "910 000 000"};
+    const QStringList header = breeder + QStringList{"Impresso em 2024/06/15", "Tel. 210 000 000", "Telem. 910 000 000",
+                                                     "Página 1 de 1"};
     QTest::newRow("Plantel")
-        << "Plantel.rpt"
+        << pt << "Plantel.rpt"
         << header + QStringList{"Plantel", "Canário", "Raça Cria", "Raça Gloster", "Mandarim", "CAN-1", "R-1", "Macho",
                                 "Normal", "Reprodutor", "1 Anos 1 Meses", "2 Anos 0 Meses",
                                 "0 Anos 0 Meses", "1 234.50 €", "CAN-3", "MAN-1"}
         << QStringList{"CAN-OLD", "MAN-SOLD"};
     QTest::newRow("Arquivo")
-        << "Arquivo.rpt"
+        << pt << "Arquivo.rpt"
         << header + QStringList{"Arquivo de Aves", "CAN-OLD", "2020/01/01", "2021/02/04", "Morte", "1 Anos 1 Meses",
                                 "MAN-SOLD", "2023/12/31", "Venda", "0 Anos 11 Meses", "Total de Canário: 1 ave",
                                 "Total do arquivo: 2 aves"}
         << QStringList{"CAN-1 ", "MAN-1 "};
     QTest::newRow("OvosPostos")
-        << "OvosPostos.rpt"
+        << pt << "OvosPostos.rpt"
         << header + QStringList{"Ovos Postos", "Ninhada CAN_2024_0001", "Fêmea CAN-2", "Macho CAN-1", "2024/06/01",
                                 "2024/06/14", "ontem", "2024/06/20", "dentro de 5 dias", "Ninhada CAN_2023_0001",
                                 "Canário: 3 ovos por eclodir", "Total: 3 ovos à espera de resultado"}
         << QStringList{"2024/05/20", "2024/05/21"};
     QTest::newRow("Crias")
-        << "Crias.rpt"
+        << pt << "Crias.rpt"
         << header + QStringList{"Crias", "Ninhada CAN_2024_0001", "Fêmea CAN-2", "Macho CAN-1", "CAN-CHICK", "R-CH",
                                 "Fêmea", "2024/06/05", "10 dias", "Total: 1 cria"}
         << QStringList{"CAN-2023", "2023/05/01", "Indefinido"};
     QTest::newRow("rptArvoreGene")
-        << "rptArvoreGene.rpt"
+        << pt << "rptArvoreGene.rpt"
         << header + QStringList{"Árvore Genealógica", "CAN-CHICK", "Anilha R-CH", "Espécie: Canário", "Raça: Cria", "Sexo: Fêmea", "Nascimento: 2024/06/05", "Pai", "Mãe",
                                 "CAN-1", "Anilha R-1", "CAN-2", "Avô paterno", "GF-1", "Anilha R-GF1", "GGF-1",
                                 "Assinatura do criador"}
         << QStringList{"Anilha R-GGF"};
+
+    // English and Spanish: the language's template, its own texts and headings.
+    QTest::newRow("Plantel in English")
+        << en << "Plantel.rpt"
+        << breeder + QStringList{"Stock", "Birds of the stock by species and breed", "Identification", "Ring", "Sex",
+                                 "Estimated value", "Breed Cria", "Breed Gloster", "1 year 1 month", "2 years 0 months",
+                                 "0 years 0 months", "Cria: 3 birds", "Gloster: 1 bird", "Total of Canário: 4 birds",
+                                 "Total of the stock: 5 birds", "1 234.50 €", "Page 1 of 1"}
+        << QStringList{"Raça Cria", "Anos", "Meses", "Total do plantel", "Página"};
+    QTest::newRow("Arquivo in Spanish")
+        << es << "Arquivo.rpt"
+        << breeder + QStringList{"Archivo de aves", "Tipo de salida", "Edad alcanzada", "1 año 1 mes",
+                                 "0 años 11 meses", "Total de Canário: 1 ave", "Total del archivo: 2 aves",
+                                 "Página 1 de 1"}
+        << QStringList{"Arquivo de Aves", "Anos", "Idade atingida"};
+    QTest::newRow("OvosPostos in English")
+        << en << "OvosPostos.rpt"
+        << breeder + QStringList{"Eggs Laid", "Clutch CAN_2024_0001", "Hen CAN-2", "Cock CAN-1", "yesterday", "in 5 days",
+                                 "Canário: 3 eggs still to hatch", "Total: 3 eggs awaiting an outcome"}
+        << QStringList{"Ovos Postos", "ontem", "dentro de", "Ninhada"};
+    QTest::newRow("Crias in Spanish")
+        << es << "Crias.rpt"
+        << breeder + QStringList{"Crías", "Nidada CAN_2024_0001", "Hembra CAN-2", "Macho CAN-1", "CAN-CHICK", "Anilla",
+                                 "Eclosión", "10 días", "Total: 1 cría"}
+        << QStringList{"10 dias", "Ninhada", "Total: 1 cria"};
+    QTest::newRow("rptArvoreGene in English")
+        << en << "rptArvoreGene.rpt"
+        << breeder + QStringList{"Pedigree", "CAN-CHICK", "Ring R-CH", "Species: Canário", "Breed: Cria", "Father",
+                                 "Mother", "Paternal grandfather", "Ring R-GF1", "GGF-1", "Breeder's signature"}
+        << QStringList{"Árvore Genealógica", "Avô paterno", "Anilha"};
 }
 
 void ReportRenderTest::templatesPrint()
 {
+    QFETCH(QLocale, language);
     QFETCH(QString, name);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
     World world;
-    const QString text = world.print(name);
+    const TestSupport::InterfaceLanguage chosen(language.language(), language.territory());
+    // pdftotext writes the font's "fi" ligature as the one character it is.
+    const QString text = world.print(name).replace(QChar(0xFB01), QLatin1String("fi"));
     QVERIFY2(!text.isEmpty(), "the PDF could not be read");
     for (const QString& s : present)
         QVERIFY2(text.contains(s), qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(s, text.right(1500))));
@@ -344,6 +384,11 @@ void ReportRenderTest::adminCommand_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("expected"); // in the PDF on success, else on the error output
     QTest::newRow("name in Listagens") << QStringList{"report", "Plantel.rpt", "--db", "{db}", "-o", "{pdf}"} << 0 << "CAN-1";
+    // The tool prints in the system's language, from that language's template.
+    QTest::newRow("English system") << QStringList{"LANG=en_GB.UTF-8", "report", "Plantel.rpt", "--db", "{db}", "-o", "{pdf}"}
+                                    << 0 << "Total of the stock: 5 birds";
+    QTest::newRow("Spanish system") << QStringList{"LANG=es_ES.UTF-8", "report", "Crias.rpt", "--db", "{db}", "-o", "{pdf}"}
+                                    << 0 << "Total: 1 cría";
     QTest::newRow("path to a template") << QStringList{"report", "{app}/Listagens/Crias.rpt", "--db", "{db}", "-o", "{pdf}"}
                                         << 0 << "CAN-CHICK";
     QTest::newRow("through the data source") << QStringList{"report", "Arquivo.rpt", "-o", "{pdf}"} << 0 << "CAN-OLD";
@@ -372,6 +417,11 @@ void ReportRenderTest::adminCommand()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), world.app.configFolder());
     env.insert(QStringLiteral("NIDOTECA_TODAY"), QString::fromLatin1(ReportFixture::kToday));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A leading NAME=value is the system's locale for the run; without one, Portuguese.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LC_ALL"));
+    if (args.first().startsWith(QLatin1String("LANG=")))
+        env.insert(QStringLiteral("LANG"), args.takeFirst().section(QLatin1Char('='), 1));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(NIDOTECA_ADMIN), args);
     QVERIFY(p.waitForFinished(60000));

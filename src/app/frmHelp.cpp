@@ -3,6 +3,7 @@
 #include "core/data/AppPaths.h"
 #include "core/Pictures.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,7 +21,8 @@ frmHelp::frmHelp(QWidget* owner)
     setWindowTitle(QStringLiteral("Ajuda do Nidoteca"));
     setWindowIcon(Pictures::appIcon());
     m_browser->setObjectName(QStringLiteral("txtHelp"));
-    m_browser->setOpenExternalLinks(true);
+    // Links are followed here, so that each one finds its page in the language.
+    m_browser->setOpenLinks(false);
     m_contents->setObjectName(QStringLiteral("lstTopics"));
     m_contents->setMaximumWidth(260);
 
@@ -43,19 +45,23 @@ frmHelp::frmHelp(QWidget* owner)
             [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toString()); });
     connect(m_contents, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toString()); });
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &frmHelp::followLink);
+    // Back and forward move through the pages too.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &frmHelp::markCurrentTopic);
 }
 
 void frmHelp::loadContents()
 {
     m_contents->clear();
-    const QDir dir(AppPaths::helpFolder());
-    QStringList pages = dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    const AppPaths& paths = AppPaths::current();
+    // The Portuguese manual is the whole manual; a translation may lack pages.
+    QStringList pages = QDir(paths.help()).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
     pages.removeAll(QStringLiteral("index.html"));
     pages.prepend(QStringLiteral("index.html"));
     static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
                                           QRegularExpression::CaseInsensitiveOption);
     for (const QString& page : pages) {
-        QFile f(dir.filePath(page));
+        QFile f(paths.helpFile(page));
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const auto m = title.match(QString::fromUtf8(f.read(4096)));
@@ -71,17 +77,40 @@ bool frmHelp::ShowDefaultTopic()
 
 bool frmHelp::ShowTopic(const QString& page)
 {
-    const QString path = QDir(AppPaths::helpFolder()).filePath(page);
+    const QString name = page.section(QLatin1Char('#'), 0, 0);
+    const QString path = AppPaths::current().helpFile(name);
     if (!QFileInfo(path).isFile())
         return false;
     if (m_contents->count() == 0)
         loadContents();
-    m_browser->setSearchPaths({AppPaths::helpFolder()});
-    m_browser->setSource(QUrl::fromLocalFile(path));
+    // Pictures are looked for beside the page, then in the Portuguese manual.
+    m_browser->setSearchPaths({QFileInfo(path).absolutePath(), AppPaths::helpFolder()});
+    QUrl url = QUrl::fromLocalFile(path);
+    const QString anchor = page.section(QLatin1Char('#'), 1);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    m_browser->setSource(url);
+    markCurrentTopic();
+    return true;
+}
+
+void frmHelp::followLink(const QUrl& link)
+{
+    if (!link.scheme().isEmpty() && !link.isLocalFile()) {
+        QDesktopServices::openUrl(link);
+        return;
+    }
+    // An anchor of the page shown, or another page of the manual by its name.
+    const QString name = link.path().isEmpty() ? currentPage() : QFileInfo(link.path()).fileName();
+    ShowTopic(link.hasFragment() ? name + QLatin1Char('#') + link.fragment() : name);
+}
+
+void frmHelp::markCurrentTopic()
+{
+    const QString page = currentPage();
     for (int i = 0; i < m_contents->count(); ++i)
         if (m_contents->item(i)->data(Qt::UserRole).toString() == page)
             m_contents->setCurrentRow(i);
-    return true;
 }
 
 QString frmHelp::currentPage() const

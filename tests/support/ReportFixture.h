@@ -75,15 +75,19 @@ inline void fill(const db::ConnectionPtr& c)
     c->execute(QStringLiteral("INSERT INTO ArvoreGeneologica VALUES (%1)").arg(QStringLiteral("?,").repeated(29) + "?"), tree);
 }
 
-// The shipped templates, in the fixture's Listagens folder.
-inline void installTemplates(const QString& appFolder)
+// The shipped templates, with their translations, in the fixture's Listagens folder.
+inline void installTemplates(const QString& appFolder, const QString& sub = {})
 {
-    const QDir source(QStringLiteral(NIDOTECA_SOURCE_DIR "/resources/reports"));
-    const QDir target(QDir(appFolder).filePath(QStringLiteral("Listagens")));
+    const QDir source(QStringLiteral(NIDOTECA_SOURCE_DIR "/resources/reports/") + sub);
+    const QDir target(QDir(appFolder).filePath(QStringLiteral("Listagens/") + sub));
+    QDir().mkpath(target.path());
     for (const QString& name : source.entryList({QStringLiteral("*.rpt")}, QDir::Files)) {
         QFile::remove(target.filePath(name));
         QFile::copy(source.filePath(name), target.filePath(name));
     }
+    if (sub.isEmpty())
+        for (const QString& language : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            installTemplates(appFolder, language);
 }
 
 // What start-up records for the report templates.

@@ -5,6 +5,7 @@
 #include "core/Dialogs.h"
 
 #include <QList>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -126,5 +127,21 @@ void handOver(const QString& folder, const QString& top, const passwd* user);
 // A digest of the file's bytes (empty when it cannot be read): tests compare
 // it before and after to show that nothing was written.
 QByteArray bytesOf(const QString& path);
+
+// The interface's language for the life of the object, set the way start-up
+// sets it (the default locale).
+class InterfaceLanguage {
+public:
+    InterfaceLanguage(QLocale::Language language, QLocale::Territory territory)
+    {
+        QLocale::setDefault(QLocale(language, territory));
+    }
+    ~InterfaceLanguage() { QLocale::setDefault(m_before); }
+    InterfaceLanguage(const InterfaceLanguage&) = delete;
+    InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
+
+private:
+    QLocale m_before;
+};
 
 } // namespace TestSupport

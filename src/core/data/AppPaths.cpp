@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <optional>
 
@@ -90,6 +91,30 @@ QString AppPaths::help() const
     return QDir(m_sharedFolder).filePath(kHelp);
 }
 
+QString AppPaths::languageFolder()
+{
+    switch (QLocale().language()) {
+    case QLocale::English:
+        return QStringLiteral("en");
+    case QLocale::Spanish:
+        return QStringLiteral("es");
+    default:
+        return {};
+    }
+}
+
+QString AppPaths::helpFile(const QString& page) const
+{
+    const QDir folder(help());
+    const QString language = languageFolder();
+    if (!language.isEmpty()) {
+        const QString translated = folder.filePath(language + QLatin1Char('/') + page);
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return folder.filePath(page);
+}
+
 QStringList AppPaths::templateFolders() const
 {
     QStringList folders;
@@ -103,8 +128,17 @@ QStringList AppPaths::templateFolders() const
 QString AppPaths::templateFile(const QString& name) const
 {
     const QStringList folders = templateFolders();
+    const QString language = languageFolder();
+    // A folder's template in the language, then its Portuguese one: a breeder's
+    // own copy of the Portuguese template still beats the shipped translation.
     for (const QString& folder : folders) {
-        const QString file = QDir(folder).filePath(name);
+        const QDir dir(folder);
+        if (!language.isEmpty()) {
+            const QString translated = dir.filePath(language + QLatin1Char('/') + name);
+            if (QFileInfo(translated).isFile())
+                return translated;
+        }
+        const QString file = dir.filePath(name);
         if (QFileInfo(file).isFile())
             return file;
     }

@@ -10,6 +10,9 @@
 //   $XDG_DATA_HOME/Nidoteca, the report templates and the manual are read from
 //   <prefix>/share/nidoteca, and a template of the same name in
 //   $XDG_DATA_HOME/Nidoteca/Listagens takes precedence.
+// The manual and the templates have English and Spanish versions in "en/" and
+// "es/" beside the Portuguese ones; the interface's language (QLocale()) picks
+// them, file by file, the Portuguese file standing in for a missing one.
 // Every path of these folders is built here and nowhere else.
 class AppPaths {
 public:
@@ -33,11 +36,16 @@ public:
     QString ownDatabase() const { return m_ownDatabase; }
     QString images() const;
     QString help() const;
+    // A page of the manual in the interface's language, else the Portuguese page.
+    QString helpFile(const QString& page) const;
     // The folders searched for a template, first match wins.
     QStringList templateFolders() const;
     QString templateFile(const QString& name) const;
     // The folder for the backups of a database: "Backups" beside it.
     static QString backupsOf(const QString& databasePath);
+    // The subfolder of the interface's language, "en" or "es"; empty for
+    // Portuguese, which is also what any other language gets.
+    static QString languageFolder();
 
     // The folders of this process.
     static const AppPaths& current();
