@@ -403,10 +403,14 @@ QString unknownNotice(qint64 lines)
 {
     if (lines == 0)
         return {};
+    if (lines == 1)
+        return QCoreApplication::translate("SeasonFigures",
+                                           "1 linha de ovos com um estado que não está na tabela de estados: "
+                                           "contada como desconhecida, fora das taxas.");
     return QCoreApplication::translate("SeasonFigures",
-                                       "%n linha(s) de ovos com um estado que não está na tabela de estados: "
-                                       "contada(s) como desconhecida(s), fora das taxas.",
-                                       nullptr, int(lines));
+                                       "%1 linhas de ovos com um estado que não está na tabela de estados: "
+                                       "contadas como desconhecidas, fora das taxas.")
+        .arg(lines);
 }
 
 } // namespace SeasonFigures
