@@ -8,6 +8,7 @@
 #include "genetics/frmPlaneador.h"
 #include "reports/frmInfPessoal.h"
 #include "reports/frmViewer.h"
+#include "statistics/frmEpocas.h"
 #include "statistics/frmEstat.h"
 #include "stock/frmArquivoAves.h"
 #include "stock/frmAves.h"
@@ -46,6 +47,7 @@ const auto& table()
         screen<frmOvosPostos>("mnuAvCriOvPostos"),
         screen<frmCrias>("mnuAvCriCrias"),
         screen<frmPlaneador>("mnuAvCriPlaneador"),
+        screen<frmEpocas>("mnuAvCriEpocas"),
         screen<frmAves>("mnuAvPlantel"),
         screen<frmImportarAves>("mnuAvImportar"),
         screen<frmArquivoAves>("mnuAvArq"),

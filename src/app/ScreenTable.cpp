@@ -2,6 +2,7 @@
 
 #include "app/ScreenMenu.h"
 #include "app/frmMDI.h"
+#include "breeding/frmCriacoes.h"
 #include "core/grid/GridExport.h"
 #include "exchange/frmExportar.h"
 #include "genetics/BirdGenesPanel.h"
@@ -67,6 +68,12 @@ void ScreenTable::showReport(const QString& name, const QStringList& selection, 
 void ScreenTable::showStatistics(const BreedingSelection& selection)
 {
     frmEstat::show(selection);
+}
+
+void ScreenTable::showRegister(const BreedingSelection& selection)
+{
+    if (auto* breeding = qobject_cast<frmCriacoes*>(open(QStringLiteral("frmCriacoes"))))
+        breeding->ShowSelection(selection);
 }
 
 void ScreenTable::showCouple(const QString& species, const QString& male, const QString& female)

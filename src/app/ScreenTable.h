@@ -21,6 +21,7 @@ public:
     void showReport(const QString& name) override;
     void showReport(const QString& name, const QStringList& selection, int cardsPerSheet) override;
     void showStatistics(const BreedingSelection& selection) override;
+    void showRegister(const BreedingSelection& selection) override;
     void showCouple(const QString& species, const QString& male, const QString& female) override;
     void printBirds(QWidget* parent, const QStringList& identifications) override;
     void printCouple(QWidget* parent, const QString& clutch) override;

@@ -30,6 +30,7 @@ public:
     void showReport(const QString&) override { skipped("frmViewer"); }
     void showReport(const QString&, const QStringList&, int) override { skipped("frmViewer"); }
     void showStatistics(const BreedingSelection&) override { skipped("frmEstat"); }
+    void showRegister(const BreedingSelection&) override { skipped("frmCriacoes"); }
     void showCouple(const QString&, const QString&, const QString&) override { skipped("frmCalculadora"); }
     void printBirds(QWidget*, const QStringList&) override { skipped("frmCartoes"); }
     void printCouple(QWidget*, const QString&) override { skipped("frmCartoes"); }

@@ -42,6 +42,8 @@ public:
     virtual void showReport(const QString& name, const QStringList& selection, int cardsPerSheet) = 0;
     // The statistics of a breeding selection.
     virtual void showStatistics(const BreedingSelection& selection) = 0;
+    // The breeding register on a species, year and couple (either bird may be blank).
+    virtual void showRegister(const BreedingSelection& selection) = 0;
     // The genetic calculator on a couple of a species.
     virtual void showCouple(const QString& species, const QString& male, const QString& female) = 0;
     // Cage cards: the layout asked for, then the cards of the birds, or of a clutch's couple.

@@ -1,11 +1,14 @@
 #include "statistics/data/SeasonFigures.h"
 
+#include "core/data/Log.h"
+#include "core/data/SettingsStore.h"
 #include "core/data/Statement.h"
 #include "statistics/data/SelectionFilter.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <QSettings>
 
 #include <sqlite3.h>
 
@@ -326,6 +329,8 @@ std::vector<Couple> couples(const std::vector<Pairing>& pairings)
         }
         c.counts.add(p.counts);
         years[key].insert(keyOf(p.year.trimmed()));
+        if (c.lastYear.isEmpty() || p.year.trimmed() > c.lastYear)
+            c.lastYear = p.year.trimmed();
     }
     std::vector<Couple> out;
     for (auto& [key, c] : byKey) {
@@ -352,6 +357,8 @@ std::vector<Bird> birds(const std::vector<Pairing>& pairings)
         (asMale ? s.male : s.female) = true;
         s.partners.insert(keyOf(partner));
         s.years.insert(keyOf(p.year.trimmed()));
+        if (s.bird.lastYear.isEmpty() || p.year.trimmed() > s.bird.lastYear)
+            s.bird.lastYear = p.year.trimmed();
         s.bird.counts.add(p.counts);
     };
     for (const Pairing& p : pairings) {
@@ -390,6 +397,31 @@ std::vector<T> ranked(const std::vector<T>& entries, Figure figure, qint64 minim
 
 template std::vector<Couple> ranked(const std::vector<Couple>&, Figure, qint64);
 template std::vector<Bird> ranked(const std::vector<Bird>&, Figure, qint64);
+
+Benchmarks Benchmarks::fromSettings()
+{
+    Benchmarks b;
+    QSettings s(SettingsStore::configFile(), QSettings::IniFormat);
+    const struct {
+        const char* key;
+        double Benchmarks::*value;
+    } keys[] = {{"Epocas/Fertilidade", &Benchmarks::fertility},
+                {"Epocas/Eclosao", &Benchmarks::hatching},
+                {"Epocas/Criacao", &Benchmarks::raising}};
+    for (const auto& k : keys) {
+        const QVariant stored = s.value(QString::fromLatin1(k.key));
+        if (!stored.isValid())
+            continue;
+        bool ok = false;
+        const double v = stored.toString().trimmed().toDouble(&ok);
+        if (ok && v >= 0 && v <= 100)
+            b.*k.value = v;
+        else
+            qCWarning(lcNidoteca, "%s=%s in %s is not a percentage: %g used", k.key,
+                      qUtf8Printable(stored.toString()), qUtf8Printable(SettingsStore::configFile()), b.*k.value);
+    }
+    return b;
+}
 
 qint64 unknownLines(const std::vector<Pairing>& pairings)
 {

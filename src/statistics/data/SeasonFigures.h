@@ -89,6 +89,7 @@ struct Couple {
     QString male;
     QString female;
     int seasons = 0;
+    QString lastYear; // the latest season they were paired in
     Counts counts;
 };
 // Across all their seasons, by species, male and female.
@@ -100,6 +101,7 @@ struct Bird {
     QString role;     // "M", "F", or "M/F" for an identification the register has in both places
     int partners = 0; // how many other birds it was paired with
     int seasons = 0;
+    QString lastYear;
     Counts counts;
 };
 // Each bird as a parent across all its pairings, by species and identification.
@@ -109,6 +111,16 @@ std::vector<Bird> birds(const std::vector<Pairing>& pairings);
 // by their order); entries without the figure go last.
 template <class T>
 std::vector<T> ranked(const std::vector<T>& entries, Figure figure, qint64 minimumLaid);
+
+// The rates breeders hold up as good, in percent: "[Epocas] Fertilidade",
+// "Eclosao" and "Criacao" in nidoteca.conf; a missing or unusable value
+// keeps its default (logged).
+struct Benchmarks {
+    double fertility = 85;
+    double hatching = 85;
+    double raising = 98;
+    static Benchmarks fromSettings();
+};
 
 // Egg lines whose state is not in the state table, over the pairings.
 qint64 unknownLines(const std::vector<Pairing>& pairings);
