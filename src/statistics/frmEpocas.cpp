@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPrinter>
@@ -29,6 +30,8 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <cmath>
 #include <QValueAxis>
 
 using namespace SeasonFigures;
@@ -57,10 +60,12 @@ QTableView* figuresView(const QString& name, FiguresTable* model, QWidget* paren
     return v;
 }
 
-std::map<int, db::ValueKind> numberColumns(const FiguresTable* model)
+// The export writes numbers as numbers from this column on; the columns
+// before name the row.
+std::map<int, db::ValueKind> numbersFrom(int first)
 {
     std::map<int, db::ValueKind> kinds;
-    for (int c = model->leadingColumns(); c < model->columnCount(); ++c)
+    for (int c = first; c < 6 + int(SeasonFigures::allFigures().size()) + 3; ++c)
         kinds[c] = db::ValueKind::Real;
     return kinds;
 }
@@ -89,8 +94,9 @@ frmEpocas::frmEpocas(QWidget* parent)
     auto* upper = new QSplitter(Qt::Horizontal, this);
     upper->addWidget(m_grdEpocas);
     upper->addWidget(m_graEpocas);
-    upper->setStretchFactor(0, 3);
-    upper->setStretchFactor(1, 2);
+    upper->setStretchFactor(0, 1);
+    upper->setStretchFactor(1, 1);
+    upper->setSizes({620, 520});
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(upper);
     split->addWidget(buildRanking());
@@ -101,9 +107,9 @@ frmEpocas::frmEpocas(QWidget* parent)
     layout->addWidget(split, 1);
 
     ViewExport::offer(m_grdEpocas, {[this] { return tr("Épocas %1").arg(shownSpecies()).trimmed(); },
-                                    FiguresTable::ValueRole, {}});
+                                    FiguresTable::ValueRole, numbersFrom(1)});
     ViewExport::offer(m_grdRanking, {[this] { return tr("%1 %2").arg(m_cmbListar->currentText(), shownSpecies()).trimmed(); },
-                                     FiguresTable::ValueRole, {}});
+                                     FiguresTable::ValueRole, numbersFrom(3)});
     connect(m_cmdExportar, &QPushButton::clicked, this, [this] { ViewExport::exportView(m_grdEpocas); });
     connect(m_cmdExportarRanking, &QPushButton::clicked, this, [this] { ViewExport::exportView(m_grdRanking); });
     connect(m_grdRanking, &QTableView::doubleClicked, this, &frmEpocas::rankingActivated);
@@ -236,7 +242,6 @@ void frmEpocas::drawChart()
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     x->setTitleText(tr("ÉPOCAS"));
     auto* y = new QValueAxis;
-    y->setRange(0, 100);
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTitleText(tr("%"));
     m_chart->addAxis(x, Qt::AlignBottom);
@@ -254,6 +259,17 @@ void frmEpocas::drawChart()
     } rates[] = {{heading(Figure::Fertility), &Counts::fertility, m_benchmarks.fertility},
                  {heading(Figure::Hatching), &Counts::hatching, m_benchmarks.hatching},
                  {heading(Figure::Raising), &Counts::raising, m_benchmarks.raising}};
+    // The value axis starts a little below the lowest rate or benchmark, so
+    // that the usual rates near the top do not crowd together.
+    double lowest = 100;
+    for (int r = 0; r < 3; ++r) {
+        lowest = std::min(lowest, rates[r].benchmark);
+        for (const Season& s : m_seasonRows)
+            if (const std::optional<double> v = (s.counts.*rates[r].rate)())
+                lowest = std::min(lowest, *v);
+    }
+    y->setRange(std::max(0.0, std::floor((lowest - 5) / 10) * 10), 100);
+    y->setTickCount(int((100 - y->min()) / 10) + 1);
     for (int r = 0; r < 3; ++r) {
         auto* line = new QLineSeries;
         line->setName(rates[r].name);
@@ -274,6 +290,9 @@ void frmEpocas::drawChart()
             s->attachAxis(x);
             s->attachAxis(y);
         }
+        // The dashed line in the rate's colour says enough: the legend names the three rates only.
+        for (QLegendMarker* m : m_chart->legend()->markers(mark))
+            m->setVisible(false);
     }
     const bool any = n > 0;
     m_cmdGuardarImagem->setEnabled(any);
@@ -329,8 +348,9 @@ void frmEpocas::RenderPage(QPainter& painter, const QRectF& target) const
 {
     painter.save();
     painter.fillRect(target, Qt::white);
+    // Letters in proportion to the page, whatever the device's resolution.
     QFont font = painter.font();
-    font.setPointSizeF(11);
+    font.setPixelSize(std::max(8, int(target.height() / 40)));
     painter.setFont(font);
     painter.setPen(Qt::black);
     const qreal line = painter.fontMetrics().height() * 1.4;
@@ -339,13 +359,18 @@ void frmEpocas::RenderPage(QPainter& painter, const QRectF& target) const
                      tr("%1 — %2").arg(windowTitle(), species));
     qreal top = target.top() + line * 1.5;
     const qreal chartHeight = (target.height() - line * 1.5) * 0.55;
-    m_graEpocas->render(&painter, QRectF(target.left(), top, target.width(), chartHeight), m_graEpocas->viewport()->rect());
+    // The chart keeps the proportions it has on screen, in the middle of the page.
+    const QRect source = m_graEpocas->viewport()->rect();
+    const QSizeF fitted = QSizeF(source.size()).scaled(QSizeF(target.width(), chartHeight), Qt::KeepAspectRatio);
+    m_graEpocas->render(&painter,
+                        QRectF(target.left() + (target.width() - fitted.width()) / 2, top, fitted.width(), fitted.height()),
+                        source);
     top += chartHeight + line * 0.5;
 
     // As many columns as fit, the season first.
     const int columns = m_seasons->columnCount();
     const qreal width = target.width() / columns;
-    font.setPointSizeF(8);
+    font.setPixelSize(std::max(6, int(target.height() / 75)));
     painter.setFont(font);
     const qreal rowHeight = painter.fontMetrics().height() * 1.3;
     auto cell = [&](int column, qreal y, const QString& text, bool bold) {
