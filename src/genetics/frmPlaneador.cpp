@@ -75,13 +75,25 @@ QComboBox* birdBox(const QString& name, QWidget* parent)
     return box;
 }
 
+// The couples in the order shown, numbered as shown.
+class SortedCouples : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+            return section + 1;
+        return QSortFilterProxyModel::headerData(section, orientation, role);
+    }
+};
+
 } // namespace
 
 frmPlaneador::frmPlaneador(QWidget* parent)
     : MdiChild(parent)
     , m_ancestors(new AncestorTable(this))
     , m_couples(new CoupleTable(this))
-    , m_sortedCouples(new QSortFilterProxyModel(this))
+    , m_sortedCouples(new SortedCouples(this))
     , m_bands(InbreedingBands::fromSettings())
 {
     setObjectName(QStringLiteral("frmPlaneador"));
@@ -252,9 +264,9 @@ QWidget* frmPlaneador::buildRankingPage()
     m_grdMelhores->setToolTip(tr("Duplo clique: estudar este casal. Os ovos, a eclosão e a criação de cada ave "
                                  "são os seus resultados passados no Registo de Criações, com todos os seus "
                                  "parceiros; um clique no título de uma coluna ordena por ela."));
-    m_grdMelhores->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    for (int c = 5; c < CoupleTable::Columns; ++c)
-        m_grdMelhores->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    // Every figure whole; what room is left goes to the last column.
+    m_grdMelhores->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grdMelhores->horizontalHeader()->setStretchLastSection(true);
     m_grdMelhores->verticalHeader()->setDefaultSectionSize(m_grdMelhores->fontMetrics().height() + 6);
 
     m_cmbMelhoresMacho = new QComboBox(page);
