@@ -223,6 +223,9 @@ void frmEpocas::speciesChosen()
     // As in the statistics, a read the database refuses leaves the tables empty (logged).
     Steps::run([&] { m_pairings = SeasonFigures::read(DbConnection::get(), species); });
     m_seasonRows = SeasonFigures::seasons(m_pairings);
+    // Gathered once per species: the ranking's boxes only order them.
+    m_couples = couples(m_pairings);
+    m_birds = birds(m_pairings);
     std::vector<FiguresTable::Row> rows;
     for (const Season& s : m_seasonRows)
         rows.push_back({{s.year}, s.counts, {s.fertilityChange, s.hatchingChange, s.raisingChange}});
@@ -307,13 +310,13 @@ void frmEpocas::fillRanking()
     m_rankedCouples.clear();
     m_rankedBirds.clear();
     if (m_cmbListar->currentIndex() == 0) {
-        m_rankedCouples = ranked(couples(m_pairings), figure, minimum);
+        m_rankedCouples = ranked(m_couples, figure, minimum);
         for (const Couple& c : m_rankedCouples)
             rows.push_back({{c.species, c.male, c.female, QString::number(c.seasons), c.lastYear}, c.counts, {}});
         m_ranking->setRows({tr("Espécie"), tr("Macho"), tr("Fêmea"), tr("Épocas"), tr("Última época")},
                            std::move(rows), false);
     } else {
-        m_rankedBirds = ranked(birds(m_pairings), figure, minimum);
+        m_rankedBirds = ranked(m_birds, figure, minimum);
         for (const Bird& b : m_rankedBirds)
             rows.push_back({{b.species, b.identification, b.role, QString::number(b.partners),
                              QString::number(b.seasons), b.lastYear},

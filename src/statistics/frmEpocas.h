@@ -61,6 +61,8 @@ private:
     SeasonFigures::Benchmarks m_benchmarks;
     std::vector<SeasonFigures::Pairing> m_pairings;
     std::vector<SeasonFigures::Season> m_seasonRows;
+    std::vector<SeasonFigures::Couple> m_couples;
+    std::vector<SeasonFigures::Bird> m_birds;
     std::vector<SeasonFigures::Couple> m_rankedCouples;
     std::vector<SeasonFigures::Bird> m_rankedBirds;
 };

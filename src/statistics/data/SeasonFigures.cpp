@@ -56,6 +56,29 @@ QString keyOf(const QString& text)
     return text.toCaseFolded();
 }
 
+// keyOf on stored text: most names are ASCII, folded here without a detour
+// through QString.
+std::string keyOf(std::string_view text)
+{
+    std::string key(text);
+    for (char& ch : key) {
+        if (static_cast<unsigned char>(ch) >= 0x80)
+            return QString::fromUtf8(text).toCaseFolded().toStdString();
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+    }
+    return key;
+}
+
+std::string trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
 // What an outcome state does to the counts.
 struct StateFlags {
     bool infertile = false;
@@ -79,6 +102,67 @@ Counts countsOf(const Tally& t)
     c.unknown = t.unknown;
     return c;
 }
+
+// The clutches by their names as the egg lines hold them (exactly, as the
+// statistics join them): the names back to back in one buffer, found by an
+// open-addressing table, so that a large register costs no allocation per clutch.
+class ClutchIndex {
+public:
+    void insert(std::string_view name, int pairing)
+    {
+        if ((m_used + 1) * 2 > m_slots.size())
+            grow();
+        const size_t mask = m_slots.size() - 1;
+        size_t i = std::hash<std::string_view>()(name) & mask;
+        for (; m_slots[i].pairing >= 0; i = (i + 1) & mask) {
+            // Clutch names are unique in the register; a repeat keeps its first pairing.
+            if (nameOf(m_slots[i]) == name)
+                return;
+        }
+        m_slots[i] = {uint32_t(m_names.size()), uint32_t(name.size()), pairing};
+        m_names.append(name);
+        ++m_used;
+    }
+    // The pairing of the clutch; -1 when it has none.
+    int find(std::string_view name) const
+    {
+        if (m_slots.empty())
+            return -1;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = std::hash<std::string_view>()(name) & mask;; i = (i + 1) & mask) {
+            const Slot& s = m_slots[i];
+            if (s.pairing < 0)
+                return -1;
+            if (nameOf(s) == name)
+                return s.pairing;
+        }
+    }
+
+private:
+    struct Slot {
+        uint32_t offset = 0, length = 0;
+        int pairing = -1;
+    };
+    std::string_view nameOf(const Slot& s) const { return std::string_view(m_names).substr(s.offset, s.length); }
+    void grow()
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(std::max<size_t>(1024, old.size() * 2), Slot{});
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot& s : old) {
+            if (s.pairing < 0)
+                continue;
+            size_t i = std::hash<std::string_view>()(nameOf(s)) & mask;
+            while (m_slots[i].pairing >= 0)
+                i = (i + 1) & mask;
+            m_slots[i] = s;
+        }
+    }
+
+    std::string m_names;
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
 
 bool blank(std::string_view text)
 {
@@ -172,32 +256,58 @@ std::vector<Pairing> read(const db::ConnectionPtr& connection, const QString& sp
 
     std::vector<Pairing> pairings;
     std::vector<Tally> tallies;
-    QHash<QString, int> pairingOf;
-    // The clutches, by name as the egg lines give it (exactly, as the statistics join them).
-    std::unordered_map<std::string, int> clutchPairing;
+    ClutchIndex clutches;
     {
+        // In the order of the register's index of couples, so that the clutches of
+        // one pairing come together and its key is made once.
         db::Statement q = connection->prepare(
             QStringLiteral("SELECT Criações.Ninhada, Criações.Espécie, Criações.Ano, Criações.Macho, Criações.Fêmea "
                            "FROM Criações")
-            + clutchWhere);
+            + clutchWhere + QStringLiteral(" ORDER BY Criações.Espécie, Criações.Ano, Criações.Fêmea, Criações.Macho"));
         q.bindAll(params);
+        std::string last[4];
+        bool any = false;
+        int at = -1;
+        std::unordered_map<std::string, int> pairingOf;
+        // Names repeat from pairing to pairing: each one is made into a QString once.
+        QHash<QByteArray, QString> names;
+        auto name = [&names](std::string_view text) {
+            const QByteArray bytes = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
+            auto it = names.find(bytes);
+            if (it == names.end())
+                it = names.insert(QByteArray(text.data(), qsizetype(text.size())), QString::fromUtf8(bytes));
+            return *it;
+        };
         while (q.next()) {
             sqlite3_stmt* h = q.handle();
-            Pairing p;
-            p.species = QString::fromUtf8(textOf(h, 1));
-            p.year = QString::fromUtf8(textOf(h, 2));
-            p.male = QString::fromUtf8(textOf(h, 3));
-            p.female = QString::fromUtf8(textOf(h, 4));
-            const QString key = keyOf(p.species) + QChar(0) + keyOf(p.year) + QChar(0) + keyOf(p.male) + QChar(0)
-                + keyOf(p.female);
-            auto it = pairingOf.find(key);
-            if (it == pairingOf.end()) {
-                it = pairingOf.insert(key, int(pairings.size()));
-                pairings.push_back(std::move(p));
-                tallies.emplace_back();
+            bool same = any;
+            for (int i = 0; i < 4 && same; ++i)
+                same = textOf(h, i + 1) == last[i];
+            if (!same) {
+                for (int i = 0; i < 4; ++i)
+                    last[i].assign(textOf(h, i + 1));
+                any = true;
+                Pairing p;
+                p.speciesKey = keyOf(last[0]);
+                p.yearKey = keyOf(trimmed(last[1]));
+                p.maleKey = keyOf(last[2]);
+                p.femaleKey = keyOf(last[3]);
+                std::string key = p.speciesKey;
+                for (const std::string* part : {&p.yearKey, &p.maleKey, &p.femaleKey})
+                    key.append(1, '\0').append(*part);
+                auto [it, added] = pairingOf.try_emplace(std::move(key), int(pairings.size()));
+                if (added) {
+                    p.species = name(last[0]);
+                    p.year = name(last[1]);
+                    p.male = name(last[2]);
+                    p.female = name(last[3]);
+                    pairings.push_back(std::move(p));
+                    tallies.emplace_back();
+                }
+                at = it->second;
             }
-            ++tallies[size_t(*it)].clutches;
-            clutchPairing.emplace(std::string(textOf(h, 0)), *it);
+            ++tallies[size_t(at)].clutches;
+            clutches.insert(textOf(h, 0), at);
         }
     }
 
@@ -234,8 +344,7 @@ std::vector<Pairing> read(const db::ConnectionPtr& connection, const QString& sp
         const std::string_view clutch = textOf(h, 0);
         if (!haveClutch || clutch != lastClutch) {
             lastClutch.assign(clutch);
-            const auto found = clutchPairing.find(lastClutch);
-            lastPairing = found == clutchPairing.end() ? -1 : found->second;
+            lastPairing = clutches.find(lastClutch);
             haveClutch = true;
         }
         if (lastPairing < 0)
@@ -295,9 +404,9 @@ QString knownSpecies(const db::ConnectionPtr& connection, const QString& name)
 
 std::vector<Season> seasons(const std::vector<Pairing>& pairings)
 {
-    std::map<QString, Season> byYear;
+    std::map<std::string, Season> byYear;
     for (const Pairing& p : pairings) {
-        Season& s = byYear[keyOf(p.year.trimmed())];
+        Season& s = byYear[p.yearKey];
         if (s.year.isEmpty())
             s.year = p.year.trimmed();
         s.counts.add(p.counts);
@@ -315,66 +424,113 @@ std::vector<Season> seasons(const std::vector<Pairing>& pairings)
     return out;
 }
 
+namespace {
+
+// Entries gathered by key in the order met, then put in key order.
+template <class T>
+struct Gathered {
+    std::vector<T> entries;
+    std::vector<std::string> keys;
+    // The years and partners each entry has met; few, so a list is quicker than a set.
+    std::vector<std::vector<const std::string*>> years, partners;
+    std::unordered_map<std::string, int> at;
+
+    int of(std::string key)
+    {
+        auto [it, added] = at.try_emplace(key, int(entries.size()));
+        if (added) {
+            entries.emplace_back();
+            keys.push_back(std::move(key));
+            years.emplace_back();
+            partners.emplace_back();
+        }
+        return it->second;
+    }
+    static void note(std::vector<const std::string*>& list, const std::string& value)
+    {
+        for (const std::string* v : list)
+            if (*v == value)
+                return;
+        list.push_back(&value);
+    }
+    std::vector<T> inKeyOrder()
+    {
+        std::vector<int> order(entries.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        std::sort(order.begin(), order.end(), [this](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+        std::vector<T> out;
+        out.reserve(order.size());
+        for (int i : order)
+            out.push_back(std::move(entries[size_t(i)]));
+        return out;
+    }
+};
+
+void later(QString& lastYear, const QString& year)
+{
+    const QString y = year.trimmed();
+    if (lastYear.isEmpty() || y > lastYear)
+        lastYear = y;
+}
+
+} // namespace
+
 std::vector<Couple> couples(const std::vector<Pairing>& pairings)
 {
-    std::map<QString, Couple> byKey;
-    std::map<QString, QSet<QString>> years;
+    Gathered<Couple> g;
     for (const Pairing& p : pairings) {
-        const QString key = keyOf(p.species) + QChar(0) + keyOf(p.male) + QChar(0) + keyOf(p.female);
-        Couple& c = byKey[key];
+        const int i = g.of(p.speciesKey + '\0' + p.maleKey + '\0' + p.femaleKey);
+        Couple& c = g.entries[size_t(i)];
         if (c.male.isNull()) {
             c.species = p.species;
             c.male = p.male;
             c.female = p.female;
         }
         c.counts.add(p.counts);
-        years[key].insert(keyOf(p.year.trimmed()));
-        if (c.lastYear.isEmpty() || p.year.trimmed() > c.lastYear)
-            c.lastYear = p.year.trimmed();
+        g.note(g.years[size_t(i)], p.yearKey);
+        later(c.lastYear, p.year);
     }
-    std::vector<Couple> out;
-    for (auto& [key, c] : byKey) {
-        c.seasons = int(years[key].size());
-        out.push_back(c);
-    }
-    return out;
+    for (size_t i = 0; i < g.entries.size(); ++i)
+        g.entries[i].seasons = int(g.years[i].size());
+    return g.inKeyOrder();
 }
 
 std::vector<Bird> birds(const std::vector<Pairing>& pairings)
 {
-    struct Seen {
-        Bird bird;
-        bool male = false, female = false;
-        QSet<QString> partners, years;
-    };
-    std::map<QString, Seen> byKey;
-    auto take = [&](const Pairing& p, const QString& id, const QString& partner, bool asMale) {
-        Seen& s = byKey[keyOf(p.species) + QChar(0) + keyOf(id)];
-        if (s.bird.identification.isNull()) {
-            s.bird.species = p.species;
-            s.bird.identification = id;
+    Gathered<Bird> g;
+    std::vector<char> male, female;
+    auto take = [&](const Pairing& p, const QString& id, const std::string& idKey, const std::string& partnerKey,
+                    bool asMale) {
+        const int i = g.of(p.speciesKey + '\0' + idKey);
+        if (size_t(i) >= male.size()) {
+            male.push_back(0);
+            female.push_back(0);
         }
-        (asMale ? s.male : s.female) = true;
-        s.partners.insert(keyOf(partner));
-        s.years.insert(keyOf(p.year.trimmed()));
-        if (s.bird.lastYear.isEmpty() || p.year.trimmed() > s.bird.lastYear)
-            s.bird.lastYear = p.year.trimmed();
-        s.bird.counts.add(p.counts);
+        Bird& b = g.entries[size_t(i)];
+        if (b.identification.isNull()) {
+            b.species = p.species;
+            b.identification = id;
+        }
+        (asMale ? male : female)[size_t(i)] = 1;
+        g.note(g.partners[size_t(i)], partnerKey);
+        g.note(g.years[size_t(i)], p.yearKey);
+        later(b.lastYear, p.year);
+        b.counts.add(p.counts);
     };
     for (const Pairing& p : pairings) {
-        take(p, p.male, p.female, true);
+        take(p, p.male, p.maleKey, p.femaleKey, true);
         // A bird in both places of one pairing has its eggs once.
-        if (keyOf(p.male) != keyOf(p.female))
-            take(p, p.female, p.male, false);
+        if (p.maleKey != p.femaleKey)
+            take(p, p.female, p.femaleKey, p.maleKey, false);
     }
-    std::vector<Bird> out;
-    for (auto& [key, s] : byKey) {
-        s.bird.role = s.male && s.female ? QStringLiteral("M/F") : s.male ? QStringLiteral("M") : QStringLiteral("F");
-        s.bird.partners = int(s.partners.size());
-        s.bird.seasons = int(s.years.size());
-        out.push_back(s.bird);
+    for (size_t i = 0; i < g.entries.size(); ++i) {
+        Bird& b = g.entries[i];
+        b.role = male[i] && female[i] ? QStringLiteral("M/F") : male[i] ? QStringLiteral("M") : QStringLiteral("F");
+        b.partners = int(g.partners[i].size());
+        b.seasons = int(g.years[i].size());
     }
-    return out;
+    return g.inKeyOrder();
 }
 
 template <class T>

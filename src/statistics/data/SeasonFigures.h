@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // How the breeding register's results run over the years: per season (the
@@ -63,6 +64,8 @@ struct Pairing {
     QString male;
     QString female;
     Counts counts;
+    // The same, folded for grouping (the year also trimmed).
+    std::string speciesKey, yearKey, maleKey, femaleKey;
 };
 
 // Every pairing of the species (all of them when blank), in one pass over
