@@ -137,7 +137,7 @@ void frmMDI::buildMenu()
     addItem(criacoes, QStringLiteral("mnuAvCriOvPostos"), QStringLiteral("Ovos Postos"), nullptr);
     addItem(criacoes, QStringLiteral("mnuAvCriCrias"), QStringLiteral("&Crias"), nullptr);
     addItem(criacoes, QStringLiteral("mnuAvCriPlaneador"), QStringLiteral("&Planeador de casais"), nullptr);
-    addItem(criacoes, QStringLiteral("mnuAvCriEpocas"), tr("É&pocas comparadas"), nullptr);
+    addItem(criacoes, QStringLiteral("mnuAvCriEpocas"), tr("Épocas co&mparadas"), nullptr);
     criacoes->addSeparator();
     addItem(criacoes, QStringLiteral("mnuAvCriECri"), QStringLiteral("Estado Das Crias"), nullptr);
 

@@ -296,6 +296,8 @@ void frmEpocas::drawChart()
         // The dashed line in the rate's colour says enough: the legend names the three rates only.
         for (QLegendMarker* m : m_chart->legend()->markers(mark))
             m->setVisible(false);
+        for (QLegendMarker* m : m_chart->legend()->markers(line))
+            m->setLabel(tr("%1 (referência %2 %)").arg(rates[r].name, Regional::number(rates[r].benchmark, 0)));
     }
     const bool any = n > 0;
     m_cmdGuardarImagem->setEnabled(any);
