@@ -7,7 +7,6 @@
 #include "core/data/DbConnection.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/Steps.h"
-#include "core/grid/GridFunctions.h"
 #include "core/grid/ViewExport.h"
 #include "statistics/FiguresTable.h"
 
