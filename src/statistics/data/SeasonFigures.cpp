@@ -265,11 +265,12 @@ std::vector<Pairing> read(const db::ConnectionPtr& connection, const QString& sp
                            "FROM Criações")
             + clutchWhere + QStringLiteral(" ORDER BY Criações.Espécie, Criações.Ano, Criações.Fêmea, Criações.Macho"));
         q.bindAll(params);
-        std::string last[4];
+        std::string last[4], folded[4];
+        std::string key;
         bool any = false;
         int at = -1;
         std::unordered_map<std::string, int> pairingOf;
-        // Names repeat from pairing to pairing: each one is made into a QString once.
+        // Species and years repeat from pairing to pairing: each is made into a QString once.
         QHash<QByteArray, QString> names;
         auto name = [&names](std::string_view text) {
             const QByteArray bytes = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
@@ -278,29 +279,36 @@ std::vector<Pairing> read(const db::ConnectionPtr& connection, const QString& sp
                 it = names.insert(QByteArray(text.data(), qsizetype(text.size())), QString::fromUtf8(bytes));
             return *it;
         };
+        auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
         while (q.next()) {
             sqlite3_stmt* h = q.handle();
-            bool same = any;
-            for (int i = 0; i < 4 && same; ++i)
-                same = textOf(h, i + 1) == last[i];
-            if (!same) {
-                for (int i = 0; i < 4; ++i)
-                    last[i].assign(textOf(h, i + 1));
-                any = true;
-                Pairing p;
-                p.speciesKey = keyOf(last[0]);
-                p.yearKey = keyOf(trimmed(last[1]));
-                p.maleKey = keyOf(last[2]);
-                p.femaleKey = keyOf(last[3]);
-                std::string key = p.speciesKey;
-                for (const std::string* part : {&p.yearKey, &p.maleKey, &p.femaleKey})
-                    key.append(1, '\0').append(*part);
-                auto [it, added] = pairingOf.try_emplace(std::move(key), int(pairings.size()));
-                if (added) {
+            bool changed = !any;
+            // Only the parts that changed are folded again: species and year seldom do.
+            for (int i = 0; i < 4; ++i) {
+                const std::string_view now = textOf(h, i + 1);
+                if (any && now == last[i])
+                    continue;
+                last[i].assign(now);
+                folded[i] = i == 1 ? keyOf(trimmed(now)) : keyOf(now);
+                changed = true;
+            }
+            any = true;
+            if (changed) {
+                key.assign(folded[0]);
+                for (int i = 1; i < 4; ++i)
+                    key.append(1, '\0').append(folded[i]);
+                auto it = pairingOf.find(key);
+                if (it == pairingOf.end()) {
+                    it = pairingOf.emplace(key, int(pairings.size())).first;
+                    Pairing p;
                     p.species = name(last[0]);
                     p.year = name(last[1]);
-                    p.male = name(last[2]);
-                    p.female = name(last[3]);
+                    p.male = text(last[2]);
+                    p.female = text(last[3]);
+                    p.speciesKey = folded[0];
+                    p.yearKey = folded[1];
+                    p.maleKey = folded[2];
+                    p.femaleKey = folded[3];
                     pairings.push_back(std::move(p));
                     tallies.emplace_back();
                 }
@@ -311,20 +319,27 @@ std::vector<Pairing> read(const db::ConnectionPtr& connection, const QString& sp
         }
     }
 
-    std::unordered_map<std::string, StateFlags> states;
+    // A handful of states, met at nearly every line: looked through in a list.
+    std::vector<std::pair<std::string, StateFlags>> states;
     {
         db::Statement q = connection->prepare(QStringLiteral(
             "SELECT CodEstado, Infértil, [Morte Embrionária], [Morte Crescimento] FROM Ovo_Estado"));
         while (q.next()) {
             sqlite3_stmt* h = q.handle();
-            states.emplace(std::string(textOf(h, 0)),
-                           StateFlags{sqlite3_column_int(h, 1) != 0, sqlite3_column_int(h, 2) != 0,
-                                      sqlite3_column_int(h, 3) != 0});
+            states.emplace_back(std::string(textOf(h, 0)),
+                                StateFlags{sqlite3_column_int(h, 1) != 0, sqlite3_column_int(h, 2) != 0,
+                                           sqlite3_column_int(h, 3) != 0});
         }
     }
+    auto flagsOf = [&states](std::string_view code) -> const StateFlags* {
+        for (const auto& [stored, flags] : states)
+            if (stored == code)
+                return &flags;
+        return nullptr;
+    };
 
-    // One read of the egg lines; consecutive lines mostly belong to one clutch
-    // and share a few states, so the last look-ups are kept.
+    // One read of the egg lines; consecutive lines mostly belong to one clutch,
+    // so its look-up is kept.
     db::Statement q = connection->prepare(
         QStringLiteral("SELECT Ninhada, Estado FROM Criações_Lin")
         + (one ? QStringLiteral(" WHERE Ninhada IN (SELECT Criações.Ninhada FROM Criações") + clutchWhere
@@ -334,9 +349,6 @@ std::vector<Pairing> read(const db::ConnectionPtr& connection, const QString& sp
     std::string lastClutch;
     int lastPairing = -1;
     bool haveClutch = false;
-    std::string lastState;
-    const StateFlags* lastFlags = nullptr;
-    bool haveState = false;
     while (q.next()) {
         sqlite3_stmt* h = q.handle();
         if (sqlite3_column_type(h, 1) == SQLITE_NULL)
@@ -350,23 +362,18 @@ std::vector<Pairing> read(const db::ConnectionPtr& connection, const QString& sp
         if (lastPairing < 0)
             continue;
         const std::string_view state = textOf(h, 1);
-        if (!haveState || state != lastState) {
-            lastState.assign(state);
-            const auto found = states.find(lastState);
-            lastFlags = found == states.end() ? nullptr : &found->second;
-            haveState = true;
-        }
+        const StateFlags* flags = flagsOf(state);
         Tally& t = tallies[size_t(lastPairing)];
-        if (!lastFlags) {
+        if (!flags) {
             // A blank state is an egg still without an outcome, not an unknown one.
             if (!blank(state))
                 ++t.unknown;
             continue;
         }
         ++t.laid;
-        t.infertile += lastFlags->infertile;
-        t.embryo += lastFlags->embryo;
-        t.growth += lastFlags->growth;
+        t.infertile += flags->infertile;
+        t.embryo += flags->embryo;
+        t.growth += flags->growth;
     }
     for (size_t i = 0; i < pairings.size(); ++i)
         pairings[i].counts = countsOf(tallies[i]);
