@@ -137,7 +137,7 @@ void MainWindowTest::menuStructure_data()
            "mnuAvCria(&Criações)";
     QTest::newRow("Criações") << "mnuAvCria"
         << "mnuAvCri(Registo de Criações) mnuAvCriOvPostos(Ovos Postos) mnuAvCriCrias(&Crias) "
-           "mnuAvCriPlaneador(&Planeador de casais) - "
+           "mnuAvCriPlaneador(&Planeador de casais) mnuAvCriEpocas(Épocas co&mparadas) - "
            "mnuAvCriECri(Estado Das Crias)";
     QTest::newRow("Arquivo") << "mnuArquivo" << "mnuAvArq(&Aves) - mnuImportarBD(&Importar base de dados…)";
     QTest::newRow("Ferramentas") << "mnuFerramentas" << "mnuFerOptions(&Opções)";

@@ -199,6 +199,7 @@ class PlannerTest : public QObject {
 private Q_SLOTS:
     void studyACouple();
     void rankCouples();
+    void pastResults();
     void pageOnPaper();
     void thresholdsFromTheSettings();
     void demoAviary();
@@ -332,17 +333,77 @@ void PlannerTest::rankCouples()
     p.click("cmdExportar");
     QStringList lines = csvLines(csv);
     QCOMPARE(lines.size(), 37);
-    QCOMPARE(lines.first(), QStringLiteral("Macho;Raça do macho;Fêmea;Raça da fêmea;F das crias"));
-    QCOMPARE(lines.last(), QStringLiteral("A4;Cria;B4;Cria;0,59375"));
+    QCOMPARE(lines.first(), QStringLiteral("Macho;Raça do macho;Fêmea;Raça da fêmea;F das crias;Ovos do macho;"
+                                           "Eclosão do macho;Criação do macho;Ovos da fêmea;Eclosão da fêmea;"
+                                           "Criação da fêmea"));
+    // No egg line of this register has an outcome: no bird has laid an egg that counts.
+    QCOMPARE(lines.last(), QStringLiteral("A4;Cria;B4;Cria;0,59375;0;;;0;;"));
     const QString plain = app.folder() + QStringLiteral("/casais-menu.csv");
     TestSupport::answerExport(QStringLiteral("optCsv"), plain);
     QVERIFY(exportFromMenu(grid));
     lines = csvLines(plain);
     QCOMPARE(lines.size(), 37);
-    QCOMPARE(lines.last(), QStringLiteral("A4,Cria,B4,Cria,0.59375"));
+    QCOMPARE(lines.last(), QStringLiteral("A4,Cria,B4,Cria,0.59375,0,,,0,,"));
     // What the export wrote, said in passing in the status bar.
     QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
     QCOMPARE(p.mdi.statusBar()->currentMessage(), QStringLiteral("Exportadas 36 linhas para casais-menu.csv"));
+}
+
+// Beside each couple's F, each bird's past results as a parent; a click on a
+// heading ranks by it, best first, and a second click turns the order round.
+void PlannerTest::pastResults()
+{
+    AppFixture app;
+    aviary();
+    auto c = DbConnection::get();
+    // A0 x B0: one chick, one infertile egg. A1 x B1: one chick, one dead in the egg, one awaiting.
+    c->execute(QStringLiteral("UPDATE Criações_Lin SET Estado = '1' WHERE Ninhada = 'CAN_2024_A1'"));
+    c->execute(QStringLiteral("UPDATE Criações_Lin SET Estado = '2' WHERE Ninhada = 'CAN_2024_B1'"));
+    c->execute(QStringLiteral("UPDATE Criações_Lin SET Estado = '1' WHERE Ninhada = 'CAN_2024_A2'"));
+    c->execute(QStringLiteral("INSERT INTO Criações_Lin (Ninhada, Ovo, Estado) VALUES ('CAN_2024_A2', 2, '3')"));
+    Planner p;
+    p.choose("cmbSpecies", Can);
+    p.showTab(1);
+    auto* grid = p.get<QTableView>("grdMelhores");
+    QCOMPARE(grid->model()->rowCount(), 36);
+    auto row = [&](const QString& male, const QString& female) {
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (grid->model()->index(r, 0).data() == male && grid->model()->index(r, 2).data() == female) {
+                QStringList cells;
+                for (int col = 5; col < 11; ++col)
+                    cells << grid->model()->index(r, col).data().toString();
+                return cells;
+            }
+        return QStringList();
+    };
+    QCOMPARE(row("A0", "B0"), (QStringList{"2", "100.00 %", "100.00 %", "2", "100.00 %", "100.00 %"}));
+    QCOMPARE(row("A1", "GF"), (QStringList{"2", "50.00 %", "100.00 %", "0", "", ""}));
+    QCOMPARE(grid->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Eclosão do macho"));
+
+    QHeaderView* header = grid->horizontalHeader();
+    const auto clickHeading = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+    };
+    clickHeading(6);
+    keepPicture(p.window, QStringLiteral("planner-past-results"));
+    QStringList males = p.column("grdMelhores", 0);
+    QCOMPARE(males.mid(0, 6), QStringList(6, QStringLiteral("A0")));
+    QCOMPARE(males.mid(6, 6), QStringList(6, QStringLiteral("A1")));
+    clickHeading(6);
+    QCOMPARE(p.column("grdMelhores", 0).last(), QStringLiteral("A0"));
+    // The couple studied is the one clicked, whatever the order shown.
+    const QModelIndex last = grid->model()->index(grid->model()->rowCount() - 1, 0);
+    const QString female = last.sibling(last.row(), 2).data().toString();
+    QCoreApplication::processEvents();
+    grid->scrollTo(last);
+    const QPoint cell = grid->visualRect(last.sibling(last.row(), 1)).center();
+    QVERIFY(grid->viewport()->rect().contains(cell));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(p.get<QComboBox>("cmbMacho")->currentText(), QStringLiteral("A0"));
+    QCOMPARE(p.get<QComboBox>("cmbFemea")->currentText(), female);
 }
 
 void PlannerTest::pageOnPaper()

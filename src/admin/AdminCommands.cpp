@@ -8,6 +8,7 @@
 #include "admin/ExchangeCommands.h"
 #include "admin/GeneticsCommands.h"
 #include "admin/SchemaCommands.h"
+#include "admin/SeasonCommands.h"
 #include "admin/WritableDatabase.h"
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
@@ -76,6 +77,10 @@ const auto& commands()
                 "      GENES: CÓDIGO=ESTADO separados por vírgulas (N, P, V, SF, DF; vazio: tudo normal), e para os\n"
                 "      genes ligados ao sexo de um macho Z=A/B, com os genes de cada Z juntos por + (- para nenhum)",
                 &GeneticsCommands::cross},
+        Command{"seasons", "seasons FICHEIRO [--species ESPECIE] [--by season|couple|bird]",
+                "resultados das criações ao longo das épocas, por época, por casal ou por ave (ovos, férteis, "
+                "eclodidos, criados, taxas e médias por ninhada), em linhas separadas por tabulações",
+                &SeasonCommands::seasons},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 #include "genetics/frmPlaneador.h"
 #include "reports/frmInfPessoal.h"
 #include "reports/frmViewer.h"
+#include "statistics/frmEpocas.h"
 #include "statistics/frmEstat.h"
 #include "stock/frmArquivoAves.h"
 #include "stock/frmAves.h"
@@ -88,6 +89,7 @@ const std::vector<Item>& items()
         opens<frmOvosPostos>("mnuAvCria", "mnuAvCriOvPostos", "Ovos Postos"),
         opens<frmCrias>("mnuAvCria", "mnuAvCriCrias", "&Crias"),
         opens<frmPlaneador>("mnuAvCria", "mnuAvCriPlaneador", "&Planeador de casais"),
+        opens<frmEpocas>("mnuAvCria", "mnuAvCriEpocas", "Épocas co&mparadas"),
         separator("mnuAvCria"),
         opens<frmEstadoCrias>("mnuAvCria", "mnuAvCriECri", "Estado Das Crias"),
 

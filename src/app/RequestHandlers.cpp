@@ -2,6 +2,7 @@
 
 #include "app/frmMDI.h"
 #include "breeding/BreedingRequests.h"
+#include "breeding/frmCriacoes.h"
 #include "core/Navigation.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridExport.h"
@@ -43,6 +44,10 @@ void install()
         return viewer;
     });
     answer<ShowStatistics>([](const ShowStatistics& r) { frmEstat::show(r.selection); });
+    answer<ShowRegister>([](const ShowRegister& r) {
+        if (auto* breeding = qobject_cast<frmCriacoes*>(send(OpenScreen{QStringLiteral("frmCriacoes")})))
+            breeding->ShowSelection(r.selection);
+    });
     answer<ShowCouple>([](const ShowCouple& r) {
         if (auto* calculator = qobject_cast<frmCalculadora*>(Navigation::send(OpenScreen{QStringLiteral("frmCalculadora")})))
             calculator->showCouple(r.species, r.male, r.female);

@@ -243,6 +243,22 @@ void frmCriacoes::showCoupleFigures()
     m_coupleBar->refresh();
 }
 
+void frmCriacoes::ShowSelection(const BreedingSelection& selection)
+{
+    m_state->setText(RegisterState::Field::Species, selection.species);
+    speciesChosen();
+    m_state->setText(RegisterState::Field::Year, selection.year);
+    yearChosen();
+    if (!selection.female.isEmpty()) {
+        m_state->setText(RegisterState::Field::Female, selection.female);
+        femaleChosen();
+    }
+    if (!selection.male.isEmpty()) {
+        m_state->setText(RegisterState::Field::Male, selection.male);
+        maleChosen();
+    }
+}
+
 void frmCriacoes::speciesChosen()
 {
     WaitCursor wait;

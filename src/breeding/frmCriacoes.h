@@ -26,6 +26,10 @@ public:
 
     QSize sizeHint() const override { return {1000, 640}; }
 
+    // Chooses species, year, female and male in turn, as the user would; a
+    // blank bird stays unchosen.
+    void ShowSelection(const BreedingSelection& selection);
+
 protected:
     void Unload() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/BreedingSelection.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -99,3 +101,10 @@ struct ShowReport {
     QStringList selection = {};
     int cardsPerSheet = 0;
 };
+
+// The breeding register on a species, year and couple (either bird may be
+// blank): asked by the seasons compared, answered by the register.
+struct ShowRegister {
+    BreedingSelection selection;
+};
+

@@ -28,6 +28,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -74,12 +75,25 @@ QComboBox* birdBox(const QString& name, QWidget* parent)
     return box;
 }
 
+// The couples in the order shown, numbered as shown.
+class SortedCouples : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+            return section + 1;
+        return QSortFilterProxyModel::headerData(section, orientation, role);
+    }
+};
+
 } // namespace
 
 frmPlaneador::frmPlaneador(QWidget* parent)
     : MdiChild(parent)
     , m_ancestors(new AncestorTable(this))
     , m_couples(new CoupleTable(this))
+    , m_sortedCouples(new SortedCouples(this))
     , m_bands(InbreedingBands::fromSettings())
 {
     setObjectName(QStringLiteral("frmPlaneador"));
@@ -238,12 +252,21 @@ QWidget* frmPlaneador::buildRankingPage()
     m_cmdExportar->setToolTip(QStringLiteral("Exportar esta lista para uma folha de cálculo"));
     m_grdMelhores = new QTableView(page);
     m_grdMelhores->setObjectName(QStringLiteral("grdMelhores"));
-    m_grdMelhores->setModel(m_couples);
+    // Sorted by any column a click on its heading chooses; the chicks' F first.
+    m_sortedCouples->setSourceModel(m_couples);
+    m_sortedCouples->setSortRole(CoupleTable::SortRole);
+    m_grdMelhores->setModel(m_sortedCouples);
+    m_grdMelhores->horizontalHeader()->setSortIndicator(4, Qt::AscendingOrder);
+    m_grdMelhores->setSortingEnabled(true);
     m_grdMelhores->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdMelhores->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdMelhores->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdMelhores->setToolTip(QStringLiteral("Duplo clique: estudar este casal"));
-    m_grdMelhores->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grdMelhores->setToolTip(tr("Duplo clique: estudar este casal. Os ovos, a eclosão e a criação de cada ave "
+                                 "são os seus resultados passados no Registo de Criações, com todos os seus "
+                                 "parceiros; um clique no título de uma coluna ordena por ela."));
+    // Every figure whole; what room is left goes to the last column.
+    m_grdMelhores->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grdMelhores->horizontalHeader()->setStretchLastSection(true);
     m_grdMelhores->verticalHeader()->setDefaultSectionSize(m_grdMelhores->fontMetrics().height() + 6);
 
     m_cmbMelhoresMacho = new QComboBox(page);
@@ -283,7 +306,9 @@ QWidget* frmPlaneador::buildRankingPage()
     connect(m_grdMelhores, &QTableView::doubleClicked, this, &frmPlaneador::coupleActivated);
     ViewExport::offer(m_grdMelhores, {[this] { return QStringLiteral("Melhores casais %1").arg(m_species).trimmed(); },
                                       CoupleTable::ValueRole,
-                                      {{4, db::ValueKind::Real}}});
+                                      {{4, db::ValueKind::Real}, {5, db::ValueKind::Real}, {6, db::ValueKind::Real},
+                                       {7, db::ValueKind::Real}, {8, db::ValueKind::Real}, {9, db::ValueKind::Real},
+                                       {10, db::ValueKind::Real}}});
     connect(m_cmdExportar, &QPushButton::clicked, this, [this] { ViewExport::exportView(m_grdMelhores); });
     return page;
 }
@@ -502,14 +527,18 @@ void frmPlaneador::rankCouples()
     }
     {
         WaitCursor wait;
+        std::vector<SeasonFigures::Bird> past;
+        Steps::run([&] { past = SeasonFigures::birds(SeasonFigures::read(DbConnection::get(), m_species)); });
+        m_couples->setPastResults(past);
         m_couples->setCouples(KinshipRanking::rank(*m_parentage, *m_inbreeding, males, females), m_bands);
     }
     m_lblMelhores->setText(tr("%1 casais, do menos ao mais consanguíneo (todas as gerações)").arg(count(couples)));
     m_cmdExportar->setEnabled(couples > 0);
 }
 
-void frmPlaneador::coupleActivated(const QModelIndex& index)
+void frmPlaneador::coupleActivated(const QModelIndex& shown)
 {
+    const QModelIndex index = m_sortedCouples->mapToSource(shown);
     if (!index.isValid() || index.row() >= int(m_couples->couples().size()))
         return;
     const KinshipRanking::Couple& c = m_couples->couples()[size_t(index.row())];

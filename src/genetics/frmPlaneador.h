@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QModelIndex;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
 
@@ -77,6 +78,7 @@ private:
     QComboBox* m_cmbMelhoresFemea;
     QLabel* m_lblMelhores;
     CoupleTable* m_couples;
+    QSortFilterProxyModel* m_sortedCouples;
     QTableView* m_grdMelhores;
     QPushButton* m_cmdExportar;
 
