@@ -45,7 +45,7 @@ void install()
     });
     answer<ShowStatistics>([](const ShowStatistics& r) { frmEstat::show(r.selection); });
     answer<ShowRegister>([](const ShowRegister& r) {
-        if (auto* breeding = qobject_cast<frmCriacoes*>(send(OpenScreen{QStringLiteral("frmCriacoes")})))
+        if (auto* breeding = qobject_cast<frmCriacoes*>(Navigation::send(OpenScreen{QStringLiteral("frmCriacoes")})))
             breeding->ShowSelection(r.selection);
     });
     answer<ShowCouple>([](const ShowCouple& r) {
