@@ -15,7 +15,10 @@
 #include "core/WaitCursor.h"
 #include "core/grid/GridExport.h"
 #include "core/grid/frmCalendar.h"
+#include "breeding/data/RegisterQueries.h"
+#include "core/data/DbConnection.h"
 #include "core/data/RegionalFormats.h"
+#include "core/data/Steps.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -292,6 +295,24 @@ void frmCriacoes::clutchChosen()
     m_state->setText(RegisterState::Field::Female, QString());
     LoadHeader();
     LoadEggGrid(false);
+}
+
+QString frmCriacoes::shownClutch() const
+{
+    return m_state->writtenClutch();
+}
+
+void frmCriacoes::showClutch(const QString& clutch)
+{
+    QStringList place;
+    if (!Steps::run([&] { place = RegisterQueries::clutchPlace(DbConnection::get(), clutch); }) || place.isEmpty())
+        return;
+    m_state->setText(RegisterState::Field::Species, place.at(0));
+    speciesChosen();
+    m_state->setText(RegisterState::Field::Year, place.at(1));
+    yearChosen();
+    m_state->setText(RegisterState::Field::Clutch, clutch);
+    clutchChosen();
 }
 
 void frmCriacoes::LoadHeader()

@@ -19,12 +19,18 @@ class SelectionCascade;
 // tool bar makes, saves and deletes clutches and opens the statistics.
 class frmCriacoes : public MdiChild {
     Q_OBJECT
+    // Another screen shows a clutch by setting it (the agenda): species, year
+    // and clutch are chosen as the breeder would choose them.
+    Q_PROPERTY(QString clutch READ shownClutch WRITE showClutch)
 
 public:
     explicit frmCriacoes(QWidget* parent = nullptr);
     ~frmCriacoes() override;
 
     QSize sizeHint() const override { return {1000, 640}; }
+
+    QString shownClutch() const;
+    void showClutch(const QString& clutch);
 
 protected:
     void Unload() override;
