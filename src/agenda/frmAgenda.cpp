@@ -108,7 +108,10 @@ void frmAgenda::buildTasksTab(QWidget* tab)
     period->addWidget(m_from);
     period->addWidget(toLabel);
     period->addWidget(m_to);
-    period->addSpacing(12);
+    period->addStretch();
+    layout->addLayout(period);
+    // The filters on a line of their own: the window fits a small screen.
+    auto* filters = new QHBoxLayout;
     m_kind = new QComboBox(tab);
     m_kind->setObjectName(QStringLiteral("cboTipo"));
     m_kind->addItem(tr("Todas as tarefas"), QString());
@@ -120,11 +123,11 @@ void frmAgenda::buildTasksTab(QWidget* tab)
     m_cage->setObjectName(QStringLiteral("cboGaiola"));
     m_species->setMinimumContentsLength(14);
     m_cage->setMinimumContentsLength(10);
-    period->addWidget(m_kind);
-    period->addWidget(m_species);
-    period->addWidget(m_cage);
-    period->addStretch();
-    layout->addLayout(period);
+    filters->addWidget(m_kind);
+    filters->addWidget(m_species);
+    filters->addWidget(m_cage);
+    filters->addStretch();
+    layout->addLayout(filters);
 
     m_view = new QTreeWidget(tab);
     m_view->setObjectName(QStringLiteral("tvwTarefas"));
@@ -156,6 +159,8 @@ void frmAgenda::buildTasksTab(QWidget* tab)
     actions->addWidget(print);
     actions->addWidget(exportIcs);
     actions->addStretch();
+    layout->addLayout(actions);
+    auto* settings = new QHBoxLayout;
     m_weighDays = new QSpinBox(tab);
     m_weighDays->setObjectName(QStringLiteral("spnDiasPesar"));
     m_weighDays->setRange(0, 365);
@@ -164,11 +169,12 @@ void frmAgenda::buildTasksTab(QWidget* tab)
     weighLabel->setBuddy(m_weighDays);
     m_openAtStart = new QCheckBox(tr("Abrir a agenda ao iniciar"), tab);
     m_openAtStart->setObjectName(QStringLiteral("chkAbrirAoIniciar"));
-    actions->addWidget(weighLabel);
-    actions->addWidget(m_weighDays);
-    actions->addSpacing(12);
-    actions->addWidget(m_openAtStart);
-    layout->addLayout(actions);
+    settings->addWidget(weighLabel);
+    settings->addWidget(m_weighDays);
+    settings->addSpacing(12);
+    settings->addWidget(m_openAtStart);
+    settings->addStretch();
+    layout->addLayout(settings);
 
     connect(today, &QPushButton::clicked, this, [this] { showPeriod(Clock::today(), Clock::today()); });
     connect(week, &QPushButton::clicked, this, [this] {
