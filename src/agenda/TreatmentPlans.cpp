@@ -148,7 +148,7 @@ void TreatmentPlans::reload()
             const auto given = Treatments::given(c, p.id);
             auto* item = new QTreeWidgetItem(
                 m_list, {p.name, p.product, p.dose, Treatments::coverText(p), dateText(p.first),
-                         tr("%n dia(s)", "", p.interval), tr("%1 de %2").arg(given.size()).arg(p.doses)});
+                         p.interval == 1 ? tr("1 dia") : tr("%1 dias").arg(p.interval), tr("%1 de %2").arg(given.size()).arg(p.doses)});
             item->setData(0, PlanRole, p.id);
             if (p.id == chosen)
                 m_list->setCurrentItem(item);

@@ -326,7 +326,8 @@ void frmAgenda::fill()
     }
     m_view->expandAll();
     QStringList notes;
-    notes << tr("%n tarefa(s)", "", shown) + (late ? tr(", %n em atraso", "", late) : QString());
+    notes << (shown == 1 ? tr("1 tarefa") : tr("%1 tarefas").arg(shown)) +
+                 (late ? tr(", %1 em atraso").arg(late) : QString());
     notes << m_lacking;
     m_notes->setText(notes.join(QLatin1Char('\n')));
 }
@@ -346,7 +347,7 @@ const AgendaTask* frmAgenda::currentTask() const
     return taskOf(m_view->currentItem());
 }
 
-void frmAgenda::openPlace(const AgendaTask& task)
+void frmAgenda::openPlace(AgendaTask task)
 {
     switch (task.kind) {
     case AgendaTask::Kind::Fertilidade:
@@ -403,8 +404,11 @@ void frmAgenda::postpone()
     }
     const AgendaTask t = *task;
     if (StopAndShow::run(this, FailureMessage::titled(Title),
-                         [&] { Postponements::postpone(DbConnection::get(), t, m_postponeTo->date()); }))
+                         [&] { Postponements::postpone(DbConnection::get(), t, m_postponeTo->date()); })) {
         refresh();
+        Notice::show(tr("Tarefa adiada para %1: %2").arg(m_postponeTo->date().toString(QStringLiteral("yyyy/MM/dd")),
+                                                         t.subject));
+    }
 }
 
 void frmAgenda::print()

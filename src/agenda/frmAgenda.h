@@ -43,7 +43,8 @@ private:
     const AgendaTask* taskOf(const QTreeWidgetItem* item) const;
     const AgendaTask* currentTask() const;
     // Where the task is recorded: the clutch in the register, the card on its field, the plan.
-    void openPlace(const AgendaTask& task);
+    // A copy: the window that opens may make this one read its tasks again.
+    void openPlace(AgendaTask task);
     void markDone();
     void postpone();
     void print();

@@ -63,7 +63,11 @@ frmMDI::frmMDI(QWidget* parent)
     resize(1024, 720);
     // What the screens confirm (a file written, a page sent to the printer)
     // shows for a while at the left of the status bar.
-    Notice::install([this](const QString& text) { statusBar()->showMessage(text, NoticeMilliseconds); });
+    // A screen that confirms something has usually changed what the agenda counts.
+    Notice::install([this](const QString& text) {
+        statusBar()->showMessage(text, NoticeMilliseconds);
+        ShowAgendaCount();
+    });
     // The breeder who works from the agenda finds it open; the count follows
     // what the screens change, looked at again as they take turns.
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::ShowAgendaCount);

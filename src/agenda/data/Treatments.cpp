@@ -189,7 +189,7 @@ QString coverText(const Plan& plan)
     case Cover::Cage:
         return tr("Gaiola %1").arg(plan.value);
     case Cover::Chosen:
-        return QCoreApplication::translate("Treatments", "%n ave(s) escolhida(s)", "", int(plan.birds.size()));
+        return plan.birds.size() == 1 ? tr("1 ave escolhida") : tr("%1 aves escolhidas").arg(plan.birds.size());
     }
     return {};
 }
