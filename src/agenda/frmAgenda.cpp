@@ -122,7 +122,7 @@ void frmAgenda::buildTasksTab(QWidget* tab)
     m_cage = new QComboBox(tab);
     m_cage->setObjectName(QStringLiteral("cboGaiola"));
     m_species->setMinimumContentsLength(14);
-    m_cage->setMinimumContentsLength(10);
+    m_cage->setMinimumContentsLength(14);
     filters->addWidget(m_kind);
     filters->addWidget(m_species);
     filters->addWidget(m_cage);
