@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <sqlite3.h>
 
 namespace AgendaTasks {
@@ -141,11 +142,17 @@ public:
         if (m_outOfRange > 0)
             qCWarning(lcNidoteca, "agenda: %d date(s) before 1900 or after 2100, or not dates, left out",
                       m_outOfRange);
-        std::sort(m_tasks.begin(), m_tasks.end(), [](const AgendaTask& a, const AgendaTask& b) {
+        // The kinds by their words' order, worked out once.
+        std::array<int, AgendaKinds::count> rank{};
+        for (int k = 0; k < AgendaKinds::count; ++k) {
+            for (int other = 0; other < AgendaKinds::count; ++other)
+                rank[k] += AgendaKinds::word(AgendaTask::Kind(other)) < AgendaKinds::word(AgendaTask::Kind(k));
+        }
+        std::sort(m_tasks.begin(), m_tasks.end(), [&rank](const AgendaTask& a, const AgendaTask& b) {
             if (a.date != b.date)
                 return a.date < b.date;
             if (a.kind != b.kind)
-                return AgendaKinds::word(a.kind) < AgendaKinds::word(b.kind);
+                return rank[int(a.kind)] < rank[int(b.kind)];
             return a.subject < b.subject;
         });
         return std::move(m_tasks);
@@ -187,11 +194,27 @@ QString text(sqlite3_stmt* s, int column)
                              sqlite3_column_bytes(s, column));
 }
 
+// Null, empty or only blanks, read from the column's bytes.
+bool blank(sqlite3_stmt* s, int column)
+{
+    if (sqlite3_column_type(s, column) == SQLITE_NULL)
+        return true;
+    if (sqlite3_column_type(s, column) != SQLITE_TEXT)
+        return false;
+    const unsigned char* t = sqlite3_column_text(s, column);
+    for (int i = 0, n = sqlite3_column_bytes(s, column); i < n; ++i) {
+        if (!std::isspace(t[i]))
+            return false;
+    }
+    return true;
+}
+
 QString placeText(const QString& species, const QString& cage)
 {
     if (cage.isEmpty())
         return species;
-    return tr("%1, gaiola %2").arg(species, cage);
+    static const QString format = tr("%1, gaiola %2");
+    return format.arg(species, cage);
 }
 
 class Reader {
@@ -346,7 +369,7 @@ private:
                 continue;
             QString speciesName;
             const SpeciesDays* d = speciesAt(h, 6, speciesName);
-            const bool ringed = sqlite3_column_type(h, 3) != SQLITE_NULL && !text(h, 3).trimmed().isEmpty();
+            const bool ringed = !blank(h, 3);
             const bool separated = sqlite3_column_type(h, 4) != SQLITE_NULL && sqlite3_column_bytes(h, 4) > 0;
             if ((!ringed && (!d || d->ringing < 0)) || (!separated && (!d || d->weaning < 0)))
                 lacks(speciesName, d);
@@ -394,7 +417,7 @@ private:
             AgendaTask t;
             for (std::size_t i = 0; i < kWeights.size(); ++i) {
                 const int column = 4 + int(i);
-                if (sqlite3_column_type(h, column) != SQLITE_NULL && !text(h, column).trimmed().isEmpty())
+                if (!blank(h, column))
                     continue;
                 const WeightAge& w = kWeights[i];
                 const QDate day = w.months ? born.addMonths(w.months) : born.addDays(w.days);
