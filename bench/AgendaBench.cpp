@@ -29,7 +29,8 @@ const char* const kUsage =
     "How long the agenda of a 30-day period and the calendar file of a year take.\n"
     "DATABASE, or $NIDOTECA_BENCH_DB, names a demo aviary to reuse (written there\n"
     "first when missing, as \"nidoteca-admin demo --birds 100000 --seasons 10\" would);\n"
-    "without either, one is written to a temporary folder and removed at the end.\n";
+    "without either, one is written to a temporary folder and removed at the end.\n"
+    "AGENDA_PLAN=1 prints each plain query's plan, rows and time.\n";
 
 constexpr int kRuns = 7;
 
@@ -47,13 +48,20 @@ double bestOf(const std::function<void()>& run, int runs = kRuns)
 
 qint64 readAll(const db::ConnectionPtr& c, const QString& sql, const QVariantList& params)
 {
+    if (qEnvironmentVariableIsSet("AGENDA_PLAN"))
+        for (const auto& row : c->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params))
+            std::printf("  plan: %s\n", qPrintable(row.last().toString()));
     db::Statement s = c->prepare(sql);
     s.bindAll(params);
     qint64 rows = 0;
+    QElapsedTimer t;
+    t.start();
     while (s.next()) {
         s.row();
         ++rows;
     }
+    if (qEnvironmentVariableIsSet("AGENDA_PLAN"))
+        std::printf("  %lld rows in %.1f ms\n", rows, t.nsecsElapsed() / 1e6);
     return rows;
 }
 
@@ -69,7 +77,8 @@ qint64 rawRead(const db::ConnectionPtr& c, const AgendaTasks::Request& r)
     qint64 rows = 0;
     rows += readAll(c,
                     QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Postura], L.[Nascimento Previsto], C.Espécie, "
-                                   "C.CodGaiola FROM Criações_Lin L JOIN Criações C ON C.Ninhada = L.Ninhada WHERE "
+                                   "C.CodGaiola FROM Criações_Lin L INDEXED BY [idx_Criações_Lin_Agenda_Postura] JOIN Criações C ON "
+                                   "C.Ninhada = L.Ninhada WHERE "
                                    "(L.Estado IS NULL OR L.Estado = '') AND L.[Data de Eclosão] IS NULL AND "
                                    "L.[Data de Postura] >= ? AND L.[Data de Postura] <= ?"),
                     {low.addDays(-longest.at(0).toInt() - 31), r.to});
@@ -134,11 +143,12 @@ int main(int argc, char** argv)
                 c->scalar(QStringLiteral("SELECT COUNT(*) FROM Criações_Lin")).toLongLong());
     measure(c, Clock::today(), "today");
     // The busiest month: the last laying date of the register.
-    const QDate last = QDate::fromString(
-        c->scalar(QStringLiteral("SELECT MAX([Data de Postura]) FROM Criações_Lin WHERE [Data de Postura] < '2101'"))
-            .toString()
-            .left(10),
-        Qt::ISODate);
+    const QVariant lastLaid =
+        c->scalar(QStringLiteral("SELECT MAX([Data de Postura]) FROM Criações_Lin"));
+    const QDate last = lastLaid.typeId() == QMetaType::QDate
+        ? lastLaid.toDate()
+        : QDate::fromString(lastLaid.toString().left(10), Qt::ISODate);
+    std::printf("last laying date: %s\n", qPrintable(lastLaid.toString()));
     if (last.isValid())
         measure(c, last.addDays(-10), "in the breeding season");
     return 0;

@@ -311,11 +311,15 @@ private:
         t.detail = placeText(t.species, t.cage);
     }
 
+    // Read through the index of the open eggs by laying date: without figures
+    // on the tables the engine would take the index of the states and read
+    // every open egg of every year.
     void eggs(const QString& where, const QVariantList& params)
     {
         db::Statement s = m_c->prepare(
             QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Postura], L.[Nascimento Previsto], C.Espécie, "
-                           "C.CodGaiola FROM Criações_Lin L JOIN Criações C ON C.Ninhada = L.Ninhada WHERE ") +
+                           "C.CodGaiola FROM Criações_Lin L INDEXED BY [idx_Criações_Lin_Agenda_Postura] JOIN Criações C ON "
+                           "C.Ninhada = L.Ninhada WHERE ") +
             where);
         s.bindAll(params);
         while (s.next()) {
