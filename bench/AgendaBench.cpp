@@ -77,14 +77,14 @@ qint64 rawRead(const db::ConnectionPtr& c, const AgendaTasks::Request& r)
     qint64 rows = 0;
     rows += readAll(c,
                     QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Postura], L.[Nascimento Previsto], C.Espécie, "
-                                   "C.CodGaiola FROM Criações_Lin L INDEXED BY [idx_Criações_Lin_Agenda_Postura] JOIN Criações C ON "
+                                   "C.CodGaiola FROM Criações_Lin L INDEXED BY [idx_Criações_Lin_Agenda_Postura] JOIN Criações C INDEXED BY [idx_Criações_Agenda] ON "
                                    "C.Ninhada = L.Ninhada WHERE "
                                    "(L.Estado IS NULL OR L.Estado = '') AND L.[Data de Eclosão] IS NULL AND "
                                    "L.[Data de Postura] >= ? AND L.[Data de Postura] <= ?"),
                     {low.addDays(-longest.at(0).toInt() - 31), r.to});
     rows += readAll(c,
                     QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Eclosão], L.Anilha, L.[Data de Separação], "
-                                   "L.Identificação, C.Espécie, C.CodGaiola FROM Criações_Lin L JOIN Criações C ON "
+                                   "L.Identificação, C.Espécie, C.CodGaiola FROM Criações_Lin L JOIN Criações C INDEXED BY [idx_Criações_Agenda] ON "
                                    "C.Ninhada = L.Ninhada LEFT JOIN Ovo_Estado E ON E.CodEstado = L.Estado WHERE "
                                    "COALESCE(E.Presente, 1) <> 0 AND (L.Anilha IS NULL OR L.Anilha = '' OR "
                                    "L.[Data de Separação] IS NULL) AND L.[Data de Eclosão] >= ? AND "

@@ -49,7 +49,12 @@ constexpr std::array<WeightAge, 6> kWeights{{
 
 QString encoded(const QString& part)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(part));
+    // Most clutch numbers and identifications need no escape: they are kept as they are.
+    const bool plain = std::all_of(part.cbegin(), part.cend(), [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')
+                                     || c == QLatin1Char('.') || c == QLatin1Char('~'));
+    });
+    return plain ? part : QString::fromLatin1(QUrl::toPercentEncoding(part));
 }
 
 QString uidOf(AgendaTask::Kind kind, const QString& first, const QString& second)
@@ -121,11 +126,12 @@ public:
             return;
         if (task.isPostponed())
             task.detail += m_postponedText.arg(dateText(task.scheduled));
-        m_seen.insert(task.uid);
+        // Only a postponed task can be met twice (by the window's reading and by its key).
+        if (!m_postponed.isEmpty())
+            m_seen.insert(task.uid);
         m_tasks.push_back(std::move(task));
     }
 
-    bool wasSeen(const QString& uid) const { return m_seen.contains(uid); }
     // Postponed into the window, from a day the window's reading did not reach.
     QStringList postponedIntoWindow() const
     {
@@ -318,7 +324,7 @@ private:
     {
         db::Statement s = m_c->prepare(
             QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Postura], L.[Nascimento Previsto], C.Espécie, "
-                           "C.CodGaiola FROM Criações_Lin L INDEXED BY [idx_Criações_Lin_Agenda_Postura] JOIN Criações C ON "
+                           "C.CodGaiola FROM Criações_Lin L INDEXED BY [idx_Criações_Lin_Agenda_Postura] JOIN Criações C INDEXED BY [idx_Criações_Agenda] ON "
                            "C.Ninhada = L.Ninhada WHERE ") +
             where);
         s.bindAll(params);
@@ -361,7 +367,7 @@ private:
         // A chick whose line says it was lost (a state that is not "present") needs nothing more.
         db::Statement s = m_c->prepare(
             QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Eclosão], L.Anilha, L.[Data de Separação], "
-                           "L.Identificação, C.Espécie, C.CodGaiola FROM Criações_Lin L JOIN Criações C ON "
+                           "L.Identificação, C.Espécie, C.CodGaiola FROM Criações_Lin L JOIN Criações C INDEXED BY [idx_Criações_Agenda] ON "
                            "C.Ninhada = L.Ninhada LEFT JOIN Ovo_Estado E ON E.CodEstado = L.Estado WHERE "
                            "COALESCE(E.Presente, 1) <> 0 AND ") +
             where);
