@@ -293,6 +293,21 @@ private:
                              .arg(name.isEmpty() ? tr("(sem espécie)") : name, missing.join(QStringLiteral(", "))));
     }
 
+    // The agenda's own index named to the engine, which without figures on the
+    // tables would take the states' index (every open egg of every year) and
+    // the clutches' table; nothing when the file lacks it (one made before it
+    // was added), so the query still runs.
+    QString indexedBy(const char* name)
+    {
+        if (m_indexes.isEmpty()) {
+            for (const auto& row : m_c->rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+                m_indexes << row.at(0).toString();
+            m_indexes << QString(); // read
+        }
+        const QString index = QString::fromUtf8(name);
+        return m_indexes.contains(index) ? QStringLiteral("INDEXED BY [%1]").arg(index) : QString();
+    }
+
     // The species of a row, by the column's bytes: found once per name, not once per row.
     const SpeciesDays* speciesAt(sqlite3_stmt* h, int column, QString& name)
     {
@@ -317,15 +332,12 @@ private:
         t.detail = placeText(t.species, t.cage);
     }
 
-    // Read through the index of the open eggs by laying date: without figures
-    // on the tables the engine would take the index of the states and read
-    // every open egg of every year.
     void eggs(const QString& where, const QVariantList& params)
     {
         db::Statement s = m_c->prepare(
             QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Postura], L.[Nascimento Previsto], C.Espécie, "
-                           "C.CodGaiola FROM Criações_Lin L INDEXED BY [idx_Criações_Lin_Agenda_Postura] JOIN Criações C INDEXED BY [idx_Criações_Agenda] ON "
-                           "C.Ninhada = L.Ninhada WHERE ") +
+                           "C.CodGaiola FROM Criações_Lin L %1 JOIN Criações C %2 ON C.Ninhada = L.Ninhada WHERE ")
+                .arg(indexedBy("idx_Criações_Lin_Agenda_Postura"), indexedBy("idx_Criações_Agenda")) +
             where);
         s.bindAll(params);
         while (s.next()) {
@@ -367,9 +379,10 @@ private:
         // A chick whose line says it was lost (a state that is not "present") needs nothing more.
         db::Statement s = m_c->prepare(
             QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Eclosão], L.Anilha, L.[Data de Separação], "
-                           "L.Identificação, C.Espécie, C.CodGaiola FROM Criações_Lin L JOIN Criações C INDEXED BY [idx_Criações_Agenda] ON "
+                           "L.Identificação, C.Espécie, C.CodGaiola FROM Criações_Lin L JOIN Criações C %1 ON "
                            "C.Ninhada = L.Ninhada LEFT JOIN Ovo_Estado E ON E.CodEstado = L.Estado WHERE "
-                           "COALESCE(E.Presente, 1) <> 0 AND ") +
+                           "COALESCE(E.Presente, 1) <> 0 AND ")
+                .arg(indexedBy("idx_Criações_Agenda")) +
             where);
         s.bindAll(params);
         while (s.next()) {
@@ -524,6 +537,7 @@ private:
     Collector m_collect;
     QHash<QString, SpeciesDays> m_species;
     QHash<QByteArray, SpeciesOfRow> m_byBytes;
+    QSet<QString> m_indexes;
     const QString m_eggSubject = tr("%1, ovo %2");
     const QString m_chickText = tr("; cria %1");
     QStringList m_weightLabels;
