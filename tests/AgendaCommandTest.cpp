@@ -221,6 +221,9 @@ void AgendaCommandTest::linesAreSortedAndSpeciesToldOnce()
     QCOMPARE(keys, sorted);
     QCOMPARE(m_agenda.err.count(QStringLiteral("Pintassilgo")), 1);
     QVERIFY2(m_agenda.err.contains(QStringLiteral("verificação de fertilidade")), qPrintable(m_agenda.err));
+    // The dates out of range (a hatching in 2150, a laying in 1850 the window reads
+    // no further than, a text that is no date) are told once in the log, not per date.
+    QCOMPARE(m_agenda.err.count(QStringLiteral("before 1900 or after 2100")), 1);
 
     // Without a period: today's tasks and the overdue ones, nothing later.
     const auto today = admin({QStringLiteral("agenda"), m_app->databasePath()});
