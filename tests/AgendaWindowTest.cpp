@@ -164,6 +164,11 @@ void AgendaWindowTest::doubleClickOpensWhereItIsRecorded()
     QVERIFY(reg);
     QCOMPARE(reg->findChild<SelectionBox*>(QStringLiteral("cmbNinhada"))->text(), QStringLiteral("C2"));
     QCOMPARE(reg->findChild<SelectionBox*>(QStringLiteral("cmbSpecies"))->text(), QStringLiteral("Canário"));
+    // On the egg's line, at its ring.
+    auto* lines = reg->findChild<DataGrid*>(QStringLiteral("Grid"));
+    QVERIFY(lines->currentRow() >= 0);
+    QCOMPARE(lines->column(lines->currentColumn()).name(), QStringLiteral("Anilha"));
+    QCOMPARE(reg->property("eggLine").toMap().value(QStringLiteral("egg")).toInt(), 1);
 
     a.mdi.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a.window->parentWidget()));
     click(a.view, itemOf(a.view, QStringLiteral("B1")), true);

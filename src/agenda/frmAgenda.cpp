@@ -354,8 +354,16 @@ void frmAgenda::openPlace(AgendaTask task)
     case AgendaTask::Kind::Eclosao:
     case AgendaTask::Kind::Anilhar:
     case AgendaTask::Kind::Separar:
-        if (MdiChild* w = Screens::table().open(QStringLiteral("frmCriacoes")))
+        if (MdiChild* w = Screens::table().open(QStringLiteral("frmCriacoes"))) {
             w->setProperty("clutch", task.clutch);
+            // The field the task asks for: the egg's state, its ring, its separation date.
+            const char* field = task.kind == AgendaTask::Kind::Anilhar   ? "Anilha"
+                                : task.kind == AgendaTask::Kind::Separar ? "Data de Separação"
+                                : task.kind == AgendaTask::Kind::Eclosao ? "Data de Eclosão"
+                                                                         : "Estado";
+            w->setProperty("eggLine", QVariantMap{{QStringLiteral("egg"), task.egg},
+                                                  {QStringLiteral("field"), QString::fromUtf8(field)}});
+        }
         break;
     case AgendaTask::Kind::Pesar:
         Screens::table().showBird(task.bird, false);
