@@ -215,13 +215,6 @@ bool blank(sqlite3_stmt* s, int column)
     return true;
 }
 
-QString placeText(const QString& species, const QString& cage)
-{
-    if (cage.isEmpty())
-        return species;
-    static const QString format = tr("%1, gaiola %2");
-    return format.arg(species, cage);
-}
 
 class Reader {
 public:
@@ -320,6 +313,11 @@ private:
         }
         name = it->name;
         return it->days;
+    }
+
+    QString placeText(const QString& species, const QString& cage) const
+    {
+        return cage.isEmpty() ? species : m_placeText.arg(species, cage);
     }
 
     // The texts every task of an egg line has.
@@ -539,6 +537,7 @@ private:
     QHash<QByteArray, SpeciesOfRow> m_byBytes;
     QSet<QString> m_indexes;
     const QString m_eggSubject = tr("%1, ovo %2");
+    const QString m_placeText = tr("%1, gaiola %2");
     const QString m_chickText = tr("; cria %1");
     QStringList m_weightLabels;
     QHash<QString, QString> m_lacking;
