@@ -143,6 +143,9 @@ public:
         return out;
     }
 
+    // A stored date that is not a date, or out of range, is counted for the log.
+    bool inRange(const QDate& d) { return check(d, true).isValid(); }
+
     std::vector<AgendaTask> take()
     {
         if (m_outOfRange > 0)
@@ -464,7 +467,9 @@ private:
     void doses()
     {
         for (const Treatments::Plan& p : Treatments::list(m_c)) {
-            if (!p.first.isValid() || p.first.year() < 1900 || p.first.year() > 2100 || p.interval <= 0)
+            if (p.interval <= 0 || p.doses <= 0)
+                continue;
+            if (!m_collect.inRange(p.first))
                 continue;
             QSet<int> given;
             for (const Treatments::GivenDose& g : Treatments::given(m_c, p.id))
