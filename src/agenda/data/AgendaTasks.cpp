@@ -59,8 +59,20 @@ QString encoded(const QString& part)
 
 QString uidOf(AgendaTask::Kind kind, const QString& first, const QString& second)
 {
-    return AgendaKinds::word(kind) + QLatin1Char('/') + encoded(first) + QLatin1Char('/') + encoded(second) +
-           QStringLiteral("@nidoteca");
+    // Made for every task: one allocation.
+    static const auto words = [] {
+        std::array<QString, AgendaKinds::count> out;
+        for (int k = 0; k < AgendaKinds::count; ++k)
+            out[k] = AgendaKinds::word(AgendaTask::Kind(k));
+        return out;
+    }();
+    const QString a = encoded(first);
+    const QString b = encoded(second);
+    const QString& word = words[std::size_t(kind)];
+    QString uid;
+    uid.reserve(word.size() + a.size() + b.size() + 11);
+    uid.append(word).append(QLatin1Char('/')).append(a).append(QLatin1Char('/')).append(b).append(u"@nidoteca");
+    return uid;
 }
 
 QString dateText(const QDate& d)
@@ -329,7 +341,7 @@ private:
         t.clutch = text(h, clutch);
         t.egg = sqlite3_column_int(h, egg);
         t.cage = text(h, cage);
-        t.subject = m_eggSubject.arg(t.clutch).arg(t.egg);
+        t.subject = m_eggSubject.arg(t.clutch, QString::number(t.egg));
         t.detail = placeText(t.species, t.cage);
     }
 
