@@ -134,7 +134,7 @@ void MainWindowTest::menuStructure_data()
     QTest::newRow("Aves") << "mnuAves"
         << "mnuTabEspecies(&Espécies) mnuRaças(&Raças) mnuTabAvEstado(&Estado) - mnuAvPlantel(&Plantel) "
            "mnuAvImportar(&Importar aves…) - "
-           "mnuAvCria(&Criações)";
+           "mnuAvCria(&Criações) - mnuAvAgenda(A&genda)";
     QTest::newRow("Criações") << "mnuAvCria"
         << "mnuAvCri(Registo de Criações) mnuAvCriOvPostos(Ovos Postos) mnuAvCriCrias(&Crias) "
            "mnuAvCriPlaneador(&Planeador de casais) mnuAvCriEpocas(Épocas co&mparadas) - "

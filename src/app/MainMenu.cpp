@@ -1,5 +1,6 @@
 #include "app/MainMenu.h"
 
+#include "agenda/frmAgenda.h"
 #include "breeding/frmCriacoes.h"
 #include "breeding/frmCrias.h"
 #include "breeding/frmOvosPostos.h"
@@ -92,6 +93,8 @@ const std::vector<Item>& items()
         opens<frmEpocas>("mnuAvCria", "mnuAvCriEpocas", "Épocas co&mparadas"),
         separator("mnuAvCria"),
         opens<frmEstadoCrias>("mnuAvCria", "mnuAvCriECri", "Estado Das Crias"),
+        separator("mnuAves"),
+        opens<frmAgenda>("mnuAves", "mnuAvAgenda", "A&genda"),
 
         menu(nullptr, "mnuArquivo", "Ar&quivo"),
         opens<frmArquivoAves>("mnuArquivo", "mnuAvArq", "&Aves"),

@@ -28,7 +28,7 @@ void install()
     });
     answer<FindMainWindow>([](const FindMainWindow&) -> QWidget* { return frmMDI::instance(); });
     answer<ShowReport>([](const ShowReport& r) {
-        if (r.cardsPerSheet > 0)
+        if (r.cardsPerSheet > 0 || !r.selection.isEmpty())
             frmViewer::ShowReport(r.name, r.selection, r.cardsPerSheet);
         else
             frmViewer::ShowReport(r.name);

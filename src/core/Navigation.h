@@ -108,3 +108,9 @@ struct ShowRegister {
     BreedingSelection selection;
 };
 
+// The record card on a bird of the stock or of the archive.
+struct ShowBird {
+    QString identification;
+    bool archive = false;
+};
+

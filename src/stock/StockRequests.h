@@ -8,13 +8,8 @@
 class BirdPanel;
 class QWidget;
 
-// What the stock's screens ask of other parts of the program (core/Navigation.h).
-
-// The record card on a bird of the stock or of the archive.
-struct ShowBird {
-    QString identification;
-    bool archive = false;
-};
+// What the stock's screens ask of other parts of the program (core/Navigation.h;
+// ShowBird, which other folders send too, is there).
 
 // The contacts, modal over the card, on the contact of that code (all of them
 // when blank); the code chosen or saved, blank when none.
