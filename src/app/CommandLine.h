@@ -3,12 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-// What the program is asked on its command line: its help, its version, or a
-// database file to open instead of the usual one.
+// What the program is asked on its command line: its help, its version, a
+// language for the run, or a database file to open instead of the usual one.
 struct CommandLine {
     bool help = false;
     bool version = false;
     QString database;
+    // --lang: the interface's language for this run (pt, en, es); empty for the usual one.
+    QString language;
     // A command line that could not be understood, said for the breeder.
     QString mistake;
 

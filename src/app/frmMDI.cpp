@@ -2,6 +2,9 @@
 
 #include "core/data/DbConnection.h"
 #include "app/DatabaseImport.h"
+#include "app/Language.h"
+#include "core/Dialogs.h"
+#include "core/data/SettingsStore.h"
 #include "core/MdiChild.h"
 #include "core/Notice.h"
 #include "core/Pictures.h"
@@ -11,6 +14,7 @@
 #include "app/frmHelp.h"
 #include "app/frmOptions.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -157,6 +161,39 @@ void frmMDI::buildMenu()
     addItem(ajuda, QStringLiteral("mnuAjuda"), QStringLiteral("&Ajuda"), [this] { ShowHelp(); });
     ajuda->addSeparator();
     addItem(ajuda, QStringLiteral("mnuHelpAbout"), QStringLiteral("Sobre..."), [this] { ShowAbout(); });
+    buildLanguageMenu(ajuda);
+}
+
+void frmMDI::buildLanguageMenu(QMenu* help)
+{
+    QMenu* menu = help->addMenu(tr("Idioma"));
+    menu->setObjectName(QStringLiteral("mnuIdioma"));
+    auto* group = new QActionGroup(menu);
+    // Each language by its own name, so a breeder finds his own in any interface.
+    const struct {
+        const char* name;
+        QString code;
+        QString text;
+    } choices[] = {
+        {"mnuIdiomaAuto", QString(), tr("Automático", "idioma: o do sistema")},
+        {"mnuIdiomaPt", QStringLiteral("pt"), QStringLiteral("Português")},
+        {"mnuIdiomaEn", QStringLiteral("en"), QStringLiteral("English")},
+        {"mnuIdiomaEs", QStringLiteral("es"), QStringLiteral("Español")},
+    };
+    const QString chosen = SettingsStore::InterfaceLanguage();
+    for (const auto& choice : choices) {
+        const QString code = choice.code;
+        QAction* action = addItem(menu, QString::fromLatin1(choice.name), choice.text, [this, code] {
+            if (!SettingsStore::setInterfaceLanguage(code)) {
+                Dialogs::critical(this, tr("Não foi possível guardar o idioma em %1.").arg(SettingsStore::configFile()));
+                return;
+            }
+            Dialogs::inform(this, tr("O idioma muda quando o programa voltar a ser aberto."));
+        });
+        action->setCheckable(true);
+        action->setChecked(code == chosen || (code.isEmpty() && !Language::accepted().contains(chosen)));
+        group->addAction(action);
+    }
 }
 
 void frmMDI::buildStatusBar()

@@ -8,6 +8,7 @@ class MdiChild;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QStatusBar;
 
 // The application's main window: the frame of every screen, the menu, the
@@ -48,6 +49,8 @@ protected:
 
 private:
     void buildMenu();
+    // Ajuda > Idioma: the language of the next start, kept in the settings.
+    void buildLanguageMenu(QMenu* help);
     void buildStatusBar();
     void updateClock();
     bool closeOwnWindows();
