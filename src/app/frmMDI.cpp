@@ -112,55 +112,55 @@ void frmMDI::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
-    addItem(bar, QStringLiteral("mnuInfPessoal"), QStringLiteral("&Informação Pessoal"), nullptr);
+    addItem(bar, QStringLiteral("mnuInfPessoal"), tr("&Informação Pessoal"), nullptr);
 
-    QMenu* tabelas = bar->addMenu(QStringLiteral("&Tabelas"));
+    QMenu* tabelas = bar->addMenu(tr("&Tabelas"));
     tabelas->setObjectName(QStringLiteral("mnuTabelas"));
-    addItem(tabelas, QStringLiteral("mnuTabGaiolas"), QStringLiteral("&Gaiolas"), nullptr);
+    addItem(tabelas, QStringLiteral("mnuTabGaiolas"), tr("&Gaiolas"), nullptr);
     tabelas->addSeparator();
-    addItem(tabelas, QStringLiteral("mnuCalculadora"), QStringLiteral("&Calculadora genética"), nullptr);
+    addItem(tabelas, QStringLiteral("mnuCalculadora"), tr("&Calculadora genética"), nullptr);
 
-    QMenu* genetica = bar->addMenu(QStringLiteral("&Genética"));
+    QMenu* genetica = bar->addMenu(tr("&Genética"));
     genetica->setObjectName(QStringLiteral("mnuTabGenetica"));
-    addItem(genetica, QStringLiteral("mnuGenAutossomas"), QStringLiteral("&Autossomais"), nullptr);
-    addItem(genetica, QStringLiteral("mnuGenSexo"), QStringLiteral("&Ligados ao Sexo"), nullptr);
+    addItem(genetica, QStringLiteral("mnuGenAutossomas"), tr("&Autossomais"), nullptr);
+    addItem(genetica, QStringLiteral("mnuGenSexo"), tr("&Ligados ao Sexo"), nullptr);
     genetica->menuAction()->setVisible(false);
 
-    QMenu* aves = bar->addMenu(QStringLiteral("&Aves"));
+    QMenu* aves = bar->addMenu(tr("&Aves"));
     aves->setObjectName(QStringLiteral("mnuAves"));
-    addItem(aves, QStringLiteral("mnuTabEspecies"), QStringLiteral("&Espécies"), nullptr);
-    addItem(aves, QStringLiteral("mnuRaças"), QStringLiteral("&Raças"), nullptr);
-    addItem(aves, QStringLiteral("mnuTabAvEstado"), QStringLiteral("&Estado"), nullptr);
+    addItem(aves, QStringLiteral("mnuTabEspecies"), tr("&Espécies"), nullptr);
+    addItem(aves, QStringLiteral("mnuRaças"), tr("&Raças"), nullptr);
+    addItem(aves, QStringLiteral("mnuTabAvEstado"), tr("&Estado"), nullptr);
     aves->addSeparator();
-    addItem(aves, QStringLiteral("mnuAvPlantel"), QStringLiteral("&Plantel"), nullptr);
-    addItem(aves, QStringLiteral("mnuAvImportar"), QStringLiteral("&Importar aves…"), nullptr);
+    addItem(aves, QStringLiteral("mnuAvPlantel"), tr("&Plantel"), nullptr);
+    addItem(aves, QStringLiteral("mnuAvImportar"), tr("&Importar aves…"), nullptr);
     aves->addSeparator();
-    QMenu* criacoes = aves->addMenu(QStringLiteral("&Criações"));
+    QMenu* criacoes = aves->addMenu(tr("&Criações"));
     criacoes->setObjectName(QStringLiteral("mnuAvCria"));
-    addItem(criacoes, QStringLiteral("mnuAvCri"), QStringLiteral("Registo de Criações"), nullptr);
-    addItem(criacoes, QStringLiteral("mnuAvCriOvPostos"), QStringLiteral("Ovos Postos"), nullptr);
-    addItem(criacoes, QStringLiteral("mnuAvCriCrias"), QStringLiteral("&Crias"), nullptr);
-    addItem(criacoes, QStringLiteral("mnuAvCriPlaneador"), QStringLiteral("&Planeador de casais"), nullptr);
+    addItem(criacoes, QStringLiteral("mnuAvCri"), tr("Registo de Criações"), nullptr);
+    addItem(criacoes, QStringLiteral("mnuAvCriOvPostos"), tr("Ovos Postos"), nullptr);
+    addItem(criacoes, QStringLiteral("mnuAvCriCrias"), tr("&Crias"), nullptr);
+    addItem(criacoes, QStringLiteral("mnuAvCriPlaneador"), tr("&Planeador de casais"), nullptr);
     criacoes->addSeparator();
-    addItem(criacoes, QStringLiteral("mnuAvCriECri"), QStringLiteral("Estado Das Crias"), nullptr);
+    addItem(criacoes, QStringLiteral("mnuAvCriECri"), tr("Estado Das Crias"), nullptr);
 
-    QMenu* arquivo = bar->addMenu(QStringLiteral("Ar&quivo"));
+    QMenu* arquivo = bar->addMenu(tr("Ar&quivo"));
     arquivo->setObjectName(QStringLiteral("mnuArquivo"));
-    addItem(arquivo, QStringLiteral("mnuAvArq"), QStringLiteral("&Aves"), nullptr);
+    addItem(arquivo, QStringLiteral("mnuAvArq"), tr("&Aves"), nullptr);
     arquivo->addSeparator();
-    addItem(arquivo, QStringLiteral("mnuImportarBD"), QStringLiteral("&Importar base de dados…"),
+    addItem(arquivo, QStringLiteral("mnuImportarBD"), tr("&Importar base de dados…"),
             [this] { DatabaseImport::run(this, [this] { return CloseScreens(); }, [this] { ShowDatabaseState(); }); });
 
-    QMenu* ferramentas = bar->addMenu(QStringLiteral("&Ferramentas"));
+    QMenu* ferramentas = bar->addMenu(tr("&Ferramentas"));
     ferramentas->setObjectName(QStringLiteral("mnuFerramentas"));
-    addItem(ferramentas, QStringLiteral("mnuFerOptions"), QStringLiteral("&Opções"), [this] { ShowOptions(); });
+    addItem(ferramentas, QStringLiteral("mnuFerOptions"), tr("&Opções"), [this] { ShowOptions(); });
     ferramentas->menuAction()->setVisible(false);
 
-    QMenu* ajuda = bar->addMenu(QStringLiteral("&Ajuda"));
+    QMenu* ajuda = bar->addMenu(tr("&Ajuda"));
     ajuda->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(ajuda, QStringLiteral("mnuAjuda"), QStringLiteral("&Ajuda"), [this] { ShowHelp(); });
+    addItem(ajuda, QStringLiteral("mnuAjuda"), tr("&Ajuda"), [this] { ShowHelp(); });
     ajuda->addSeparator();
-    addItem(ajuda, QStringLiteral("mnuHelpAbout"), QStringLiteral("Sobre..."), [this] { ShowAbout(); });
+    addItem(ajuda, QStringLiteral("mnuHelpAbout"), tr("Sobre..."), [this] { ShowAbout(); });
     buildLanguageMenu(ajuda);
 }
 
@@ -350,7 +350,7 @@ void frmMDI::ShowDatabaseName()
     // alike: the title says which one is open, the status bar where it is.
     const QString path = DbConnection::IsOpen() ? DbConnection::info().path : QString();
     const QString file = QFileInfo(path).fileName();
-    setWindowTitle(file.isEmpty() ? QStringLiteral("Nidoteca") : QStringLiteral("Nidoteca - %1").arg(file));
+    setWindowTitle(file.isEmpty() ? QStringLiteral("Nidoteca") : tr("Nidoteca - %1").arg(file));
     m_file->setText(file);
     m_file->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     m_file->setVisible(!file.isEmpty());
