@@ -33,7 +33,7 @@ CalendarChart::CalendarChart(QWidget* parent)
     m_months->setTitleText(QStringLiteral("MESES"));
     m_eggs->setTitleText(QStringLiteral("OVOS"));
     m_eggs->setLabelFormat(QStringLiteral("%d"));
-    m_fertility->setTitleText(QStringLiteral("Fertilidade (%)"));
+    m_fertility->setTitleText(tr("Fertilidade (%)"));
     m_fertility->setRange(0, 100);
     m_fertility->setLabelFormat(QStringLiteral("%d"));
     m_chart->addAxis(m_months, Qt::AlignBottom);
@@ -194,7 +194,7 @@ void CalendarChart::clear()
 
 QString CalendarChart::pointText(int series, int row) const
 {
-    return seriesLegend(series) + QStringLiteral(" em ") + rowLabel(row) + QLatin1Char(' ')
+    return seriesLegend(series) + tr(" em ") + rowLabel(row) + QLatin1Char(' ')
         + QString::number(value(row, series), 'g', 15);
 }
 

@@ -31,7 +31,7 @@ RatesChart::RatesChart(QWidget* parent)
 void RatesChart::DrawRates(const QList<BreedingStatistics::Item>& rates)
 {
     clear();
-    m_set = new QBarSet(QStringLiteral("Taxas"));
+    m_set = new QBarSet(tr("Taxas"));
     QStringList labels;
     for (const auto& r : rates) {
         m_set->append(r.value);
