@@ -45,7 +45,7 @@ QLabel* labelFor(QWidget* editor, const char* text)
 } // namespace
 
 HealthPanel::HealthPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Saúde"), parent)
+    : QGroupBox(tr("Saúde"), parent)
 {
     setObjectName(QStringLiteral("fraSaude"));
     auto* layout = new QVBoxLayout(this);
@@ -64,7 +64,7 @@ HealthPanel::HealthPanel(QWidget* parent)
     }
     layout->addLayout(notes, 1);
 
-    auto* weights = new QGroupBox(QStringLiteral("Peso:"), this);
+    auto* weights = new QGroupBox(tr("Peso:"), this);
     weights->setObjectName(QStringLiteral("fraPeso"));
     auto* grid = new QGridLayout(weights);
     grid->setVerticalSpacing(2);
