@@ -3,6 +3,7 @@
 #include "core/data/Clock.h"
 #include "core/data/RegionalFormats.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 
 #include <functional>
@@ -67,8 +68,8 @@ std::unique_ptr<QTextDocument> PairPlanDocument::build() const
                 || (parentage->father(who) == Parentage::Unknown && parentage->mother(who) == Parentage::Unknown))
                 return;
             out += QStringLiteral("<ul>");
-            for (const auto& [relation, parent] : {std::pair{QStringLiteral("Pai"), parentage->father(who)},
-                                                  std::pair{QStringLiteral("Mãe"), parentage->mother(who)}}) {
+            for (const auto& [relation, parent] : {std::pair{QCoreApplication::translate("PairPlanDocument", "Pai"), parentage->father(who)},
+                                                  std::pair{QCoreApplication::translate("PairPlanDocument", "Mãe"), parentage->mother(who)}}) {
                 out += QStringLiteral("<li>") + name(parent, relation);
                 walk(parent, level + 1);
                 out += QStringLiteral("</li>");
@@ -80,8 +81,8 @@ std::unique_ptr<QTextDocument> PairPlanDocument::build() const
         return out;
     };
     if (parentage) {
-        html += line(male, QStringLiteral("Genealogia do macho"));
-        html += line(female, QStringLiteral("Genealogia da fêmea"));
+        html += line(male, QCoreApplication::translate("PairPlanDocument", "Genealogia do macho"));
+        html += line(female, QCoreApplication::translate("PairPlanDocument", "Genealogia da fêmea"));
     }
 
     auto doc = std::make_unique<QTextDocument>();
