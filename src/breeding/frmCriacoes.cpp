@@ -164,10 +164,10 @@ void frmCriacoes::bindBoxes()
 
 void frmCriacoes::askForChoice(RegisterState::Field field)
 {
-    const char* message = field == RegisterState::Field::Species ? "Tem que escolher a espécie de ave"
-                          : field == RegisterState::Field::Male  ? "Tem que escolher o Macho"
-                                                                 : "Tem que escolher a Fêmea";
-    Dialogs::inform(this, QString::fromUtf8(message));
+    const char* message = field == RegisterState::Field::Species ? QT_TR_NOOP("Tem que escolher a espécie de ave")
+                          : field == RegisterState::Field::Male  ? QT_TR_NOOP("Tem que escolher o Macho")
+                                                                 : QT_TR_NOOP("Tem que escolher a Fêmea");
+    Dialogs::inform(this, tr(message));
     boxOf(field)->setFocus();
 }
 

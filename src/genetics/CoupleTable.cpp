@@ -59,6 +59,7 @@ QVariant CoupleTable::headerData(int section, Qt::Orientation orientation, int r
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
         return section + 1;
-    static const char* const headings[] = {"Macho", "Raça do macho", "Fêmea", "Raça da fêmea", "F das crias"};
-    return section >= 0 && section < 5 ? QString::fromUtf8(headings[section]) : QVariant();
+    static const char* const headings[] = {QT_TR_NOOP("Macho"), QT_TR_NOOP("Raça do macho"), QT_TR_NOOP("Fêmea"),
+                                           QT_TR_NOOP("Raça da fêmea"), QT_TR_NOOP("F das crias")};
+    return section >= 0 && section < 5 ? tr(headings[section]) : QVariant();
 }

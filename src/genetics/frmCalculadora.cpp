@@ -108,12 +108,12 @@ frmCalculadora::frmCalculadora(QWidget* parent)
     tools->addSeparator();
     // The genes of the species are kept in the two genetics tables; they open from here.
     for (const auto& [name, text, tip, item] :
-         {std::tuple{"cmdGenesAutossomas", "Autossomais", "Genes autossomais da espécie", "mnuGenAutossomas"},
-          std::tuple{"cmdGenesLigSexo", "Ligados ao\nsexo", "Genes ligados ao sexo da espécie", "mnuGenSexo"}}) {
+         {std::tuple{"cmdGenesAutossomas", QT_TR_NOOP("Autossomais"), QT_TR_NOOP("Genes autossomais da espécie"), "mnuGenAutossomas"},
+          std::tuple{"cmdGenesLigSexo", QT_TR_NOOP("Ligados ao\nsexo"), QT_TR_NOOP("Genes ligados ao sexo da espécie"), "mnuGenSexo"}}) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setText(QString::fromUtf8(text));
-        button->setToolTip(QString::fromUtf8(tip));
+        button->setText(tr(text));
+        button->setToolTip(tr(tip));
         button->setIcon(Icons::get(QStringLiteral("document-properties")));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -242,20 +242,20 @@ void frmBI::buildToolBar()
         const char* icon;
     };
     const Tool tools[] = {
-        {"btImg", "Carregar Imagem", "insert-image"},
-        {"btRecVenda", "Recepção Venda", "document-properties"},
-        {"cmdSaude", "Saúde", "face-sick"},
-        {"cmd_Fornecedor", "Importar Fornecedor de Contactos", "x-office-address-book"},
-        {"Cmd_Cliente", "Importar Cliente de Contactos", "contact-new"},
-        {"cmdTree", "Àrvore Genealógica", "document-print"},
-        {"cmdGenetica", "Genética", "applications-science"},
-        {"cmdCartao", "Cartão de gaiola", "cage-card"},
+        {"btImg", QT_TR_NOOP("Carregar Imagem"), "insert-image"},
+        {"btRecVenda", QT_TR_NOOP("Recepção Venda"), "document-properties"},
+        {"cmdSaude", QT_TR_NOOP("Saúde"), "face-sick"},
+        {"cmd_Fornecedor", QT_TR_NOOP("Importar Fornecedor de Contactos"), "x-office-address-book"},
+        {"Cmd_Cliente", QT_TR_NOOP("Importar Cliente de Contactos"), "contact-new"},
+        {"cmdTree", QT_TR_NOOP("Àrvore Genealógica"), "document-print"},
+        {"cmdGenetica", QT_TR_NOOP("Genética"), "applications-science"},
+        {"cmdCartao", QT_TR_NOOP("Cartão de gaiola"), "cage-card"},
     };
     for (const Tool& t : tools) {
         auto* button = new QToolButton(bar);
         button->setObjectName(QLatin1String(t.name));
-        button->setToolTip(QString::fromUtf8(t.tip));
-        button->setText(QString::fromUtf8(t.tip));
+        button->setToolTip(tr(t.tip));
+        button->setText(tr(t.tip));
         button->setIcon(Icons::get(QLatin1String(t.icon)));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         bar->addWidget(button);

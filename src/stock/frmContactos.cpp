@@ -45,15 +45,15 @@ struct Field {
 
 // In the order the fields are visited.
 const Field Fields[] = {
-    {"Nome", "Nome:", "Nome", false},
-    {"NomeEstabelecimento", "Nome Estabelecimento:", "Nome Estabelecimento", false},
-    {"Morada", "Morada:", "Morada", false},
-    {"Telefone", "Telefone:", "Telefone", true},
-    {"CPostal", "Código Postal:", "Código Postal", false},
-    {"Telemovel", "Telemóvel:", "Telemóvel", true},
-    {"Email", "E-Mail:", "E-Mail", false},
-    {"Fax", "Fax:", "Fax", true},
-    {"Site", "Site:", "Site", false},
+    {"Nome", QT_TRANSLATE_NOOP("frmContactos", "Nome:"), "Nome", false},
+    {"NomeEstabelecimento", QT_TRANSLATE_NOOP("frmContactos", "Nome Estabelecimento:"), "Nome Estabelecimento", false},
+    {"Morada", QT_TRANSLATE_NOOP("frmContactos", "Morada:"), "Morada", false},
+    {"Telefone", QT_TRANSLATE_NOOP("frmContactos", "Telefone:"), "Telefone", true},
+    {"CPostal", QT_TRANSLATE_NOOP("frmContactos", "Código Postal:"), "Código Postal", false},
+    {"Telemovel", QT_TRANSLATE_NOOP("frmContactos", "Telemóvel:"), "Telemóvel", true},
+    {"Email", QT_TRANSLATE_NOOP("frmContactos", "E-Mail:"), "E-Mail", false},
+    {"Fax", QT_TRANSLATE_NOOP("frmContactos", "Fax:"), "Fax", true},
+    {"Site", QT_TRANSLATE_NOOP("frmContactos", "Site:"), "Site", false},
 };
 
 // Enter moves to the next field, as in the card, instead of pressing a button.
@@ -112,7 +112,7 @@ void frmContactos::buildFields()
         edit->setObjectName(QLatin1String(f.control));
         edit->setMinimumWidth(180);
         edit->installEventFilter(enter);
-        auto* label = new QLabel(QString::fromUtf8(f.label), this);
+        auto* label = new QLabel(tr(f.label), this);
         label->setObjectName(QStringLiteral("lbl") + edit->objectName());
         label->setBuddy(edit);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
