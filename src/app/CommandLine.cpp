@@ -73,6 +73,14 @@ bool CommandLine::needsNoWindow(int argc, char* argv[])
             break;
         if (isHelp(a) || isVersion(a))
             return true;
+        // A language that is not one of ours is answered without a window too.
+        if (a == QLatin1String("--lang") || a.startsWith(QLatin1String("--lang="))) {
+            const QString language = a.contains(QLatin1Char('=')) ? a.section(QLatin1Char('='), 1)
+                                     : i + 1 < argc                ? QString::fromLocal8Bit(argv[i + 1])
+                                                                   : QString();
+            if (!Language::accepted().contains(language))
+                return true;
+        }
     }
     return false;
 }

@@ -16,7 +16,8 @@ struct CommandLine {
 
     // The arguments after the program's name.
     static CommandLine read(const QStringList& arguments);
-    // --help or --version: answered without a window, so without a display.
+    // --help, --version or a language we do not have: answered without a
+    // window, so without a display.
     static bool needsNoWindow(int argc, char* argv[]);
 
     static QString usage();

@@ -14,7 +14,8 @@ namespace {
 
 QString g_current = QStringLiteral("pt");
 QTranslator* g_program = nullptr;
-QTranslator* g_qt = nullptr;
+// Qt's catalogues, the last installed the first asked.
+QList<QTranslator*> g_qt;
 QStringList g_logged;
 bool g_applied = false;
 
@@ -43,6 +44,18 @@ void remove(QTranslator*& translator)
     QCoreApplication::removeTranslator(translator);
     delete translator;
     translator = nullptr;
+}
+
+void installQt(const QString& file)
+{
+    auto* translator = new QTranslator;
+    if (!translator->load(file)) {
+        delete translator;
+        logMissing(QStringLiteral("no translation of Qt's own texts in %1").arg(file));
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    g_qt << translator;
 }
 
 } // namespace
@@ -96,7 +109,9 @@ void apply(const QString& code)
         return;
     }
     remove(g_program);
-    remove(g_qt);
+    for (QTranslator*& translator : g_qt)
+        remove(translator);
+    g_qt.clear();
     if (language != QLatin1String("pt")) {
         auto* program = new QTranslator;
         if (program->load(QStringLiteral(":/translations/nidoteca_%1.qm").arg(language))) {
@@ -109,19 +124,17 @@ void apply(const QString& code)
         }
     }
     const QLocale locale = localeOf(language);
-    // Qt's own buttons and dialogs: Debian splits them by module (qtbase_es),
-    // Portugal's Portuguese only comes whole (qt_pt_PT).
+    // Qt's own buttons and dialogs. Debian ships them by module (qtbase_es);
+    // Portuguese as Brazil's catalogue, with Portugal's words laid over it:
+    // the older whole catalogue of Portugal, then the program's own few.
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto* qt = new QTranslator;
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)
-        || qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), folder)) {
-        QCoreApplication::installTranslator(qt);
-        g_qt = qt;
-    } else {
-        delete qt;
-        if (language != QLatin1String("en"))
-            logMissing(QStringLiteral("no translation of Qt's own texts for %1 in %2").arg(locale.name(), folder));
-    }
+    const QStringList system = language == QLatin1String("pt")
+                                   ? QStringList{QStringLiteral("qtbase_pt_BR"), QStringLiteral("qt_pt_PT")}
+                                   : QStringList{QStringLiteral("qtbase_") + language};
+    for (const QString& name : system)
+        installQt(folder + QLatin1Char('/') + name + QStringLiteral(".qm"));
+    if (language == QLatin1String("pt"))
+        installQt(QStringLiteral(":/translations/qtbase_pt.qm"));
     QLocale chosen(locale);
     chosen.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(chosen);
