@@ -1,7 +1,7 @@
 // The interface in English and in Spanish: every window of the screen table,
 // opened from the main window's menu as the breeder opens it, shows no text
 // still in Portuguese (captions, labels, buttons, menus, tool-tips, tabs and
-// the headings of lists with captions); Qt's own buttons follow the language;
+// the headings of lists with captions, the hints in empty boxes); Qt's own buttons follow the language;
 // the language comes from --lang, the setting and the system's locale.
 #include "TestSupport.h"
 #include "app/Inicio.h"
@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -131,6 +132,8 @@ Texts textsOf(QWidget* window)
             add(texts, at + QStringLiteral(" text"), button->text());
         else if (auto* box = qobject_cast<QGroupBox*>(w))
             add(texts, at + QStringLiteral(" title"), box->title());
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            add(texts, at + QStringLiteral(" placeholder"), edit->placeholderText());
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < tabs->count(); ++i) {
                 add(texts, QStringLiteral("%1 tab %2").arg(at).arg(i), tabs->tabText(i));

@@ -782,6 +782,10 @@ A base de dados anterior ficou guardada em &quot;%1&quot;.</source>
         <translation>
 The previous database was kept in &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Bases de dados do Nidoteca (*.db);;Todos os ficheiros (*)</source>
+        <translation>Nidoteca databases (*.db);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>DateBox</name>
@@ -1566,6 +1570,30 @@ The previous database was kept in &quot;%1&quot;.</translation>
         <source>Genealogia da fêmea</source>
         <translation>Female&apos;s pedigree</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;Planeador de casais&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Pair planner&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Espécie: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Macho: &lt;b&gt;%2&lt;/b&gt; &amp;nbsp;&amp;nbsp; Fêmea: &lt;b&gt;%3&lt;/b&gt;&lt;br/&gt;Gerações: %4 &amp;nbsp;&amp;nbsp; %5&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Species: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Male: &lt;b&gt;%2&lt;/b&gt; &amp;nbsp;&amp;nbsp; Female: &lt;b&gt;%3&lt;/b&gt;&lt;br/&gt;Generations: %4 &amp;nbsp;&amp;nbsp; %5&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>todas</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:20pt&quot;&gt;F das crias: &lt;b&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:20pt&quot;&gt;F of the young: &lt;b&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;O macho e a fêmea não têm antepassados comuns conhecidos.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The male and the female have no known common ancestors.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Antepassados comuns&lt;/h3&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;Antepassado comum&lt;/th&gt;&lt;th&gt;Gerações (macho)&lt;/th&gt;&lt;th&gt;Gerações (fêmea)&lt;/th&gt;&lt;th&gt;Contribuição&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;h3&gt;Common ancestors&lt;/h3&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;Common ancestor&lt;/th&gt;&lt;th&gt;Generations (male)&lt;/th&gt;&lt;th&gt;Generations (female)&lt;/th&gt;&lt;th&gt;Contribution&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PedigreeTree</name>
@@ -2287,6 +2315,10 @@ The previous database was kept in &quot;%1&quot;.</translation>
         <source>Exportar para PDF</source>
         <translation>Export to PDF</translation>
     </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>XlsxWriter</name>
@@ -2472,6 +2504,10 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <message>
         <source>Já existe uma ave com esta identificação no Plantel</source>
         <translation>There is already a bird with this identification in the Stock</translation>
+    </message>
+    <message>
+        <source>SEXO Indefinido; Defina o sexo da ave!</source>
+        <translation>SEX undefined; set the bird&apos;s sex!</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2750,10 @@ linked</translation>
         <source>Não foi possível imprimir a descendência prevista.</source>
         <translation>Could not print the expected offspring.</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Espécie: %2&lt;br&gt;%3&lt;br&gt;%4&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot; width=&quot;100%&quot;&gt;&lt;tr&gt;</source>
+        <translation>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Species: %2&lt;br&gt;%3&lt;br&gt;%4&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot; width=&quot;100%&quot;&gt;&lt;tr&gt;</translation>
+    </message>
 </context>
 <context>
     <name>frmCartoes</name>
@@ -2768,6 +2808,10 @@ linked</translation>
     <message>
         <source>Escolha primeiro a ninhada do casal.</source>
         <translation>Choose the pair&apos;s clutch first.</translation>
+    </message>
+    <message>
+        <source>Cartão do casal da ninhada %1.</source>
+        <translation>Card of the pair of clutch %1.</translation>
     </message>
 </context>
 <context>
@@ -3027,6 +3071,10 @@ linked</translation>
         <source>Não foi possível imprimir os gráficos.</source>
         <translation>Could not print the charts.</translation>
     </message>
+    <message>
+        <source>Imagens PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>frmExportar</name>
@@ -3093,6 +3141,14 @@ linked</translation>
     <message>
         <source>não há nada chamado &quot;%1&quot; para exportar</source>
         <translation>there is nothing called &quot;%1&quot; to export</translation>
+    </message>
+    <message>
+        <source>Livro do Excel (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3348,18 @@ linked</translation>
     <message>
         <source>%1 aves importadas para o Plantel.</source>
         <translation>%1 birds imported into the stock.</translation>
+    </message>
+    <message>
+        <source>um ficheiro .csv ou .xlsx com uma linha de títulos</source>
+        <translation>a .csv or .xlsx file with a row of headings</translation>
+    </message>
+    <message>
+        <source>Folhas de cálculo (*.csv *.xlsx);;Todos (*)</source>
+        <translation>Spreadsheets (*.csv *.xlsx);;All (*)</translation>
+    </message>
+    <message>
+        <source>; texto em %1</source>
+        <translation>; text in %1</translation>
     </message>
 </context>
 <context>
@@ -3499,6 +3567,10 @@ linked</translation>
         <source>Place code here to set options and close dialog!</source>
         <translation>Place code here to set options and close dialog!</translation>
     </message>
+    <message>
+        <source>Place code here to set options w/o closing dialog!</source>
+        <translation>Place code here to set options w/o closing dialog!</translation>
+    </message>
 </context>
 <context>
     <name>frmOvosPostos</name>
@@ -3668,6 +3740,10 @@ linked</translation>
     <message>
         <source>Não foi possível gravar o PDF em %1.</source>
         <translation>Could not save the PDF to %1.</translation>
+    </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
 </context>
 <context>

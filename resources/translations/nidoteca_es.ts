@@ -782,6 +782,10 @@ A base de dados anterior ficou guardada em &quot;%1&quot;.</source>
         <translation>
 La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Bases de dados do Nidoteca (*.db);;Todos os ficheiros (*)</source>
+        <translation>Bases de datos de Nidoteca (*.db);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>DateBox</name>
@@ -1566,6 +1570,30 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
         <source>Genealogia da fêmea</source>
         <translation>Genealogía de la hembra</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;Planeador de casais&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Planificador de parejas&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Espécie: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Macho: &lt;b&gt;%2&lt;/b&gt; &amp;nbsp;&amp;nbsp; Fêmea: &lt;b&gt;%3&lt;/b&gt;&lt;br/&gt;Gerações: %4 &amp;nbsp;&amp;nbsp; %5&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Especie: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp;&amp;nbsp; Macho: &lt;b&gt;%2&lt;/b&gt; &amp;nbsp;&amp;nbsp; Hembra: &lt;b&gt;%3&lt;/b&gt;&lt;br/&gt;Generaciones: %4 &amp;nbsp;&amp;nbsp; %5&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>todas</source>
+        <translation>todas</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:20pt&quot;&gt;F das crias: &lt;b&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:20pt&quot;&gt;F de las crías: &lt;b&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;O macho e a fêmea não têm antepassados comuns conhecidos.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El macho y la hembra no tienen antepasados comunes conocidos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Antepassados comuns&lt;/h3&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;Antepassado comum&lt;/th&gt;&lt;th&gt;Gerações (macho)&lt;/th&gt;&lt;th&gt;Gerações (fêmea)&lt;/th&gt;&lt;th&gt;Contribuição&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;h3&gt;Antepasados comunes&lt;/h3&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;Antepasado común&lt;/th&gt;&lt;th&gt;Generaciones (macho)&lt;/th&gt;&lt;th&gt;Generaciones (hembra)&lt;/th&gt;&lt;th&gt;Contribución&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PedigreeTree</name>
@@ -2287,6 +2315,10 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
         <source>Exportar para PDF</source>
         <translation>Exportar a PDF</translation>
     </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>XlsxWriter</name>
@@ -2472,6 +2504,10 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <message>
         <source>Já existe uma ave com esta identificação no Plantel</source>
         <translation>Ya hay un ave con esta identificación en el plantel</translation>
+    </message>
+    <message>
+        <source>SEXO Indefinido; Defina o sexo da ave!</source>
+        <translation>SEXO indefinido; ¡defina el sexo del ave!</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2750,10 @@ al sexo</translation>
         <source>Não foi possível imprimir a descendência prevista.</source>
         <translation>No se pudo imprimir la descendencia prevista.</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Espécie: %2&lt;br&gt;%3&lt;br&gt;%4&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot; width=&quot;100%&quot;&gt;&lt;tr&gt;</source>
+        <translation>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Especie: %2&lt;br&gt;%3&lt;br&gt;%4&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot; width=&quot;100%&quot;&gt;&lt;tr&gt;</translation>
+    </message>
 </context>
 <context>
     <name>frmCartoes</name>
@@ -2768,6 +2808,10 @@ al sexo</translation>
     <message>
         <source>Escolha primeiro a ninhada do casal.</source>
         <translation>Elija primero la nidada de la pareja.</translation>
+    </message>
+    <message>
+        <source>Cartão do casal da ninhada %1.</source>
+        <translation>Tarjeta de la pareja de la nidada %1.</translation>
     </message>
 </context>
 <context>
@@ -3027,6 +3071,10 @@ al sexo</translation>
         <source>Não foi possível imprimir os gráficos.</source>
         <translation>No se pudieron imprimir los gráficos.</translation>
     </message>
+    <message>
+        <source>Imagens PNG (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>frmExportar</name>
@@ -3093,6 +3141,14 @@ al sexo</translation>
     <message>
         <source>não há nada chamado &quot;%1&quot; para exportar</source>
         <translation>no hay nada llamado &quot;%1&quot; que exportar</translation>
+    </message>
+    <message>
+        <source>Livro do Excel (*.xlsx)</source>
+        <translation>Libro de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3348,18 @@ al sexo</translation>
     <message>
         <source>%1 aves importadas para o Plantel.</source>
         <translation>%1 aves importadas al plantel.</translation>
+    </message>
+    <message>
+        <source>um ficheiro .csv ou .xlsx com uma linha de títulos</source>
+        <translation>un archivo .csv o .xlsx con una fila de títulos</translation>
+    </message>
+    <message>
+        <source>Folhas de cálculo (*.csv *.xlsx);;Todos (*)</source>
+        <translation>Hojas de cálculo (*.csv *.xlsx);;Todos (*)</translation>
+    </message>
+    <message>
+        <source>; texto em %1</source>
+        <translation>; texto en %1</translation>
     </message>
 </context>
 <context>
@@ -3499,6 +3567,10 @@ al sexo</translation>
         <source>Place code here to set options and close dialog!</source>
         <translation>¡Ponga aquí el código que aplica las opciones y cierra el diálogo!</translation>
     </message>
+    <message>
+        <source>Place code here to set options w/o closing dialog!</source>
+        <translation>¡Ponga aquí el código que aplica las opciones sin cerrar el diálogo!</translation>
+    </message>
 </context>
 <context>
     <name>frmOvosPostos</name>
@@ -3668,6 +3740,10 @@ al sexo</translation>
     <message>
         <source>Não foi possível gravar o PDF em %1.</source>
         <translation>No se pudo grabar el PDF en %1.</translation>
+    </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@ void reopen(const db::ConnectionInfo& info, const std::function<void()>& reopene
 void run(QWidget* owner, const std::function<bool()>& closeScreens, const std::function<void()>& reopened)
 {
     const QString chosen = Dialogs::openFileName(owner, kTitle(), QDir::homePath(),
-                                                 QStringLiteral("Bases de dados do Nidoteca (*.db);;Todos os ficheiros (*)"));
+                                                 QCoreApplication::translate("DatabaseImport", "Bases de dados do Nidoteca (*.db);;Todos os ficheiros (*)"));
     if (chosen.isEmpty())
         return;
     db::ConnectionInfo target = DbConnection::info();

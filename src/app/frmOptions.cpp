@@ -59,7 +59,7 @@ frmOptions::frmOptions(QWidget* parent)
         accept();
     });
     connect(apply, &QPushButton::clicked, this,
-            [this] { Dialogs::inform(this, QStringLiteral("Place code here to set options w/o closing dialog!")); });
+            [this] { Dialogs::inform(this, tr("Place code here to set options w/o closing dialog!")); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tabs, &QTabBar::currentChanged, this, &frmOptions::ShowSelectedPanel);
     // Ctrl+Tab anywhere in the dialog, whichever control has the focus.

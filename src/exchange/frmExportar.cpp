@@ -131,7 +131,7 @@ void frmExportar::formatChosen()
 
 void frmExportar::chooseFile()
 {
-    const QString filter = m_xlsx->isChecked() ? QStringLiteral("Livro do Excel (*.xlsx)") : QStringLiteral("CSV (*.csv)");
+    const QString filter = m_xlsx->isChecked() ? tr("Livro do Excel (*.xlsx)") : tr("CSV (*.csv)");
     const QString chosen = Dialogs::saveFileName(this, Title(), m_file->text(), filter);
     if (!chosen.isEmpty())
         m_file->setText(chosen);

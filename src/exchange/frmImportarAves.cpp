@@ -74,7 +74,7 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     auto* fileLabel = new QLabel(tr("&Ficheiro:"), this);
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("txtFicheiro"));
-    m_file->setPlaceholderText(QStringLiteral("um ficheiro .csv ou .xlsx com uma linha de títulos"));
+    m_file->setPlaceholderText(tr("um ficheiro .csv ou .xlsx com uma linha de títulos"));
     fileLabel->setBuddy(m_file);
     auto* browse = new QPushButton(tr("Escolher…"), this);
     browse->setObjectName(QStringLiteral("cmdEscolher"));
@@ -176,7 +176,7 @@ frmImportarAves::frmImportarAves(QWidget* parent)
 void frmImportarAves::chooseFile()
 {
     const QString chosen = Dialogs::openFileName(this, Caption(), QDir::homePath(),
-                                                 QStringLiteral("Folhas de cálculo (*.csv *.xlsx);;Todos (*)"));
+                                                 tr("Folhas de cálculo (*.csv *.xlsx);;Todos (*)"));
     if (chosen.isEmpty())
         return;
     m_file->setText(chosen);
@@ -209,7 +209,7 @@ void frmImportarAves::readFile()
         return;
     QString info = tr("%1 linhas de aves, %2 colunas").arg(m_sheet->rows.size()).arg(m_sheet->headings.size());
     if (!m_sheet->encoding.isEmpty())
-        info += QStringLiteral("; texto em %1").arg(m_sheet->encoding);
+        info += tr("; texto em %1").arg(m_sheet->encoding);
     m_fileInfo->setText(info + QLatin1Char('.'));
     fillMapping();
     m_verify->setEnabled(true);

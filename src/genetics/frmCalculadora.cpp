@@ -430,7 +430,7 @@ void frmCalculadora::printResult()
     printer.setDocName(Caption());
     if (!Dialogs::print(this, printer))
         return;
-    QString html = QStringLiteral("<h2>%1</h2><p>Espécie: %2<br>%3<br>%4</p><table border=\"1\" cellspacing=\"0\" "
+    QString html = tr("<h2>%1</h2><p>Espécie: %2<br>%3<br>%4</p><table border=\"1\" cellspacing=\"0\" "
                                   "cellpadding=\"3\" width=\"100%\"><tr>")
                        .arg(Caption().toHtmlEscaped(), m_species.species.toHtmlEscaped(),
                             parentLine(m_male).toHtmlEscaped(), parentLine(m_female).toHtmlEscaped());

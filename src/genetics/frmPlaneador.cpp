@@ -551,7 +551,7 @@ void frmPlaneador::savePdf()
     const QString suggested = QDir::home().filePath(
         QStringLiteral("Casal %1 x %2.pdf").arg(m_figures.male, m_figures.female).replace(QLatin1Char('/'), QLatin1Char('-')));
     QString file = Dialogs::saveFileName(this, tr("Guardar PDF"), suggested,
-                                         QStringLiteral("Documentos PDF (*.pdf)"));
+                                         tr("Documentos PDF (*.pdf)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

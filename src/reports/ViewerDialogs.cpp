@@ -36,7 +36,7 @@ QString pdfFileName(QWidget* parent, const QString& suggested)
     if (g_save)
         return g_save(suggested);
     return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ViewerDialogs", "Exportar para PDF"), suggested,
-                                        QStringLiteral("Documentos PDF (*.pdf)"));
+                                        QCoreApplication::translate("ViewerDialogs", "Documentos PDF (*.pdf)"));
 }
 
 } // namespace ViewerDialogs

@@ -30,7 +30,7 @@ frmCartoes::frmCartoes(Kind kind, const QStringList& values, QWidget* parent)
     auto* what = new QLabel(this);
     what->setObjectName(QStringLiteral("lblCartoes"));
     if (kind == Kind::Couple)
-        what->setText(QStringLiteral("Cartão do casal da ninhada %1.").arg(values.value(0)));
+        what->setText(tr("Cartão do casal da ninhada %1.").arg(values.value(0)));
     else if (values.size() == 1)
         what->setText(tr("Cartão da ave %1.").arg(values.first()));
     else

@@ -13,6 +13,7 @@
 #include "statistics/SharesChart.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -300,7 +301,7 @@ QString frmEstat::suggestedFileName() const
 void frmEstat::cmdGuardarImagem_Click()
 {
     QString file = Dialogs::saveFileName(this, tr("Guardar imagem"), suggestedFileName(),
-                                         QStringLiteral("Imagens PNG (*.png)"));
+                                         tr("Imagens PNG (*.png)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))

@@ -50,7 +50,7 @@ bool frmAves::CheckIdentificationChange(int column)
     } else if (sex == QStringLiteral("FÊMEA")) {
         parentColumn = QStringLiteral("Fêmea");
     } else {
-        Dialogs::inform(this, QStringLiteral("SEXO Indefinido; Defina o sexo da ave!"));
+        Dialogs::inform(this, tr("SEXO Indefinido; Defina o sexo da ave!"));
         return false;
     }
     const QString identification = grid()->column(column).text();
