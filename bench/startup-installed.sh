@@ -33,14 +33,15 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME QT_QPA_PLATFORM NIDOTECA_TEST
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# Milliseconds from the start until the window titled "Nidoteca" is viewable.
+# Milliseconds from the start until the main window ("Nidoteca", or
+# "Nidoteca - nidoteca.db" once its database is open) is viewable.
 time_start() {
   local home=$1 start pid id
   start=$(now_ms)
   HOME=$home "$program" "${arguments[@]}" >/dev/null 2>>"$work/errors" &
   pid=$!
   while :; do
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Nidoteca": \(/ {print $1; exit}')
+    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Nidoteca( - [^"]*)?": \(/ {print $1; exit}')
     if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
       break
     fi
