@@ -10,8 +10,10 @@
 #include "app/frmMDI.h"
 #include "core/MdiChild.h"
 #include "core/Screens.h"
+#include "core/data/DbConnection.h"
 #include "core/data/SettingsStore.h"
 #include "core/grid/GridParts.h"
+#include "stock/frmBI.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -64,7 +66,8 @@ const QStringList SameInSpanish{
     QStringLiteral("Entrada"), QStringLiteral("Imprimir…"), QStringLiteral("General"), QStringLiteral("Plantel"),
     QStringLiteral("Ordenar por este campo"), QStringLiteral("Calculadora genética"), QStringLiteral("Importar aves…"),
     QStringLiteral("Idioma"), QStringLiteral("Automático"), QStringLiteral("Guardar PDF…"),
-    QStringLiteral("Última página"), QStringLiteral("Página anterior"), QStringLiteral("Página"), QStringLiteral("de 0")};
+    QStringLiteral("Última página"), QStringLiteral("Página anterior"), QStringLiteral("Página"), QStringLiteral("de 0"),
+    QStringLiteral("aaaa/mm/dd")};
 
 // Without the mnemonic's "&" and the spaces around, as a reader sees it.
 QString seen(QString text)
@@ -182,6 +185,17 @@ std::map<QString, Texts> everyWindow(const QString& language)
     }
     for (const QString& name : OpenedByScreens)
         show(Screens::table().open(name));
+    // The record card, on a bird of the stock, as a double click in the stock opens it.
+    Screens::table().showBird(DbConnection::get()->scalar(QStringLiteral("SELECT Identificação FROM Passaros LIMIT 1")).toString(),
+                              false);
+    if (frmBI* card = frmBI::existing()) {
+        QTest::qWait(20);
+        windows[QStringLiteral("frmBI")] = textsOf(card);
+        const QString folder = qEnvironmentVariable("NIDOTECA_SCREENSHOTS");
+        if (!folder.isEmpty())
+            card->grab().save(QDir(folder).filePath(QStringLiteral("frmBI-%1.png").arg(language)));
+        delete card;
+    }
     main->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return windows;
@@ -254,6 +268,7 @@ void TranslationTest::everyWindowTranslated()
     QCOMPARE(other.size(), portuguese.size());
     QVERIFY2(portuguese.size() >= 16, qPrintable(QString::number(portuguese.size())));
     QVERIFY(portuguese.at(QStringLiteral("frmAves")).size() > 5);
+    QVERIFY(portuguese.at(QStringLiteral("frmBI")).size() > 20);
     // The database's name in the caption and the status bar is the breeder's, not a text.
     const QString file = QFileInfo(app.databasePath()).fileName();
     same << file << QStringLiteral("Nidoteca - ") + file << app.databasePath();

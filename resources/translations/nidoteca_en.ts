@@ -264,6 +264,10 @@
         <source>há linhas recusadas: nada foi importado</source>
         <translation>some rows were refused: nothing was imported</translation>
     </message>
+    <message>
+        <source>data inválida em %1: &quot;%2&quot; (escreva aaaa/mm/dd, dd/mm/aaaa ou aaaa-mm-dd)</source>
+        <translation>invalid date in %1: &quot;%2&quot; (write yyyy/mm/dd, dd/mm/yyyy or yyyy-mm-dd)</translation>
+    </message>
 </context>
 <context>
     <name>BirdListScreen</name>
@@ -415,6 +419,10 @@
     <message>
         <source>O texto tem %1 caracteres e o campo &quot;%2&quot; só aceita %3.</source>
         <translation>The text has %1 characters and the field &quot;%2&quot; takes only %3.</translation>
+    </message>
+    <message>
+        <source>não é uma data. Escreva a data na forma aaaa/mm/dd (por exemplo 2024/03/15).</source>
+        <translation>it is not a date. Write the date as yyyy/mm/dd (for example 2024/03/15).</translation>
     </message>
 </context>
 <context>
@@ -792,6 +800,17 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <message>
         <source>Sem data quando desmarcado</source>
         <translation>No date when unticked</translation>
+    </message>
+    <message>
+        <source>aaaa/mm/dd</source>
+        <translation>yyyy/mm/dd</translation>
+    </message>
+</context>
+<context>
+    <name>DateDropBox</name>
+    <message>
+        <source>aaaa/mm/dd</source>
+        <translation>yyyy/mm/dd</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1632,10 @@ The previous database was kept in &quot;%1&quot;.</translation>
         <source>Mãe</source>
         <translation>Mother</translation>
     </message>
+    <message>
+        <source>: desconhecido</source>
+        <translation>: unknown</translation>
+    </message>
 </context>
 <context>
     <name>PhotoFile</name>
@@ -1833,6 +1856,10 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <message>
         <source>a consulta não acabou em %1, o limite de tempo de uma listagem; restrinja a consulta ou aumente o limite</source>
         <translation>the query did not finish within %1, the time limit for a printed list; narrow the query or raise the limit</translation>
+    </message>
+    <message>
+        <source>a consulta devolve mais de %1 registos, o limite de uma listagem; restrinja a consulta</source>
+        <translation>the query returns more than %1 records, the limit for a printed list; narrow the query</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2105,18 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <message>
         <source>não foi possível ler o ficheiro &quot;%1&quot;: %2</source>
         <translation>could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>não é um livro do Excel (.xlsx): falta a parte xl/workbook.xml</source>
+        <translation>it is not an Excel workbook (.xlsx): the part xl/workbook.xml is missing</translation>
+    </message>
+    <message>
+        <source>não é um livro do Excel (.xlsx)</source>
+        <translation>it is not an Excel workbook (.xlsx)</translation>
+    </message>
+    <message>
+        <source>o ficheiro &quot;%1&quot; não é .csv nem .xlsx</source>
+        <translation>the file &quot;%1&quot; is neither .csv nor .xlsx</translation>
     </message>
 </context>
 <context>
@@ -3744,6 +3783,10 @@ linked</translation>
     <message>
         <source>Documentos PDF (*.pdf)</source>
         <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Casal %1 x %2.pdf</source>
+        <translation>Pair %1 x %2.pdf</translation>
     </message>
 </context>
 <context>

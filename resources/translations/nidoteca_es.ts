@@ -264,6 +264,10 @@
         <source>há linhas recusadas: nada foi importado</source>
         <translation>hay filas rechazadas: no se importó nada</translation>
     </message>
+    <message>
+        <source>data inválida em %1: &quot;%2&quot; (escreva aaaa/mm/dd, dd/mm/aaaa ou aaaa-mm-dd)</source>
+        <translation>fecha no válida en %1: &quot;%2&quot; (escriba aaaa/mm/dd, dd/mm/aaaa o aaaa-mm-dd)</translation>
+    </message>
 </context>
 <context>
     <name>BirdListScreen</name>
@@ -415,6 +419,10 @@
     <message>
         <source>O texto tem %1 caracteres e o campo &quot;%2&quot; só aceita %3.</source>
         <translation>El texto tiene %1 caracteres y el campo &quot;%2&quot; solo admite %3.</translation>
+    </message>
+    <message>
+        <source>não é uma data. Escreva a data na forma aaaa/mm/dd (por exemplo 2024/03/15).</source>
+        <translation>no es una fecha. Escriba la fecha en la forma aaaa/mm/dd (por ejemplo 2024/03/15).</translation>
     </message>
 </context>
 <context>
@@ -792,6 +800,17 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <message>
         <source>Sem data quando desmarcado</source>
         <translation>Sin fecha cuando está desmarcado</translation>
+    </message>
+    <message>
+        <source>aaaa/mm/dd</source>
+        <translation>aaaa/mm/dd</translation>
+    </message>
+</context>
+<context>
+    <name>DateDropBox</name>
+    <message>
+        <source>aaaa/mm/dd</source>
+        <translation>aaaa/mm/dd</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1632,10 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
         <source>Mãe</source>
         <translation>Madre</translation>
     </message>
+    <message>
+        <source>: desconhecido</source>
+        <translation>: desconocido</translation>
+    </message>
 </context>
 <context>
     <name>PhotoFile</name>
@@ -1833,6 +1856,10 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <message>
         <source>a consulta não acabou em %1, o limite de tempo de uma listagem; restrinja a consulta ou aumente o limite</source>
         <translation>la consulta no terminó en %1, el límite de tiempo de un listado; restrinja la consulta o aumente el límite</translation>
+    </message>
+    <message>
+        <source>a consulta devolve mais de %1 registos, o limite de uma listagem; restrinja a consulta</source>
+        <translation>la consulta devuelve más de %1 registros, el límite de un listado; restrinja la consulta</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2105,18 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <message>
         <source>não foi possível ler o ficheiro &quot;%1&quot;: %2</source>
         <translation>no se pudo leer el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>não é um livro do Excel (.xlsx): falta a parte xl/workbook.xml</source>
+        <translation>no es un libro de Excel (.xlsx): falta la parte xl/workbook.xml</translation>
+    </message>
+    <message>
+        <source>não é um livro do Excel (.xlsx)</source>
+        <translation>no es un libro de Excel (.xlsx)</translation>
+    </message>
+    <message>
+        <source>o ficheiro &quot;%1&quot; não é .csv nem .xlsx</source>
+        <translation>el archivo &quot;%1&quot; no es .csv ni .xlsx</translation>
     </message>
 </context>
 <context>
@@ -3744,6 +3783,10 @@ al sexo</translation>
     <message>
         <source>Documentos PDF (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Casal %1 x %2.pdf</source>
+        <translation>Pareja %1 x %2.pdf</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ void PedigreeTree::showLine(const Parentage& parentage, int bird, int levels, co
         return;
     const auto dress = [&](QTreeWidgetItem* item, const QString& relation, int who) {
         if (who == Parentage::Unknown) {
-            item->setText(0, relation + QStringLiteral(": desconhecido"));
+            item->setText(0, relation + tr(": desconhecido"));
             item->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
             return;
         }

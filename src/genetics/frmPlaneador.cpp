@@ -549,7 +549,7 @@ void frmPlaneador::printPage()
 void frmPlaneador::savePdf()
 {
     const QString suggested = QDir::home().filePath(
-        QStringLiteral("Casal %1 x %2.pdf").arg(m_figures.male, m_figures.female).replace(QLatin1Char('/'), QLatin1Char('-')));
+        tr("Casal %1 x %2.pdf").arg(m_figures.male, m_figures.female).replace(QLatin1Char('/'), QLatin1Char('-')));
     QString file = Dialogs::saveFileName(this, tr("Guardar PDF"), suggested,
                                          tr("Documentos PDF (*.pdf)"));
     if (file.isEmpty())

@@ -39,7 +39,7 @@ DateBox::DateBox(QWidget* parent)
     m_check->setToolTip(tr("Sem data quando desmarcado"));
     m_check->hide();
     m_edit->setObjectName(QStringLiteral("dateText"));
-    m_edit->setPlaceholderText(QStringLiteral("aaaa/mm/dd"));
+    m_edit->setPlaceholderText(tr("aaaa/mm/dd"));
     m_edit->setMaxLength(10);
     m_button->setObjectName(QStringLiteral("dateButton"));
     m_button->setArrowType(Qt::DownArrow);

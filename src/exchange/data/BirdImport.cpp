@@ -242,7 +242,7 @@ bool BirdImport::convert(const FieldInfo& field, const QVariant& cell, QVariant&
     case db::ValueKind::Date: {
         const QDate d = cell.typeId() == QMetaType::QDate ? cell.toDate() : parseDate(text);
         if (!d.isValid()) {
-            reason = QStringLiteral("data inválida em %1: \"%2\" (escreva aaaa/mm/dd, dd/mm/aaaa ou aaaa-mm-dd)")
+            reason = QCoreApplication::translate("BirdImport", "data inválida em %1: \"%2\" (escreva aaaa/mm/dd, dd/mm/aaaa ou aaaa-mm-dd)")
                          .arg(field.name, shortText(text));
             return false;
         }

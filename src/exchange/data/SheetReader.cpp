@@ -473,7 +473,7 @@ QString firstSheetPart(Zip& zip)
 {
     const QByteArray workbook = zip.read(QStringLiteral("xl/workbook.xml"));
     if (workbook.isNull())
-        refuse(QStringLiteral("não é um livro do Excel (.xlsx): falta a parte xl/workbook.xml"));
+        refuse(QCoreApplication::translate("SheetReader", "não é um livro do Excel (.xlsx): falta a parte xl/workbook.xml"));
     QString relation;
     QXmlStreamReader r(workbook);
     while (!r.atEnd() && relation.isEmpty()) {
@@ -634,7 +634,7 @@ Sheet readXlsx(const QString& path)
 {
     Zip zip(path);
     if (!zip.isOpen())
-        refuse(QStringLiteral("não é um livro do Excel (.xlsx)"));
+        refuse(QCoreApplication::translate("SheetReader", "não é um livro do Excel (.xlsx)"));
     const QString sheetPart = firstSheetPart(zip);
     const QStringList strings = sharedStrings(zip);
     const std::vector<bool> dates = dateStyles(zip.read(QStringLiteral("xl/styles.xml")));
@@ -731,7 +731,7 @@ Sheet readSheet(const QString& path)
     if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         return readXlsx(path);
     if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) && !path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-        refuse(QStringLiteral("o ficheiro \"%1\" não é .csv nem .xlsx").arg(path));
+        refuse(QCoreApplication::translate("SheetReader", "o ficheiro \"%1\" não é .csv nem .xlsx").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         refuse(QCoreApplication::translate("SheetReader", "não foi possível ler o ficheiro \"%1\": %2").arg(path, file.errorString()));

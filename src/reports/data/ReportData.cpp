@@ -195,7 +195,7 @@ ResultSet ReportQuery::fetchAll()
         while (m_statement->next()) {
             if (qint64(out.rows.size()) >= m_limits.maxRows)
                 throw templateError(m_templateName,
-                                    QStringLiteral("a consulta devolve mais de %1 registos, o limite de uma listagem; "
+                                    QCoreApplication::translate("ReportQuery", "a consulta devolve mais de %1 registos, o limite de uma listagem; "
                                                    "restrinja a consulta")
                                         .arg(m_limits.maxRows),
                                     TooLarge);

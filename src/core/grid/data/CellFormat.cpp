@@ -59,7 +59,7 @@ QString refusal(const QString& text, const db::Field& field)
     const QString start = QCoreApplication::translate("CellFormat", "O valor \"%1\" não serve para o campo \"%2\": ").arg(text, field.name);
     switch (field.kind()) {
     case db::ValueKind::Date:
-        return start + QStringLiteral("não é uma data. Escreva a data na forma aaaa/mm/dd (por exemplo 2024/03/15).");
+        return start + QCoreApplication::translate("CellFormat", "não é uma data. Escreva a data na forma aaaa/mm/dd (por exemplo 2024/03/15).");
     case db::ValueKind::Integer:
         return start + QCoreApplication::translate("CellFormat", "tem de ser um número inteiro.");
     case db::ValueKind::Real:
