@@ -41,6 +41,14 @@ Please verify the correct file name was given.</source><translation>%1
 Confirme que o nome do ficheiro está certo.</translation></message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message><source>Folder</source><translation>Pasta</translation></message>
+    <message><source>Drive</source><translation>Unidade</translation></message>
+    <message><source>File</source><translation>Ficheiro</translation></message>
+    <message><source>%1 File</source><translation>Ficheiro %1</translation></message>
+    <message><source>Shortcut</source><translation>Atalho</translation></message>
+</context>
+<context>
     <name>QFileSystemModel</name>
     <message><source>Invalid filename</source><translation>Nome de ficheiro inválido</translation></message>
     <message><source>Date Modified</source><translation>Data de modificação</translation></message>
