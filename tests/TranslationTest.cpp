@@ -1,7 +1,8 @@
 // The interface in English and in Spanish: every window of the screen table,
 // opened from the main window's menu as the breeder opens it, shows no text
 // still in Portuguese (captions, labels, buttons, menus, tool-tips, tabs and
-// the headings of lists with captions, the hints in empty boxes); Qt's own buttons follow the language;
+// the headings of lists with captions, the hints in empty boxes, the
+// charts' titles); Qt's own buttons follow the language;
 // the language comes from --lang, the setting and the system's locale.
 #include "TestSupport.h"
 #include "app/Inicio.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QChartView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -67,7 +69,7 @@ const QStringList SameInSpanish{
     QStringLiteral("Ordenar por este campo"), QStringLiteral("Calculadora genética"), QStringLiteral("Importar aves…"),
     QStringLiteral("Idioma"), QStringLiteral("Automático"), QStringLiteral("Guardar PDF…"),
     QStringLiteral("Última página"), QStringLiteral("Página anterior"), QStringLiteral("Página"), QStringLiteral("de 0"),
-    QStringLiteral("aaaa/mm/dd")};
+    QStringLiteral("aaaa/mm/dd"), QStringLiteral("MESES"), QStringLiteral("ETAPAS")};
 
 // Without the mnemonic's "&" and the spaces around, as a reader sees it.
 QString seen(QString text)
@@ -144,6 +146,11 @@ Texts textsOf(QWidget* window)
             }
         if (auto* view = qobject_cast<QAbstractItemView*>(w))
             collectHeadings(texts, at, view);
+        if (auto* chart = qobject_cast<QChartView*>(w)) {
+            add(texts, at + QStringLiteral(" chart"), chart->chart()->title());
+            for (const QAbstractAxis* axis : chart->chart()->axes())
+                add(texts, at + QStringLiteral(" axis ") + QString::number(int(axis->alignment())), axis->titleText());
+        }
         if (qobject_cast<QMenu*>(w) || qobject_cast<QToolBar*>(w) || qobject_cast<QMenuBar*>(w))
             collectActions(texts, at, w->actions());
     }
@@ -151,7 +158,7 @@ Texts textsOf(QWidget* window)
 }
 
 // The windows the menu does not open: other screens ask for them by name.
-const QStringList OpenedByScreens{QStringLiteral("frmViewer"), QStringLiteral("frmEstat")};
+const QStringList OpenedByScreens{QStringLiteral("frmViewer")};
 
 // Every window of the screen table, as the program in that language shows it.
 std::map<QString, Texts> everyWindow(const QString& language)
@@ -185,6 +192,12 @@ std::map<QString, Texts> everyWindow(const QString& language)
     }
     for (const QString& name : OpenedByScreens)
         show(Screens::table().open(name));
+    // The statistics as the register opens them, on a year of the demonstration's with its charts.
+    const auto clutches = DbConnection::get()->rows(QStringLiteral("SELECT Espécie, Ano FROM Criações LIMIT 1"));
+    const QVariantList clutch = clutches.empty() ? QVariantList() : clutches.front();
+    Screens::table().showStatistics({clutch.value(0).toString(), clutch.value(1).toString(), {}, {}, {}});
+    if (QMdiSubWindow* sub = main->mdiArea()->activeSubWindow())
+        show(qobject_cast<MdiChild*>(sub->widget()));
     // The record card, on a bird of the stock, as a double click in the stock opens it.
     Screens::table().showBird(DbConnection::get()->scalar(QStringLiteral("SELECT Identificação FROM Passaros LIMIT 1")).toString(),
                               false);
@@ -269,9 +282,13 @@ void TranslationTest::everyWindowTranslated()
     QVERIFY2(portuguese.size() >= 16, qPrintable(QString::number(portuguese.size())));
     QVERIFY(portuguese.at(QStringLiteral("frmAves")).size() > 5);
     QVERIFY(portuguese.at(QStringLiteral("frmBI")).size() > 20);
+    QVERIFY(portuguese.at(QStringLiteral("frmEstat")).size() > 15);
     // The database's name in the caption and the status bar is the breeder's, not a text.
     const QString file = QFileInfo(app.databasePath()).fileName();
     same << file << QStringLiteral("Nidoteca - ") + file << app.databasePath();
+    // So are the species the statistics show.
+    for (const QVariantList& row : app.openSecond()->rows(QStringLiteral("SELECT Nome FROM Especies")))
+        same << row.value(0).toString();
     const QStringList faults = untranslated(portuguese, other, same);
     for (const QString& fault : faults)
         qWarning("untranslated: %s", qUtf8Printable(fault));

@@ -59,8 +59,8 @@ frmEstat::frmEstat(QWidget* parent)
     , m_frame1(new QWidget(this))
     , m_tmClick(new QTimer(m_frame1))
     , m_graTaxas(new RatesChart(this))
-    , m_graEtapas(new SharesChart(QStringLiteral("graEtapas"), QStringLiteral("ETAPAS"), this))
-    , m_graInsucesso(new SharesChart(QStringLiteral("GraInsucesso"), QStringLiteral("INSUCESSO"), this))
+    , m_graEtapas(new SharesChart(QStringLiteral("graEtapas"), tr("ETAPAS"), this))
+    , m_graInsucesso(new SharesChart(QStringLiteral("GraInsucesso"), tr("INSUCESSO"), this))
     , m_graCalendar(new CalendarChart(this))
 {
     setObjectName(QStringLiteral("frmEstat"));
