@@ -342,6 +342,53 @@
     </message>
 </context>
 <context>
+    <name>BreedingStatistics</name>
+    <message>
+        <source>Infertilidade </source>
+        <translation>Infertility </translation>
+    </message>
+    <message>
+        <source>Natalidade </source>
+        <translation>Hatching </translation>
+    </message>
+    <message>
+        <source>Crescimento </source>
+        <translation>Growth </translation>
+    </message>
+    <message>
+        <source>Negligência </source>
+        <translation>Neglect </translation>
+    </message>
+    <message>
+        <source>Sucesso </source>
+        <translation>Success </translation>
+    </message>
+    <message>
+        <source>Fertilidade </source>
+        <translation>Fertility </translation>
+    </message>
+    <message>
+        <source>Adultos</source>
+        <translation>Adults</translation>
+    </message>
+    <message>
+        <source>Nascimentos</source>
+        <translation>Hatchings</translation>
+    </message>
+    <message>
+        <source>Ovos Férteis</source>
+        <translation>Fertile Eggs</translation>
+    </message>
+    <message>
+        <source>Ovos Postos</source>
+        <translation>Eggs Laid</translation>
+    </message>
+    <message>
+        <source>Fertilidade</source>
+        <translation>Fertility</translation>
+    </message>
+</context>
+<context>
     <name>Builder</name>
     <message>
         <source>A identificação %1 está em ovos de mais do que uma ninhada (%2): os pais desta ave são dados como desconhecidos.</source>
@@ -365,6 +412,18 @@
     <message>
         <source> em </source>
         <translation> in </translation>
+    </message>
+    <message>
+        <source>CALENDÁRIO</source>
+        <translation>CALENDAR</translation>
+    </message>
+    <message>
+        <source>MESES</source>
+        <translation>MONTHS</translation>
+    </message>
+    <message>
+        <source>OVOS</source>
+        <translation>EGGS</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1836,10 @@ The previous database was kept in &quot;%1&quot;.</translation>
         <source>Taxas</source>
         <translation>Rates</translation>
     </message>
+    <message>
+        <source>TAXAS</source>
+        <translation>RATES</translation>
+    </message>
 </context>
 <context>
     <name>ReportData</name>
@@ -3113,6 +3176,14 @@ linked</translation>
     <message>
         <source>Imagens PNG (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>ETAPAS</source>
+        <translation>STAGES</translation>
+    </message>
+    <message>
+        <source>INSUCESSO</source>
+        <translation>FAILURE</translation>
     </message>
 </context>
 <context>

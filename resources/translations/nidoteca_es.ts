@@ -342,6 +342,53 @@
     </message>
 </context>
 <context>
+    <name>BreedingStatistics</name>
+    <message>
+        <source>Infertilidade </source>
+        <translation>Infertilidad </translation>
+    </message>
+    <message>
+        <source>Natalidade </source>
+        <translation>Natalidad </translation>
+    </message>
+    <message>
+        <source>Crescimento </source>
+        <translation>Crecimiento </translation>
+    </message>
+    <message>
+        <source>Negligência </source>
+        <translation>Negligencia </translation>
+    </message>
+    <message>
+        <source>Sucesso </source>
+        <translation>Éxito </translation>
+    </message>
+    <message>
+        <source>Fertilidade </source>
+        <translation>Fertilidad </translation>
+    </message>
+    <message>
+        <source>Adultos</source>
+        <translation>Adultos</translation>
+    </message>
+    <message>
+        <source>Nascimentos</source>
+        <translation>Nacimientos</translation>
+    </message>
+    <message>
+        <source>Ovos Férteis</source>
+        <translation>Huevos fértiles</translation>
+    </message>
+    <message>
+        <source>Ovos Postos</source>
+        <translation>Huevos puestos</translation>
+    </message>
+    <message>
+        <source>Fertilidade</source>
+        <translation>Fertilidad</translation>
+    </message>
+</context>
+<context>
     <name>Builder</name>
     <message>
         <source>A identificação %1 está em ovos de mais do que uma ninhada (%2): os pais desta ave são dados como desconhecidos.</source>
@@ -365,6 +412,18 @@
     <message>
         <source> em </source>
         <translation> en </translation>
+    </message>
+    <message>
+        <source>CALENDÁRIO</source>
+        <translation>CALENDARIO</translation>
+    </message>
+    <message>
+        <source>MESES</source>
+        <translation>MESES</translation>
+    </message>
+    <message>
+        <source>OVOS</source>
+        <translation>HUEVOS</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1836,10 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
         <source>Taxas</source>
         <translation>Tasas</translation>
     </message>
+    <message>
+        <source>TAXAS</source>
+        <translation>TASAS</translation>
+    </message>
 </context>
 <context>
     <name>ReportData</name>
@@ -3113,6 +3176,14 @@ al sexo</translation>
     <message>
         <source>Imagens PNG (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>ETAPAS</source>
+        <translation>ETAPAS</translation>
+    </message>
+    <message>
+        <source>INSUCESSO</source>
+        <translation>FRACASO</translation>
     </message>
 </context>
 <context>
