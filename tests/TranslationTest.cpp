@@ -17,6 +17,7 @@
 #include "stock/frmBI.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QChartView>
 #include <QDialogButtonBox>
@@ -54,7 +55,7 @@ const QStringList SameInEnglish{
     // Shown in English in the Portuguese interface too (the viewer's menus).
     QStringLiteral("Viewer"), QStringLiteral("View"), QStringLiteral("Help"), QStringLiteral("About"),
     QStringLiteral("Display Custom Toolbar"), QStringLiteral("Display Crystal Toolbar"),
-    QStringLiteral("Display Group Tree")};
+    QStringLiteral("Display Group Tree"), QStringLiteral("System Info..."), QStringLiteral("OK")};
 const QStringList SameInSpanish{
     QStringLiteral("Nidoteca"), QStringLiteral("CITES"), QStringLiteral("Zoom"), QStringLiteral("Fax:"),
     QStringLiteral("Tel."), QStringLiteral("N - normal"), QStringLiteral("V - visual"), QStringLiteral("F"),
@@ -68,7 +69,8 @@ const QStringList SameInSpanish{
     QStringLiteral("Entrada"), QStringLiteral("Imprimir…"), QStringLiteral("General"), QStringLiteral("Plantel"),
     QStringLiteral("Ordenar por este campo"), QStringLiteral("Calculadora genética"), QStringLiteral("Importar aves…"),
     QStringLiteral("Idioma"), QStringLiteral("Automático"), QStringLiteral("Guardar PDF…"),
-    QStringLiteral("Última página"), QStringLiteral("Página anterior"), QStringLiteral("Página"), QStringLiteral("de 0"),
+    QStringLiteral("Última página"), QStringLiteral("Página anterior"), QStringLiteral("Página"), QStringLiteral("de"),
+    QStringLiteral("OK"), QStringLiteral("Último"), QStringLiteral("Contactos"),
     QStringLiteral("aaaa/mm/dd"), QStringLiteral("MESES"), QStringLiteral("ETAPAS")};
 
 // Without the mnemonic's "&" and the spaces around, as a reader sees it.
@@ -209,6 +211,19 @@ std::map<QString, Texts> everyWindow(const QString& language)
             card->grab().save(QDir(folder).filePath(QStringLiteral("frmBI-%1.png").arg(language)));
         delete card;
     }
+    // The dialogs that wait for an answer: the About box from the menu, the
+    // contacts as the bird card asks for them.
+    const auto answer = [&](const std::function<void()>& open) {
+        QTimer::singleShot(50, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                windows[dialog->objectName()] = textsOf(dialog);
+                dialog->close();
+            }
+        });
+        open();
+    };
+    answer([&] { main->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger(); });
+    answer([&] { Screens::table().chooseContact(main, QString()); });
     main->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return windows;
@@ -225,7 +240,9 @@ QStringList untranslated(const std::map<QString, Texts>& portuguese, const std::
             continue;
         for (const auto& [where, text] : texts) {
             const auto was = source->second.find(where);
-            if (was != source->second.end() && was->second == text && !same.contains(text))
+            // Counts aside ("1 de 15"), the words are what is compared with the list.
+            const QString words = QString(text).remove(QRegularExpression(QStringLiteral("\\d+"))).simplified();
+            if (was != source->second.end() && was->second == text && !same.contains(text) && !same.contains(words))
                 faults << QStringLiteral("%1 %2: \"%3\"").arg(window, where, text);
         }
     }
@@ -283,6 +300,7 @@ void TranslationTest::everyWindowTranslated()
     QVERIFY(portuguese.at(QStringLiteral("frmAves")).size() > 5);
     QVERIFY(portuguese.at(QStringLiteral("frmBI")).size() > 20);
     QVERIFY(portuguese.at(QStringLiteral("frmEstat")).size() > 15);
+    QVERIFY(portuguese.count(QStringLiteral("frmAbout")) && portuguese.count(QStringLiteral("frmContactos")));
     // The database's name in the caption and the status bar is the breeder's, not a text.
     const QString file = QFileInfo(app.databasePath()).fileName();
     same << file << QStringLiteral("Nidoteca - ") + file << app.databasePath();
