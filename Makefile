@@ -12,7 +12,8 @@ PACKAGES := cmake g++ make pkg-config ccache ninja-build mold \
 	libsqlcipher-dev libssl-dev poppler-utils fonts-dejavu-core libbenchmark-dev xvfb xauth \
 	dpkg-dev file desktop-file-utils appstream \
 	libxlsxwriter-dev libminizip-dev libqrencode-dev zbar-tools python3 \
-	libical-dev python3-icalendar
+	libical-dev python3-icalendar \
+	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 
 PREFIX ?= /usr/local
 

@@ -3,14 +3,18 @@
 # shown on the screen (mapped under Xvfb), on a first start (a fresh home: the
 # data folder and its database are made) and on later starts.
 #
-#   bench/startup-installed.sh [RUNS] [NIDOTECA]
+#   bench/startup-installed.sh [RUNS] [NIDOTECA] [ARGUMENTS...]
 #
-# Without NIDOTECA the build tree is installed into a temporary DESTDIR
-# (cmake --install build --prefix /usr) and that copy is timed; give
-# /usr/bin/nidoteca to time the program installed from the package.
+# Without NIDOTECA (or with "") the build tree is installed into a temporary
+# DESTDIR (cmake --install build --prefix /usr) and that copy is timed; give
+# /usr/bin/nidoteca to time the program installed from the package. The
+# ARGUMENTS go to the program: "--lang en" times a start with the English
+# translation loaded, "--lang pt" one in the language of the sources.
 set -euo pipefail
 runs=${1:-10}
 program=${2:-}
+shift $(( $# > 2 ? 2 : $# ))
+arguments=("$@")
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d /tmp/nidoteca-startup.XXXXXX)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -29,14 +33,15 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME QT_QPA_PLATFORM NIDOTECA_TEST
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# Milliseconds from the start until the window titled "Nidoteca" is viewable.
+# Milliseconds from the start until the main window ("Nidoteca", or
+# "Nidoteca - nidoteca.db" once its database is open) is viewable.
 time_start() {
   local home=$1 start pid id
   start=$(now_ms)
-  HOME=$home "$program" >/dev/null 2>>"$work/errors" &
+  HOME=$home "$program" "${arguments[@]}" >/dev/null 2>>"$work/errors" &
   pid=$!
   while :; do
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Nidoteca": \(/ {print $1; exit}')
+    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Nidoteca( - [^"]*)?": \(/ {print $1; exit}')
     if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
       break
     fi
@@ -54,7 +59,7 @@ summary() {
   sort -n | awk '{a[NR]=$1} END {printf "min %d ms, median %d ms, max %d ms (%d runs)\n", a[1], a[int((NR+1)/2)], a[NR], NR}'
 }
 
-echo "program: $program"
+echo "program: $program ${arguments[*]}"
 first=()
 for i in $(seq "$runs"); do
   mkdir -p "$work/home-$i"

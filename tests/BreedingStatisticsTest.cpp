@@ -192,7 +192,7 @@ void BreedingStatisticsTest::rates()
     addClutch("C1");
     addStates("C1", states);
     const Figures f = compute(app.db(), canarios2025());
-    QCOMPARE(labels(f.rates), RateLabels);
+    QCOMPARE(labels(f.rates), (QStringList{QStringLiteral("Fertilidade "), QStringLiteral("Natalidade "), QStringLiteral("Crescimento ")}));
     QFETCH(double, fertilidade);
     QFETCH(double, natalidade);
     QFETCH(double, crescimento);

@@ -141,7 +141,9 @@ void MainWindowTest::menuStructure_data()
            "mnuAvCriECri(Estado Das Crias)";
     QTest::newRow("Arquivo") << "mnuArquivo" << "mnuAvArq(&Aves) - mnuImportarBD(&Importar base de dados…)";
     QTest::newRow("Ferramentas") << "mnuFerramentas" << "mnuFerOptions(&Opções)";
-    QTest::newRow("Ajuda") << "mnuHelp" << "mnuAjuda(&Ajuda) - mnuHelpAbout(Sobre...)";
+    QTest::newRow("Ajuda") << "mnuHelp" << "mnuAjuda(&Ajuda) - mnuHelpAbout(Sobre...) mnuIdioma(Idioma)";
+    QTest::newRow("Idioma") << "mnuIdioma"
+                            << "mnuIdiomaAuto(Automático) mnuIdiomaPt(Português) mnuIdiomaEn(English) mnuIdiomaEs(Español)";
 }
 
 void MainWindowTest::menuStructure()

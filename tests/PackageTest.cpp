@@ -281,11 +281,15 @@ void PackageTest::commandLine_data()
     QTest::addColumn<QString>("platform"); // empty: no display at all
     QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("Nidoteca " NIDOTECA_VERSION "\n") << ""
                              << "";
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Uso: nidoteca [FICHEIRO.db]" << "" << "";
-    QTest::newRow("help after a Qt option") << QStringList{"-style", "fusion", "-h"} << 0 << "Uso: nidoteca [FICHEIRO.db]"
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Uso: nidoteca [--lang pt|en|es] [FICHEIRO.db]" << "" << "";
+    QTest::newRow("help after a Qt option") << QStringList{"-style", "fusion", "-h"} << 0 << "Uso: nidoteca [--lang pt|en|es] [FICHEIRO.db]"
                                             << "" << "";
     QTest::newRow("unknown option") << QStringList{"--depressa"} << 2 << ""
                                     << "nidoteca: opção desconhecida: --depressa" << "offscreen";
+    QTest::newRow("unknown language") << QStringList{"--lang", "fr"} << 2 << ""
+                                      << "nidoteca: idioma desconhecido: \"fr\" (aceites: pt, en, es)" << "offscreen";
+    QTest::newRow("language missing") << QStringList{"--lang"} << 2 << ""
+                                      << "nidoteca: falta o idioma depois de --lang (aceites: pt, en, es)" << "offscreen";
 }
 
 void PackageTest::commandLine()

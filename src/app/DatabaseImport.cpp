@@ -16,7 +16,11 @@ namespace DatabaseImport {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Importar base de dados");
+// Read when shown, after the translation is in place.
+QString kTitle()
+{
+    return QCoreApplication::translate("DatabaseImport", "Importar base de dados");
+}
 
 // The database in use again; how that went the main window says.
 void reopen(const db::ConnectionInfo& info, const std::function<void()>& reopened)
@@ -29,8 +33,8 @@ void reopen(const db::ConnectionInfo& info, const std::function<void()>& reopene
 
 void run(QWidget* owner, const std::function<bool()>& closeScreens, const std::function<void()>& reopened)
 {
-    const QString chosen = Dialogs::openFileName(owner, kTitle, QDir::homePath(),
-                                                 QStringLiteral("Bases de dados do Nidoteca (*.db);;Todos os ficheiros (*)"));
+    const QString chosen = Dialogs::openFileName(owner, kTitle(), QDir::homePath(),
+                                                 QCoreApplication::translate("DatabaseImport", "Bases de dados do Nidoteca (*.db);;Todos os ficheiros (*)"));
     if (chosen.isEmpty())
         return;
     db::ConnectionInfo target = DbConnection::info();
@@ -38,11 +42,11 @@ void run(QWidget* owner, const std::function<bool()>& closeScreens, const std::f
         target = db::ConnectionInfo{AppPaths::databasePath(), SettingsStore::DatabasePassword(), false};
     target.readOnly = false;
     if (!Dialogs::ask(owner,
-                      QStringLiteral("A base de dados \"%1\" vai ser copiada para \"%2\", no lugar da base de dados "
+                      QCoreApplication::translate("DatabaseImport", "A base de dados \"%1\" vai ser copiada para \"%2\", no lugar da base de dados "
                                      "atual, que fica guardada na pasta das cópias. O ficheiro escolhido fica como "
                                      "está.\n\nTodas as janelas abertas são fechadas. Continuar?")
                           .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(target.path)),
-                      kTitle))
+                      kTitle()))
         return;
     if (!closeScreens())
         return;
@@ -51,7 +55,7 @@ void run(QWidget* owner, const std::function<bool()>& closeScreens, const std::f
     DbConnection::Close();
     QString kept;
     if (!StopAndShow::run(
-            owner, FailureMessage::titled(kTitle),
+            owner, FailureMessage::titled(kTitle()),
             [&] {
                 AppPaths::current().ensureDataFolder();
                 kept = BackupRestore::restore(chosen, target);
@@ -59,10 +63,10 @@ void run(QWidget* owner, const std::function<bool()>& closeScreens, const std::f
             [&] { reopen(target, reopened); }))
         return;
     reopen(target, reopened);
-    QString done = QStringLiteral("A base de dados \"%1\" foi importada.").arg(QDir::toNativeSeparators(chosen));
+    QString done = QCoreApplication::translate("DatabaseImport", "A base de dados \"%1\" foi importada.").arg(QDir::toNativeSeparators(chosen));
     if (!kept.isEmpty())
-        done += QStringLiteral("\nA base de dados anterior ficou guardada em \"%1\".").arg(QDir::toNativeSeparators(kept));
-    Dialogs::inform(owner, done, kTitle);
+        done += QCoreApplication::translate("DatabaseImport", "\nA base de dados anterior ficou guardada em \"%1\".").arg(QDir::toNativeSeparators(kept));
+    Dialogs::inform(owner, done, kTitle());
 }
 
 } // namespace DatabaseImport

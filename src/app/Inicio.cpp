@@ -1,6 +1,7 @@
 #include "app/Inicio.h"
 
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "core/data/AppPaths.h"
 #include "core/data/Backups.h"
 #include "core/data/Connection.h"
@@ -102,6 +103,8 @@ void ChooseDisplay(int argc, char* argv[])
 std::optional<int> Main(const QStringList& arguments)
 {
     const CommandLine line = CommandLine::read(arguments);
+    // Before any text: the answers on the command line are in the language too.
+    Language::apply(Language::choose(line.language));
     if (!line.mistake.isEmpty()) {
         QTextStream(stderr) << "nidoteca: " << line.mistake << "\n\n" << CommandLine::usage();
         return 2;
@@ -125,6 +128,10 @@ std::optional<int> Main(const QStringList& arguments)
     });
     step(RegisterInstallPath);
     step([] { ControlPanel_Functions::SetRegionalFormats(); });
+    // The regional formats set a neutral default locale; the default follows
+    // the interface's language again (help pages, templates, Qt's calendars),
+    // the program's dates and numbers keeping the formats just set.
+    step([] { Language::apply(Language::current()); });
     step(PrepareDataFolder);
     g_changesBefore = db::Connection::changesMade();
     step(OpenDatabase);

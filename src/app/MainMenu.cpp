@@ -21,6 +21,8 @@
 #include "tables/frmGeneticaLigSexo.h"
 #include "tables/frmRacas.h"
 
+#include <QCoreApplication>
+
 namespace MainMenu {
 
 namespace {
@@ -66,48 +68,48 @@ Item command(const char* menu, const char* name, const char* caption, Command wh
 const std::vector<Item>& items()
 {
     static const std::vector<Item> all{
-        opens<frmInfPessoal>(nullptr, "mnuInfPessoal", "&Informação Pessoal"),
+        opens<frmInfPessoal>(nullptr, "mnuInfPessoal", QT_TRANSLATE_NOOP("frmMDI", "&Informação Pessoal")),
 
-        menu(nullptr, "mnuTabelas", "&Tabelas"),
-        opens<frmGaiolas>("mnuTabelas", "mnuTabGaiolas", "&Gaiolas"),
+        menu(nullptr, "mnuTabelas", QT_TRANSLATE_NOOP("frmMDI", "&Tabelas")),
+        opens<frmGaiolas>("mnuTabelas", "mnuTabGaiolas", QT_TRANSLATE_NOOP("frmMDI", "&Gaiolas")),
         separator("mnuTabelas"),
-        opens<frmCalculadora>("mnuTabelas", "mnuCalculadora", "&Calculadora genética"),
+        opens<frmCalculadora>("mnuTabelas", "mnuCalculadora", QT_TRANSLATE_NOOP("frmMDI", "&Calculadora genética")),
 
-        hiddenMenu(nullptr, "mnuTabGenetica", "&Genética"),
-        opens<frmGeneticaAutossomas>("mnuTabGenetica", "mnuGenAutossomas", "&Autossomais"),
-        opens<frmGeneticaLigSexo>("mnuTabGenetica", "mnuGenSexo", "&Ligados ao Sexo"),
+        hiddenMenu(nullptr, "mnuTabGenetica", QT_TRANSLATE_NOOP("frmMDI", "&Genética")),
+        opens<frmGeneticaAutossomas>("mnuTabGenetica", "mnuGenAutossomas", QT_TRANSLATE_NOOP("frmMDI", "&Autossomais")),
+        opens<frmGeneticaLigSexo>("mnuTabGenetica", "mnuGenSexo", QT_TRANSLATE_NOOP("frmMDI", "&Ligados ao Sexo")),
 
-        menu(nullptr, "mnuAves", "&Aves"),
-        opens<frmEspecies>("mnuAves", "mnuTabEspecies", "&Espécies"),
-        opens<frmRacas>("mnuAves", "mnuRaças", "&Raças"),
-        opens<frmAvesEstado>("mnuAves", "mnuTabAvEstado", "&Estado"),
+        menu(nullptr, "mnuAves", QT_TRANSLATE_NOOP("frmMDI", "&Aves")),
+        opens<frmEspecies>("mnuAves", "mnuTabEspecies", QT_TRANSLATE_NOOP("frmMDI", "&Espécies")),
+        opens<frmRacas>("mnuAves", "mnuRaças", QT_TRANSLATE_NOOP("frmMDI", "&Raças")),
+        opens<frmAvesEstado>("mnuAves", "mnuTabAvEstado", QT_TRANSLATE_NOOP("frmMDI", "&Estado")),
         separator("mnuAves"),
-        opens<frmAves>("mnuAves", "mnuAvPlantel", "&Plantel"),
-        opens<frmImportarAves>("mnuAves", "mnuAvImportar", "&Importar aves…"),
+        opens<frmAves>("mnuAves", "mnuAvPlantel", QT_TRANSLATE_NOOP("frmMDI", "&Plantel")),
+        opens<frmImportarAves>("mnuAves", "mnuAvImportar", QT_TRANSLATE_NOOP("frmMDI", "&Importar aves…")),
         separator("mnuAves"),
-        menu("mnuAves", "mnuAvCria", "&Criações"),
-        opens<frmCriacoes>("mnuAvCria", "mnuAvCri", "Registo de Criações"),
-        opens<frmOvosPostos>("mnuAvCria", "mnuAvCriOvPostos", "Ovos Postos"),
-        opens<frmCrias>("mnuAvCria", "mnuAvCriCrias", "&Crias"),
-        opens<frmPlaneador>("mnuAvCria", "mnuAvCriPlaneador", "&Planeador de casais"),
-        opens<frmEpocas>("mnuAvCria", "mnuAvCriEpocas", "Épocas co&mparadas"),
+        menu("mnuAves", "mnuAvCria", QT_TRANSLATE_NOOP("frmMDI", "&Criações")),
+        opens<frmCriacoes>("mnuAvCria", "mnuAvCri", QT_TRANSLATE_NOOP("frmMDI", "Registo de Criações")),
+        opens<frmOvosPostos>("mnuAvCria", "mnuAvCriOvPostos", QT_TRANSLATE_NOOP("frmMDI", "Ovos Postos")),
+        opens<frmCrias>("mnuAvCria", "mnuAvCriCrias", QT_TRANSLATE_NOOP("frmMDI", "&Crias")),
+        opens<frmPlaneador>("mnuAvCria", "mnuAvCriPlaneador", QT_TRANSLATE_NOOP("frmMDI", "&Planeador de casais")),
+        opens<frmEpocas>("mnuAvCria", "mnuAvCriEpocas", QT_TRANSLATE_NOOP("frmMDI", "Épocas co&mparadas")),
         separator("mnuAvCria"),
-        opens<frmEstadoCrias>("mnuAvCria", "mnuAvCriECri", "Estado Das Crias"),
+        opens<frmEstadoCrias>("mnuAvCria", "mnuAvCriECri", QT_TRANSLATE_NOOP("frmMDI", "Estado Das Crias")),
         separator("mnuAves"),
-        opens<frmAgenda>("mnuAves", "mnuAvAgenda", "A&genda"),
+        opens<frmAgenda>("mnuAves", "mnuAvAgenda", QT_TRANSLATE_NOOP("frmMDI", "A&genda")),
 
-        menu(nullptr, "mnuArquivo", "Ar&quivo"),
-        opens<frmArquivoAves>("mnuArquivo", "mnuAvArq", "&Aves"),
+        menu(nullptr, "mnuArquivo", QT_TRANSLATE_NOOP("frmMDI", "Ar&quivo")),
+        opens<frmArquivoAves>("mnuArquivo", "mnuAvArq", QT_TRANSLATE_NOOP("frmMDI", "&Aves")),
         separator("mnuArquivo"),
-        command("mnuArquivo", "mnuImportarBD", "&Importar base de dados…", Command::ImportDatabase),
+        command("mnuArquivo", "mnuImportarBD", QT_TRANSLATE_NOOP("frmMDI", "&Importar base de dados…"), Command::ImportDatabase),
 
-        hiddenMenu(nullptr, "mnuFerramentas", "&Ferramentas"),
-        command("mnuFerramentas", "mnuFerOptions", "&Opções", Command::Options),
+        hiddenMenu(nullptr, "mnuFerramentas", QT_TRANSLATE_NOOP("frmMDI", "&Ferramentas")),
+        command("mnuFerramentas", "mnuFerOptions", QT_TRANSLATE_NOOP("frmMDI", "&Opções"), Command::Options),
 
-        menu(nullptr, "mnuHelp", "&Ajuda"),
-        command("mnuHelp", "mnuAjuda", "&Ajuda", Command::Help),
+        menu(nullptr, "mnuHelp", QT_TRANSLATE_NOOP("frmMDI", "&Ajuda")),
+        command("mnuHelp", "mnuAjuda", QT_TRANSLATE_NOOP("frmMDI", "&Ajuda"), Command::Help),
         separator("mnuHelp"),
-        command("mnuHelp", "mnuHelpAbout", "Sobre...", Command::About),
+        command("mnuHelp", "mnuHelpAbout", QT_TRANSLATE_NOOP("frmMDI", "Sobre..."), Command::About),
 
         unlisted<frmViewer>(),
         unlisted<frmEstat>(),

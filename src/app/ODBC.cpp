@@ -4,6 +4,7 @@
 #include "core/data/DataSources.h"
 #include "core/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace ODBC {
@@ -17,7 +18,7 @@ bool RegisterDataSource(QWidget* splash)
         return true;
     if (splash)
         splash->hide();
-    Dialogs::inform(nullptr, QStringLiteral("Create Failed"));
+    Dialogs::inform(nullptr, QCoreApplication::translate("ODBC", "Create Failed"));
     return false;
 }
 

@@ -34,7 +34,7 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Sobre o Nidoteca..."));
+    setWindowTitle(tr("Sobre o Nidoteca..."));
     setModal(true);
 
     auto* picture = new QLabel(this);
@@ -52,10 +52,10 @@ frmAbout::frmAbout(QWidget* parent)
     m_title->setFont(big);
     wait.restore();
 
-    auto* description = new QLabel(QStringLiteral("Gestão de criações de  aves."), this);
+    auto* description = new QLabel(tr("Gestão de criações de  aves."), this);
     description->setObjectName(QStringLiteral("lblDescription"));
     auto* disclaimer = new QLabel(
-        QStringLiteral("Aviso: este programa é fornecido tal como está, sem qualquer garantia. "
+        tr("Aviso: este programa é fornecido tal como está, sem qualquer garantia. "
                        "Guarde cópias de segurança da base de dados do seu aviário com regularidade. "
                        "Os registos de criação e as árvores genealógicas impressas valem o que valem "
                        "os dados que neles introduzir."),
@@ -69,7 +69,7 @@ frmAbout::frmAbout(QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    auto* sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    auto* sysInfo = new QPushButton(tr("&System Info..."), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(sysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
@@ -101,5 +101,5 @@ void frmAbout::StartSysInfo()
         if (QFileInfo::exists(candidate) && QProcess::startDetached(candidate, {}))
             return;
     }
-    Dialogs::inform(this, QStringLiteral("System Information Is Unavailable At This Time"));
+    Dialogs::inform(this, tr("System Information Is Unavailable At This Time"));
 }

@@ -18,7 +18,7 @@ frmHelp::frmHelp(QWidget* owner)
     : QWidget(owner, Qt::Window), m_browser(new QTextBrowser(this)), m_contents(new QListWidget(this))
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Ajuda do Nidoteca"));
+    setWindowTitle(tr("Ajuda do Nidoteca"));
     setWindowIcon(Pictures::appIcon());
     m_browser->setObjectName(QStringLiteral("txtHelp"));
     // Links are followed here, so that each one finds its page in the language.
@@ -27,9 +27,9 @@ frmHelp::frmHelp(QWidget* owner)
     m_contents->setMaximumWidth(260);
 
     auto* tools = new QToolBar(this);
-    tools->addAction(QStringLiteral("◀ Anterior"), m_browser, &QTextBrowser::backward);
-    tools->addAction(QStringLiteral("Seguinte ▶"), m_browser, &QTextBrowser::forward);
-    tools->addAction(QStringLiteral("Início"), this, [this] { ShowDefaultTopic(); });
+    tools->addAction(tr("◀ Anterior"), m_browser, &QTextBrowser::backward);
+    tools->addAction(tr("Seguinte ▶"), m_browser, &QTextBrowser::forward);
+    tools->addAction(tr("Início"), this, [this] { ShowDefaultTopic(); });
 
     auto* split = new QSplitter(this);
     split->addWidget(m_contents);

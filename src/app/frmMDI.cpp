@@ -6,6 +6,9 @@
 
 #include "core/data/DbConnection.h"
 #include "app/DatabaseImport.h"
+#include "app/Language.h"
+#include "core/Dialogs.h"
+#include "core/data/SettingsStore.h"
 #include "core/MdiChild.h"
 #include "core/Navigation.h"
 #include "core/Notice.h"
@@ -16,6 +19,7 @@
 #include "app/frmHelp.h"
 #include "app/frmOptions.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -105,7 +109,8 @@ void frmMDI::buildMenu()
         using Kind = MainMenu::Item::Kind;
         QMenu* parent = item.menu ? menus.value(QString::fromUtf8(item.menu)) : nullptr;
         const QString name = QString::fromUtf8(item.name);
-        const QString caption = QString::fromUtf8(item.caption);
+        // The table's captions are marked for translation in this window's context.
+        const QString caption = item.caption ? QCoreApplication::translate("frmMDI", item.caption) : QString();
         if (item.kind == Kind::Menu || item.kind == Kind::HiddenMenu) {
             QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
             menu->setObjectName(name);
@@ -137,6 +142,7 @@ void frmMDI::buildMenu()
             Navigation::send(OpenScreen{className, current ? current->widget()->property("species").toString() : QString()});
         });
     }
+    buildLanguageMenu(menus.value(QStringLiteral("mnuHelp")));
 }
 
 void frmMDI::run(MainMenu::Command command)
@@ -165,6 +171,41 @@ MdiChild* frmMDI::openScreen(const QString& className, const QString& species)
     if (shown >= 0 && child->metaObject()->property(shown).isWritable() && !species.isEmpty())
         child->setProperty("species", species);
     return child;
+}
+
+void frmMDI::buildLanguageMenu(QMenu* help)
+{
+    QMenu* menu = help->addMenu(tr("Idioma"));
+    menu->setObjectName(QStringLiteral("mnuIdioma"));
+    auto* group = new QActionGroup(menu);
+    // Each language by its own name, so a breeder finds his own in any interface.
+    const struct {
+        const char* name;
+        QString code;
+        QString text;
+    } choices[] = {
+        {"mnuIdiomaAuto", QString(), tr("Automático", "idioma: o do sistema")},
+        {"mnuIdiomaPt", QStringLiteral("pt"), QStringLiteral("Português")},
+        {"mnuIdiomaEn", QStringLiteral("en"), QStringLiteral("English")},
+        {"mnuIdiomaEs", QStringLiteral("es"), QStringLiteral("Español")},
+    };
+    const QString chosen = SettingsStore::InterfaceLanguage();
+    for (const auto& choice : choices) {
+        const QString code = choice.code;
+        auto* action = new QAction(choice.text, menu);
+        action->setObjectName(QString::fromLatin1(choice.name));
+        menu->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] {
+            if (!SettingsStore::setInterfaceLanguage(code)) {
+                Dialogs::critical(this, tr("Não foi possível guardar o idioma em %1.").arg(SettingsStore::configFile()));
+                return;
+            }
+            Dialogs::inform(this, tr("O idioma muda quando o programa voltar a ser aberto."));
+        });
+        action->setCheckable(true);
+        action->setChecked(code == chosen || (code.isEmpty() && !Language::accepted().contains(chosen)));
+        group->addAction(action);
+    }
 }
 
 void frmMDI::buildStatusBar()
@@ -341,7 +382,7 @@ void frmMDI::ShowDatabaseName()
     // alike: the title says which one is open, the status bar where it is.
     const QString path = DbConnection::IsOpen() ? DbConnection::info().path : QString();
     const QString file = QFileInfo(path).fileName();
-    setWindowTitle(file.isEmpty() ? QStringLiteral("Nidoteca") : QStringLiteral("Nidoteca - %1").arg(file));
+    setWindowTitle(file.isEmpty() ? QStringLiteral("Nidoteca") : tr("Nidoteca - %1").arg(file));
     m_file->setText(file);
     m_file->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     m_file->setVisible(!file.isEmpty());

@@ -10,6 +10,7 @@ class MdiChild;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QStatusBar;
 
 // The application's main window: the frame of every screen, the menu, the
@@ -58,6 +59,8 @@ protected:
 private:
     void buildMenu();
     void run(MainMenu::Command command);
+    // Ajuda > Idioma: the language of the next start, kept in the settings.
+    void buildLanguageMenu(QMenu* help);
     void buildStatusBar();
     void updateClock();
     bool closeOwnWindows();

@@ -16,12 +16,12 @@ frmOptions::frmOptions(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_tabs(new QTabBar(this))
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     m_tabs->setObjectName(QStringLiteral("tbsOptions"));
-    m_tabs->addTab(QStringLiteral("Geral"));
-    m_tabs->setTabToolTip(0, QStringLiteral("Opções Gerais"));
-    m_tabs->addTab(QStringLiteral("Bases de dados"));
-    m_tabs->setTabToolTip(1, QStringLiteral("Opções das Bases de dados"));
+    m_tabs->addTab(tr("Geral"));
+    m_tabs->setTabToolTip(0, tr("Opções Gerais"));
+    m_tabs->addTab(tr("Bases de dados"));
+    m_tabs->setTabToolTip(1, tr("Opções das Bases de dados"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
@@ -33,7 +33,7 @@ frmOptions::frmOptions(QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         auto* panel = new QWidget(stack);
         panel->setObjectName(QStringLiteral("picOptions_%1").arg(i));
-        auto* frame = new QGroupBox(QStringLiteral("Sample %1").arg(i + 1), panel);
+        auto* frame = new QGroupBox(tr("Sample %1").arg(i + 1), panel);
         frame->setObjectName(QStringLiteral("fraSample%1").arg(i + 1));
         auto* pl = new QVBoxLayout(panel);
         pl->addWidget(frame);
@@ -45,9 +45,9 @@ frmOptions::frmOptions(QWidget* parent)
     buttons->addStretch();
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancelar"), this);
+    auto* cancel = new QPushButton(tr("Cancelar"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* apply = new QPushButton(QStringLiteral("Aplicar"), this);
+    auto* apply = new QPushButton(tr("Aplicar"), this);
     apply->setObjectName(QStringLiteral("cmdApply"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -55,11 +55,11 @@ frmOptions::frmOptions(QWidget* parent)
     layout->addLayout(buttons);
 
     connect(ok, &QPushButton::clicked, this, [this] {
-        Dialogs::inform(this, QStringLiteral("Place code here to set options and close dialog!"));
+        Dialogs::inform(this, tr("Place code here to set options and close dialog!"));
         accept();
     });
     connect(apply, &QPushButton::clicked, this,
-            [this] { Dialogs::inform(this, QStringLiteral("Place code here to set options w/o closing dialog!")); });
+            [this] { Dialogs::inform(this, tr("Place code here to set options w/o closing dialog!")); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tabs, &QTabBar::currentChanged, this, &frmOptions::ShowSelectedPanel);
     // Ctrl+Tab anywhere in the dialog, whichever control has the focus.

@@ -38,7 +38,7 @@ frmSplash::frmSplash(QWidget* parent)
     f.setBold(true);
     m_productName->setFont(f);
     m_productName->setStyleSheet(QStringLiteral("color: #3c6e47;"));
-    auto* subtitle = new QLabel(QStringLiteral("Gestão de criações de aves"), this);
+    auto* subtitle = new QLabel(tr("Gestão de criações de aves"), this);
     subtitle->setObjectName(QStringLiteral("lblSubtitle"));
 
     auto* text = new QVBoxLayout;

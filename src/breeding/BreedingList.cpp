@@ -62,7 +62,7 @@ BreedingList::BreedingList(BreedingListKind kind, QWidget* parent)
     m_cb->setOrientation(Qt::Vertical);
     m_cb->setMovable(false);
     m_cmdNovo->setObjectName(QStringLiteral("cmdNovo"));
-    m_cmdNovo->setToolTip(QStringLiteral("Novo Registo"));
+    m_cmdNovo->setToolTip(tr("Novo Registo"));
     // A printer: the lists print, they do not add records, whatever the tool-tip says.
     m_cmdNovo->setIcon(Icons::get(QStringLiteral("document-print")));
     m_cmdNovo->setIconSize(QSize(32, 32));

@@ -9,8 +9,14 @@
 #include "core/StopAndShow.h"
 #include "core/grid/DataGrid.h"
 
+#include <QCoreApplication>
+
 namespace {
-const QString CopyTitle = QStringLiteral("Copiar Registo");
+// Read when shown, after the translation is in place.
+QString CopyTitle()
+{
+    return QCoreApplication::translate("ChickCopier", "Copiar Registo");
+}
 }
 
 ChickCopier::ChickCopier(EggLines* eggs, std::function<QString()> speciesBox, QWidget* window)
@@ -31,22 +37,22 @@ void ChickCopier::CopyToStock()
     if (clutch.isEmpty())
         return;
     if (grid->column(QStringLiteral("Identificação")).text().trimmed().isEmpty()) {
-        Dialogs::inform(m_window, QStringLiteral("Tem que defenir uma Identificação!"));
+        Dialogs::inform(m_window, tr("Tem que defenir uma Identificação!"));
         return;
     }
     if (grid->column(QStringLiteral("Loc")).text().trimmed() == QLatin1String("P")) {
-        Dialogs::inform(m_window, QStringLiteral("Registo já adicionado ao Plantel"), CopyTitle);
+        Dialogs::inform(m_window, tr("Registo já adicionado ao Plantel"), CopyTitle());
         return;
     }
-    if (!Dialogs::ask(m_window, QStringLiteral("Copiar Registo para Plantel ?"), CopyTitle))
+    if (!Dialogs::ask(m_window, tr("Copiar Registo para Plantel ?"), CopyTitle()))
         return;
     bool hasCria = false;
     Steps::run([&] {
         hasCria = ChickCopy::hasCriaBreed(DbConnection::get(), ChickCopy::clutchSpecies(DbConnection::get(), clutch));
     });
     if (!hasCria) {
-        Dialogs::inform(m_window, QStringLiteral("Raça 'Cria' não existe para esta espécie!\nCrie a raça 'Cria' para a espécie ")
-                                      + m_speciesBox() + QStringLiteral(" no menu Aves,Raças."));
+        Dialogs::inform(m_window, tr("Raça 'Cria' não existe para esta espécie!\nCrie a raça 'Cria' para a espécie ")
+                                      + m_speciesBox() + tr(" no menu Aves,Raças."));
         return;
     }
     const int egg = grid->column(QStringLiteral("Ovo")).value().toInt();

@@ -28,7 +28,7 @@ bool ClutchCommands::CheckCage()
     // The box asked for is on the screen, and has the focus, while the message says so.
     m_header->show();
     m_header->cageBox()->setFocus();
-    Dialogs::inform(m_window, QStringLiteral("Tem que seleccionar a gaiola de criação."));
+    Dialogs::inform(m_window, tr("Tem que seleccionar a gaiola de criação."));
     m_header->cageBox()->setFocus();
     return false;
 }
@@ -42,7 +42,7 @@ void ClutchCommands::NewClutch()
 {
     const QString year = SelectionCascade::currentYear();
     if (m_state->selection().year != year) {
-        Dialogs::inform(m_window, QStringLiteral("Não pode inserir registos num ano anterior!"));
+        Dialogs::inform(m_window, tr("Não pode inserir registos num ano anterior!"));
         return;
     }
     if (!CheckCouple() || !CheckCage())
@@ -58,11 +58,11 @@ void ClutchCommands::NewClutch()
     if (!Steps::run([&] { next = ClutchNumbering::NextClutchNumber(DbConnection::get(), species, Clock::currentYear()); }))
         return;
     if (next.status == ClutchNumbering::Next::Status::NoPrefix) {
-        Dialogs::inform(m_window, QStringLiteral("Têm que definir um prefixo para esta espécie"));
+        Dialogs::inform(m_window, tr("Têm que definir um prefixo para esta espécie"));
         return;
     }
     if (next.status == ClutchNumbering::Next::Status::Full) {
-        Dialogs::inform(m_window, QStringLiteral("A espécie %1 já tem %2 ninhadas em %3: não pode criar mais este ano.")
+        Dialogs::inform(m_window, tr("A espécie %1 já tem %2 ninhadas em %3: não pode criar mais este ano.")
                                       .arg(species)
                                       .arg(ClutchNumbering::LastSequence)
                                       .arg(year));
@@ -122,8 +122,8 @@ void ClutchCommands::Delete()
         Dialogs::inform(m_window, refusal);
         return;
     }
-    if (!Dialogs::ask(m_window, QStringLiteral("Tem certeza que deseja apagar a ninhada ") + clutch,
-                      QStringLiteral("Apagar ninhada!")))
+    if (!Dialogs::ask(m_window, tr("Tem certeza que deseja apagar a ninhada ") + clutch,
+                      tr("Apagar ninhada!")))
         return;
     if (!StopAndShow::run(m_window, FailureMessage::titled(m_window->windowTitle()),
                           [&] { ClutchRemoval::remove(DbConnection::get(), clutch); }))

@@ -57,18 +57,18 @@ ClutchHeader::ClutchHeader(RegisterState* state, QWidget* parent)
         l->setBuddy(buddy);
         return l;
     };
-    layout->addWidget(label(QStringLiteral("Data:"), m_cmbDataCri), 0, 0);
+    layout->addWidget(label(tr("Data:"), m_cmbDataCri), 0, 0);
     layout->addWidget(m_cmbDataCri, 0, 1);
-    layout->addWidget(label(QStringLiteral("Gaiola:"), m_cmbGaiola), 0, 2);
+    layout->addWidget(label(tr("Gaiola:"), m_cmbGaiola), 0, 2);
     layout->addWidget(m_cmbGaiola, 0, 3);
-    layout->addWidget(label(QStringLiteral("Status:"), m_cmbStatus), 0, 4);
+    layout->addWidget(label(tr("Status:"), m_cmbStatus), 0, 4);
     layout->addWidget(m_cmbStatus, 0, 5);
     layout->setColumnStretch(6, 1);
-    layout->addWidget(label(QStringLiteral("Observações:"), m_text1), 1, 0, Qt::AlignTop);
+    layout->addWidget(label(tr("Observações:"), m_text1), 1, 0, Qt::AlignTop);
     layout->addWidget(m_text1, 1, 1, 1, 6);
 
     m_binder->setRecordSet(&m_criacoes);
-    m_binder->setMessageTitle(QStringLiteral("Criações"));
+    m_binder->setMessageTitle(tr("Criações"));
     m_binder->bind(m_cmbDataCri->lineEdit(), QStringLiteral("Data"));
     m_binder->bind(m_cmbGaiola, QStringLiteral("CodGaiola"));
     m_binder->bind(m_cmbStatus, QStringLiteral("Status"));
@@ -137,10 +137,10 @@ QString ClutchHeader::currentClutch() const
 bool ClutchHeader::AddClutch(const NewClutch& c)
 {
     return StopAndShow::run(
-        this, FailureMessage::titled(QStringLiteral("Criações")),
+        this, FailureMessage::titled(tr("Criações")),
         [&] {
             if (!m_criacoes.isOpen())
-                throw db::Error(QStringLiteral("As ninhadas não puderam ser lidas."));
+                throw db::Error(tr("As ninhadas não puderam ser lidas."));
             m_criacoes.addNew();
             m_criacoes.setValue(QStringLiteral("Ninhada"), c.clutch);
             m_criacoes.setValue(QStringLiteral("Data"), c.date);
@@ -156,7 +156,7 @@ bool ClutchHeader::AddClutch(const NewClutch& c)
 bool ClutchHeader::save(const QString& year, const QString& male, const QString& female, const QString& species)
 {
     const bool set = StopAndShow::run(
-        this, FailureMessage::titled(QStringLiteral("Criações")),
+        this, FailureMessage::titled(tr("Criações")),
         [&] {
             m_criacoes.setValue(QStringLiteral("Ano"), year);
             m_criacoes.setValue(QStringLiteral("Macho"), male);

@@ -35,11 +35,11 @@ CoupleBar::CoupleBar(RegisterState* state, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
     , m_lblConsanguinidade(new QLabel(this))
-    , m_cmdDescendencia(button(QStringLiteral("cmdDescendencia"), QStringLiteral("Descendência prevista"),
-                               QStringLiteral("A calculadora genética com este casal"),
+    , m_cmdDescendencia(button(QStringLiteral("cmdDescendencia"), tr("Descendência prevista"),
+                               tr("A calculadora genética com este casal"),
                                QStringLiteral("applications-science"), this))
-    , m_cmdCartao(button(QStringLiteral("cmdCartao"), QStringLiteral("Cartão de gaiola"),
-                         QStringLiteral("Imprimir o cartão de gaiola desta ninhada"), QStringLiteral("cage-card"), this))
+    , m_cmdCartao(button(QStringLiteral("cmdCartao"), tr("Cartão de gaiola"),
+                         tr("Imprimir o cartão de gaiola desta ninhada"), QStringLiteral("cage-card"), this))
 {
     setObjectName(QStringLiteral("fraCasal"));
     m_lblConsanguinidade->setObjectName(QStringLiteral("lblConsanguinidade"));
@@ -78,7 +78,7 @@ void CoupleBar::refresh()
     const QColor colour = InbreedingBands::fromSettings().colorOf(figures.chicksF);
     m_lblConsanguinidade->setText(QStringLiteral("F das crias: <b><span style=\"color:%1\">%2</span></b>")
                                       .arg(colour.name(), InbreedingBands::percent(figures.chicksF).toHtmlEscaped()));
-    QStringList tip{QStringLiteral("Coeficiente de consanguinidade das crias deste casal, por todas as gerações")};
+    QStringList tip{tr("Coeficiente de consanguinidade das crias deste casal, por todas as gerações")};
     tip << figures.problems;
     m_lblConsanguinidade->setToolTip(tip.join(QLatin1Char('\n')));
     m_lblConsanguinidade->show();

@@ -17,7 +17,7 @@ DateDropBox::DateDropBox(QWidget* parent)
     m_button->setObjectName(QStringLiteral("dateButton"));
     m_button->setArrowType(Qt::DownArrow);
     m_button->setFocusPolicy(Qt::NoFocus);
-    m_edit->setPlaceholderText(QStringLiteral("aaaa/mm/dd"));
+    m_edit->setPlaceholderText(tr("aaaa/mm/dd"));
     m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 16);
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);

@@ -16,6 +16,7 @@
 #include "core/WaitCursor.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,7 +33,11 @@ const QString Separacao = QStringLiteral("Data de Separação");
 const QString Sexo = QStringLiteral("Sexo");
 const QString Loc = QStringLiteral("Loc");
 const QString Hatched = QStringLiteral("Eclodido");
-const QString DeleteTitle = QStringLiteral("Apagar!");
+// Read when shown, after the translation is in place.
+QString DeleteTitle()
+{
+    return QCoreApplication::translate("EggLines", "Apagar!");
+}
 
 bool isDateColumn(const QString& name)
 {
@@ -217,7 +222,7 @@ GridDeleteAnswer EggLines::beforeDelete()
     int last = 0;
     Steps::run([&] { last = EggNumbers::greatest(DbConnection::get(), m_grid->column(Ninhada).value().toString()); });
     if (selected.size() > 1 || egg != double(last)) {
-        Dialogs::message(this, QMessageBox::Information, DeleteTitle, QStringLiteral("Tem que eliminar os últimos ovos!"));
+        Dialogs::message(this, QMessageBox::Information, DeleteTitle(), tr("Tem que eliminar os últimos ovos!"));
         return GridDeleteAnswer::Refuse;
     }
     // A chick kept in the stock or the archive finds its parents through its line.
@@ -228,11 +233,11 @@ GridDeleteAnswer EggLines::beforeDelete()
         }))
         return GridDeleteAnswer::Refuse;
     if (!refusal.isEmpty()) {
-        Dialogs::message(this, QMessageBox::Information, DeleteTitle, refusal);
+        Dialogs::message(this, QMessageBox::Information, DeleteTitle(), refusal);
         return GridDeleteAnswer::Refuse;
     }
-    if (!Dialogs::ask(this, QStringLiteral("Tem a certeza que deseja apagar o Ovo Nrº. ") + m_grid->column(Ovo).text(),
-                      DeleteTitle))
+    if (!Dialogs::ask(this, tr("Tem a certeza que deseja apagar o Ovo Nrº. ") + m_grid->column(Ovo).text(),
+                      DeleteTitle()))
         return GridDeleteAnswer::Refuse;
     return GridDeleteAnswer::DeleteWithoutAsking;
 }

@@ -80,7 +80,7 @@ frmCriacoes::frmCriacoes(QWidget* parent)
 {
     WaitCursor wait;
     setObjectName(QStringLiteral("frmCriacoes"));
-    setWindowTitle(QStringLiteral("Criações"));
+    setWindowTitle(tr("Criações"));
     m_cmbSpecies->setObjectName(QStringLiteral("cmbSpecies"));
     m_cmbAno->setObjectName(QStringLiteral("cmbAno"));
     m_cmbFemea->setObjectName(QStringLiteral("cmbFemea"));
@@ -170,34 +170,34 @@ void frmCriacoes::bindBoxes()
 
 void frmCriacoes::askForChoice(RegisterState::Field field)
 {
-    const char* message = field == RegisterState::Field::Species ? "Tem que escolher a espécie de ave"
-                          : field == RegisterState::Field::Male  ? "Tem que escolher o Macho"
-                                                                 : "Tem que escolher a Fêmea";
-    Dialogs::inform(this, QString::fromUtf8(message));
+    const char* message = field == RegisterState::Field::Species ? QT_TR_NOOP("Tem que escolher a espécie de ave")
+                          : field == RegisterState::Field::Male  ? QT_TR_NOOP("Tem que escolher o Macho")
+                                                                 : QT_TR_NOOP("Tem que escolher a Fêmea");
+    Dialogs::inform(this, tr(message));
     boxOf(field)->setFocus();
 }
 
 void frmCriacoes::buildLayout()
 {
-    addField(m_frame1, QStringLiteral("Espécie"), m_cmbSpecies);
-    addField(m_frame1, QStringLiteral("Ano"), m_cmbAno);
+    addField(m_frame1, tr("Espécie"), m_cmbSpecies);
+    addField(m_frame1, tr("Ano"), m_cmbAno);
     static_cast<QHBoxLayout*>(m_frame1->layout())->addStretch(1);
-    addField(m_parentsBar, QStringLiteral("Fêmea"), m_cmbFemea);
-    addField(m_parentsBar, QStringLiteral("Macho"), m_cmbMacho);
-    addField(m_parentsBar, QStringLiteral("Ninhada"), m_cmbNinhada);
+    addField(m_parentsBar, tr("Fêmea"), m_cmbFemea);
+    addField(m_parentsBar, tr("Macho"), m_cmbMacho);
+    addField(m_parentsBar, tr("Ninhada"), m_cmbNinhada);
     static_cast<QHBoxLayout*>(m_parentsBar->layout())->addStretch(1);
     m_parentsBar->layout()->addWidget(m_coupleBar);
 
     m_cb->setObjectName(QStringLiteral("CB"));
     m_cb->setOrientation(Qt::Vertical);
     m_cb->setIconSize(QSize(32, 32));
-    m_cmdNovo = addTool(QStringLiteral("cmdNovo"), QStringLiteral("Novo Registo"), QStringLiteral("document-new"),
+    m_cmdNovo = addTool(QStringLiteral("cmdNovo"), tr("Novo Registo"), QStringLiteral("document-new"),
                         QStyle::SP_FileIcon);
-    m_cmdGravar = addTool(QStringLiteral("cmdGravar"), QStringLiteral("Gravar"), QStringLiteral("document-save"),
+    m_cmdGravar = addTool(QStringLiteral("cmdGravar"), tr("Gravar"), QStringLiteral("document-save"),
                           QStyle::SP_DialogSaveButton);
-    m_cmdCancelar = addTool(QStringLiteral("cmdCancelar"), QStringLiteral("Apagar Registo"),
+    m_cmdCancelar = addTool(QStringLiteral("cmdCancelar"), tr("Apagar Registo"),
                             QStringLiteral("edit-delete"), QStyle::SP_TrashIcon);
-    m_cmdEstatisticas = addTool(QStringLiteral("cmdEstatisticas"), QStringLiteral("Estatísticas"),
+    m_cmdEstatisticas = addTool(QStringLiteral("cmdEstatisticas"), tr("Estatísticas"),
                                 QStringLiteral("x-office-spreadsheet"), QStyle::SP_FileDialogDetailedView);
     m_cb->addWidget(GridExport::toolButton(m_eggLines->grid(), m_cb));
 
@@ -427,12 +427,12 @@ void frmCriacoes::statistics()
 {
     const BreedingSelection& chosen = m_state->selection();
     if (chosen.species.trimmed().isEmpty()) {
-        Dialogs::inform(this, QStringLiteral("Tem que escolher a espécie!"));
+        Dialogs::inform(this, tr("Tem que escolher a espécie!"));
         m_cmbSpecies->setFocus();
         return;
     }
     if (chosen.year.trimmed().isEmpty()) {
-        Dialogs::inform(this, QStringLiteral("Tem que escolher o Ano!"));
+        Dialogs::inform(this, tr("Tem que escolher o Ano!"));
         m_cmbAno->setFocus();
         return;
     }

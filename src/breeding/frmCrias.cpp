@@ -3,7 +3,7 @@
 #include "core/data/Clock.h"
 
 frmCrias::frmCrias(QWidget* parent)
-    : BreedingList({"frmCrias", QStringLiteral("Crias"), BreedingLists::chicks(Clock::currentYear()),
+    : BreedingList({"frmCrias", tr("Crias"), BreedingLists::chicks(Clock::currentYear()),
                     QStringLiteral("Crias.rpt")},
                    parent)
 {

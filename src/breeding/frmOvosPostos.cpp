@@ -1,7 +1,7 @@
 #include "breeding/frmOvosPostos.h"
 
 frmOvosPostos::frmOvosPostos(QWidget* parent)
-    : BreedingList({"frmOvosPostos", QStringLiteral("Ovos Postos"), BreedingLists::eggsLaid(),
+    : BreedingList({"frmOvosPostos", tr("Ovos Postos"), BreedingLists::eggsLaid(),
                     QStringLiteral("OvosPostos.rpt")},
                    parent)
 {

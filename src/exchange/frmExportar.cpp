@@ -12,6 +12,7 @@
 #include "exchange/data/TableExport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +28,11 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Exportar");
+// Read when shown, after the translation is in place.
+QString Title()
+{
+    return QCoreApplication::translate("frmExportar", "Exportar");
+}
 
 // Where the last export went, for the next one of the run.
 QString g_lastFolder;
@@ -50,19 +55,19 @@ frmExportar::frmExportar(const ExportGrid& request, QWidget* parent)
     : QDialog(parent), m_request(request)
 {
     setObjectName(QStringLiteral("frmExportar"));
-    setWindowTitle(Title);
+    setWindowTitle(Title());
     auto* layout = new QVBoxLayout(this);
 
     auto* what = new QLabel(this);
     what->setObjectName(QStringLiteral("lblTabela"));
-    what->setText(request.table.model ? QStringLiteral("%1: %2 linhas, %3 colunas, como a lista as mostra.")
+    what->setText(request.table.model ? tr("%1: %2 linhas, %3 colunas, como a lista as mostra.")
                                             .arg(request.name)
                                             .arg(request.table.rows)
                                             .arg(request.table.columns.size())
-                                      : QStringLiteral("%1: a tabela inteira.").arg(request.name));
+                                      : tr("%1: a tabela inteira.").arg(request.name));
     layout->addWidget(what);
 
-    auto* formats = new QGroupBox(QStringLiteral("Formato"), this);
+    auto* formats = new QGroupBox(tr("Formato"), this);
     formats->setObjectName(QStringLiteral("fraFormato"));
     auto* options = new QVBoxLayout(formats);
     const auto option = [&](const char* name, const QString& text) {
@@ -75,18 +80,18 @@ frmExportar::frmExportar(const ExportGrid& request, QWidget* parent)
         });
         return b;
     };
-    m_xlsx = option("optXlsx", QStringLiteral("Livro do &Excel (.xlsx)"));
-    m_csv = option("optCsv", QStringLiteral("&CSV (UTF-8, separado por vírgulas)"));
-    m_csvExcel = option("optCsvExcel", QStringLiteral("CSV para Excel em &português (separado por ponto e vírgula)"));
+    m_xlsx = option("optXlsx", tr("Livro do &Excel (.xlsx)"));
+    m_csv = option("optCsv", tr("&CSV (UTF-8, separado por vírgulas)"));
+    m_csvExcel = option("optCsvExcel", tr("CSV para Excel em &português (separado por ponto e vírgula)"));
     layout->addWidget(formats);
 
     auto* fileRow = new QHBoxLayout;
-    auto* fileLabel = new QLabel(QStringLiteral("&Ficheiro:"), this);
+    auto* fileLabel = new QLabel(tr("&Ficheiro:"), this);
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("txtFicheiro"));
     m_file->setMinimumWidth(360);
     fileLabel->setBuddy(m_file);
-    auto* browse = new QPushButton(QStringLiteral("Escolher…"), this);
+    auto* browse = new QPushButton(tr("Escolher…"), this);
     browse->setObjectName(QStringLiteral("cmdEscolher"));
     fileRow->addWidget(fileLabel);
     fileRow->addWidget(m_file, 1);
@@ -95,10 +100,10 @@ frmExportar::frmExportar(const ExportGrid& request, QWidget* parent)
     connect(browse, &QPushButton::clicked, this, &frmExportar::chooseFile);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("E&xportar"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("E&xportar"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("cmdExportar"));
     ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("&Cancelar"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancelar"));
     connect(buttons, &QDialogButtonBox::accepted, this, &frmExportar::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &frmExportar::reject);
@@ -126,8 +131,8 @@ void frmExportar::formatChosen()
 
 void frmExportar::chooseFile()
 {
-    const QString filter = m_xlsx->isChecked() ? QStringLiteral("Livro do Excel (*.xlsx)") : QStringLiteral("CSV (*.csv)");
-    const QString chosen = Dialogs::saveFileName(this, Title, m_file->text(), filter);
+    const QString filter = m_xlsx->isChecked() ? tr("Livro do Excel (*.xlsx)") : tr("CSV (*.csv)");
+    const QString chosen = Dialogs::saveFileName(this, Title(), m_file->text(), filter);
     if (!chosen.isEmpty())
         m_file->setText(chosen);
 }
@@ -147,7 +152,7 @@ void frmExportar::accept()
 {
     const QString path = chosenPath();
     if (path.isEmpty()) {
-        Dialogs::inform(this, QStringLiteral("Escreva o nome do ficheiro a exportar."), Title);
+        Dialogs::inform(this, tr("Escreva o nome do ficheiro a exportar."), Title());
         m_file->setFocus();
         return;
     }
@@ -155,11 +160,11 @@ void frmExportar::accept()
         : m_csvExcel->isChecked()                       ? exchange::Format::CsvExcel
                                                         : exchange::Format::Csv;
     if (QFileInfo::exists(path)
-        && !Dialogs::ask(this, QStringLiteral("O ficheiro \"%1\" já existe. Quer substituí-lo?").arg(path), Title))
+        && !Dialogs::ask(this, tr("O ficheiro \"%1\" já existe. Quer substituí-lo?").arg(path), Title()))
         return;
     qint64 rows = 0;
     const bool exported =
-        StopAndShow::run(this, {Title, QStringLiteral("Não foi possível exportar: "), QMessageBox::Critical}, [&] {
+        StopAndShow::run(this, {Title(), tr("Não foi possível exportar: "), QMessageBox::Critical}, [&] {
             WaitCursor wait;
             std::unique_ptr<exchange::RowSource> source;
             if (m_request.table.model) {
@@ -167,7 +172,7 @@ void frmExportar::accept()
             } else {
                 ExportCatalogue::Entry entry;
                 if (!ExportCatalogue::find(m_request.stored, entry))
-                    throw db::Error(QStringLiteral("não há nada chamado \"%1\" para exportar").arg(m_request.stored));
+                    throw db::Error(tr("não há nada chamado \"%1\" para exportar").arg(m_request.stored));
                 source = std::make_unique<exchange::QuerySource>(DbConnection::get(), entry.sql);
             }
             rows = exchange::exportTable(*source, path, format, m_request.name, DbConnection::info().path);

@@ -8,6 +8,7 @@
 #include "exchange/data/FieldCaptions.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -30,8 +31,16 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Importar Aves");
-const QString Ignored = QStringLiteral("(não importar)");
+// Read when shown, after the translation is in place.
+QString Caption()
+{
+    return QCoreApplication::translate("frmImportarAves", "Importar Aves");
+}
+// Read when shown, after the translation is in place.
+QString Ignored()
+{
+    return QCoreApplication::translate("frmImportarAves", "(não importar)");
+}
 const QColor Refused(255, 228, 225);
 // A column of the file that goes nowhere.
 const QColor LeftOut(255, 243, 205);
@@ -59,17 +68,17 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     : MdiChild(parent)
 {
     setObjectName(QStringLiteral("frmImportarAves"));
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
 
     auto* fileRow = new QHBoxLayout;
-    auto* fileLabel = new QLabel(QStringLiteral("&Ficheiro:"), this);
+    auto* fileLabel = new QLabel(tr("&Ficheiro:"), this);
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("txtFicheiro"));
-    m_file->setPlaceholderText(QStringLiteral("um ficheiro .csv ou .xlsx com uma linha de títulos"));
+    m_file->setPlaceholderText(tr("um ficheiro .csv ou .xlsx com uma linha de títulos"));
     fileLabel->setBuddy(m_file);
-    auto* browse = new QPushButton(QStringLiteral("Escolher…"), this);
+    auto* browse = new QPushButton(tr("Escolher…"), this);
     browse->setObjectName(QStringLiteral("cmdEscolher"));
-    auto* read = new QPushButton(QStringLiteral("&Ler"), this);
+    auto* read = new QPushButton(tr("&Ler"), this);
     read->setObjectName(QStringLiteral("cmdLer"));
     fileRow->addWidget(fileLabel);
     fileRow->addWidget(m_file, 1);
@@ -79,12 +88,12 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     m_fileInfo = new QLabel(this);
     m_fileInfo->setObjectName(QStringLiteral("lblFicheiro"));
 
-    auto* columnsBox = new QGroupBox(QStringLiteral("Colunas do ficheiro e campos do Plantel"), this);
+    auto* columnsBox = new QGroupBox(tr("Colunas do ficheiro e campos do Plantel"), this);
     columnsBox->setObjectName(QStringLiteral("fraColunas"));
     m_columns = new QTableWidget(0, 3, columnsBox);
     m_columns->setObjectName(QStringLiteral("grdColunas"));
-    m_columns->setHorizontalHeaderLabels({QStringLiteral("Coluna do ficheiro"), QStringLiteral("Campo do Plantel"),
-                                          QStringLiteral("Primeiro valor")});
+    m_columns->setHorizontalHeaderLabels({tr("Coluna do ficheiro"), tr("Campo do Plantel"),
+                                          tr("Primeiro valor")});
     m_columns->horizontalHeader()->setStretchLastSection(true);
     m_columns->verticalHeader()->hide();
     m_columns->setColumnWidth(0, 200);
@@ -97,9 +106,9 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     m_leftOut->setObjectName(QStringLiteral("lblNaoImportadas"));
     m_leftOut->setWordWrap(true);
     m_leftOut->hide();
-    m_create = new QCheckBox(QStringLiteral("&Criar as espécies e raças que ainda não existam"), columnsBox);
+    m_create = new QCheckBox(tr("&Criar as espécies e raças que ainda não existam"), columnsBox);
     m_create->setObjectName(QStringLiteral("chkCriar"));
-    m_verify = new QPushButton(QStringLiteral("&Verificar"), columnsBox);
+    m_verify = new QPushButton(tr("&Verificar"), columnsBox);
     m_verify->setObjectName(QStringLiteral("cmdVerificar"));
     m_verify->setEnabled(false);
     auto* columnsLayout = new QVBoxLayout(columnsBox);
@@ -110,22 +119,22 @@ frmImportarAves::frmImportarAves(QWidget* parent)
     checkRow->addWidget(m_verify);
     columnsLayout->addLayout(checkRow);
 
-    auto* previewBox = new QGroupBox(QStringLiteral("Verificação"), this);
+    auto* previewBox = new QGroupBox(tr("Verificação"), this);
     previewBox->setObjectName(QStringLiteral("fraPrevia"));
     m_summary = new QLabel(previewBox);
     m_summary->setObjectName(QStringLiteral("lblResumo"));
     m_summary->setWordWrap(true);
     m_preview = new QTableWidget(0, 5, previewBox);
     m_preview->setObjectName(QStringLiteral("grdPrevia"));
-    m_preview->setHorizontalHeaderLabels({QStringLiteral("Linha"), QStringLiteral("Identificação"),
-                                          QStringLiteral("Espécie"), QStringLiteral("Raça"), QStringLiteral("Resultado")});
+    m_preview->setHorizontalHeaderLabels({tr("Linha"), tr("Identificação"),
+                                          tr("Espécie"), tr("Raça"), tr("Resultado")});
     m_preview->horizontalHeader()->setStretchLastSection(true);
     m_preview->verticalHeader()->hide();
     m_preview->setColumnWidth(0, 60);
     m_preview->setColumnWidth(1, 150);
     m_preview->setColumnWidth(2, 140);
     m_preview->setColumnWidth(3, 120);
-    m_import = new QPushButton(QStringLiteral("&Importar"), previewBox);
+    m_import = new QPushButton(tr("&Importar"), previewBox);
     m_import->setObjectName(QStringLiteral("cmdImportar"));
     m_import->setEnabled(false);
     m_previous = new QPushButton(tr("◀ Anterior"), previewBox);
@@ -166,8 +175,8 @@ frmImportarAves::frmImportarAves(QWidget* parent)
 
 void frmImportarAves::chooseFile()
 {
-    const QString chosen = Dialogs::openFileName(this, Caption, QDir::homePath(),
-                                                 QStringLiteral("Folhas de cálculo (*.csv *.xlsx);;Todos (*)"));
+    const QString chosen = Dialogs::openFileName(this, Caption(), QDir::homePath(),
+                                                 tr("Folhas de cálculo (*.csv *.xlsx);;Todos (*)"));
     if (chosen.isEmpty())
         return;
     m_file->setText(chosen);
@@ -186,7 +195,7 @@ void frmImportarAves::readFile()
     if (path.isEmpty())
         return;
     const bool read = StopAndShow::run(
-        this, {Caption, QStringLiteral("O ficheiro não pode ser importado: "), QMessageBox::Critical},
+        this, {Caption(), tr("O ficheiro não pode ser importado: "), QMessageBox::Critical},
         [&] {
             WaitCursor wait;
             m_sheet = exchange::readSheet(path);
@@ -194,13 +203,13 @@ void frmImportarAves::readFile()
         },
         [this] {
             m_sheet.reset();
-            m_fileInfo->setText(QStringLiteral("O ficheiro não pode ser importado."));
+            m_fileInfo->setText(tr("O ficheiro não pode ser importado."));
         });
     if (!read)
         return;
-    QString info = QStringLiteral("%1 linhas de aves, %2 colunas").arg(m_sheet->rows.size()).arg(m_sheet->headings.size());
+    QString info = tr("%1 linhas de aves, %2 colunas").arg(m_sheet->rows.size()).arg(m_sheet->headings.size());
     if (!m_sheet->encoding.isEmpty())
-        info += QStringLiteral("; texto em %1").arg(m_sheet->encoding);
+        info += tr("; texto em %1").arg(m_sheet->encoding);
     m_fileInfo->setText(info + QLatin1Char('.'));
     fillMapping();
     m_verify->setEnabled(true);
@@ -215,7 +224,7 @@ void frmImportarAves::fillMapping()
         m_columns->setItem(i, 0, item(heading));
         auto* field = new QComboBox(m_columns);
         field->setObjectName(QStringLiteral("cmbCampo_%1").arg(i));
-        field->addItem(Ignored, QString());
+        field->addItem(Ignored(), QString());
         // The fields as the record card names them; the database's names stay inside.
         for (const QString& f : m_importer->fields())
             field->addItem(FieldCaptions::caption(f), f);
@@ -307,7 +316,7 @@ void frmImportarAves::check()
         const int total = int(m_sheet->rows.size());
         QProgressDialog progress(tr("A verificar %1 linhas...").arg(total), tr("Cancelar"), 0, total, this);
         progress.setObjectName(QStringLiteral("dlgProgresso"));
-        progress.setWindowTitle(Caption);
+        progress.setWindowTitle(Caption());
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setMinimumDuration(0);
         progress.setAutoClose(false);
@@ -344,24 +353,24 @@ void frmImportarAves::showCheck()
         m_import->setEnabled(false);
         return;
     }
-    QString summary = QStringLiteral("%1 linhas: %2 aceites, %3 recusadas.")
+    QString summary = tr("%1 linhas: %2 aceites, %3 recusadas.")
                           .arg(c.rowsRead)
                           .arg(c.birds.size())
                           .arg(c.refused.size());
     if (!m_sheet->encoding.isEmpty())
         summary += QLatin1Char(' ') + tr("Texto lido em %1.").arg(m_sheet->encoding);
     if (!c.newSpecies.isEmpty())
-        summary += QStringLiteral(" Espécies a criar: %1.").arg(c.newSpecies.join(QStringLiteral(", ")));
+        summary += tr(" Espécies a criar: %1.").arg(c.newSpecies.join(QStringLiteral(", ")));
     if (!c.newBreeds.empty()) {
         QStringList breeds;
         for (const auto& [species, breed] : c.newBreeds)
             breeds << species + QStringLiteral(" / ") + breed;
-        summary += QStringLiteral(" Raças a criar: %1.").arg(breeds.join(QStringLiteral(", ")));
+        summary += tr(" Raças a criar: %1.").arg(breeds.join(QStringLiteral(", ")));
     }
     if (const QStringList names = leftOut(); !names.isEmpty())
         summary += tr(" Colunas não importadas: %1.").arg(names.join(QStringLiteral(", ")));
     if (!c.refused.empty())
-        summary += QStringLiteral(" Corrija as linhas recusadas no ficheiro (ou a escolha das colunas) e verifique de novo: "
+        summary += tr(" Corrija as linhas recusadas no ficheiro (ou a escolha das colunas) e verifique de novo: "
                                   "nada é importado enquanto houver linhas recusadas.");
     m_summary->setText(summary);
     m_import->setEnabled(c.canImport());
@@ -397,7 +406,7 @@ void frmImportarAves::showPage(int page)
                            : QString();
             };
             const QStringList texts{QString::number(r.line), r.identification, cell(speciesColumn), cell(breedColumn),
-                                    QStringLiteral("Recusada: ") + r.reasons.join(QStringLiteral("; "))};
+                                    tr("Recusada: ") + r.reasons.join(QStringLiteral("; "))};
             for (int col = 0; col < texts.size(); ++col) {
                 QTableWidgetItem* text = item(texts.at(col));
                 text->setBackground(Refused);
@@ -410,7 +419,7 @@ void frmImportarAves::showPage(int page)
             m_preview->setItem(row, 1, item(bird.value(idField).toString()));
             m_preview->setItem(row, 2, item(bird.value(speciesField).toString()));
             m_preview->setItem(row, 3, item(bird.value(breedField).toString()));
-            m_preview->setItem(row, 4, item(QStringLiteral("Aceite")));
+            m_preview->setItem(row, 4, item(tr("Aceite")));
         }
     }
     const bool paged = pages > 1;
@@ -432,7 +441,7 @@ void frmImportarAves::importBirds()
     if (!m_check || !m_check->canImport())
         return;
     int written = 0;
-    if (!StopAndShow::run(this, {Caption, QStringLiteral("Nada foi importado: "), QMessageBox::Critical}, [&] {
+    if (!StopAndShow::run(this, {Caption(), tr("Nada foi importado: "), QMessageBox::Critical}, [&] {
             WaitCursor wait;
             written = m_importer->write(*m_check);
         }))
@@ -440,6 +449,6 @@ void frmImportarAves::importBirds()
     forgetCheck();
     // What was just written is now in the stock: a second import of the same file is refused row by row.
     m_importer = std::make_unique<exchange::BirdImport>(DbConnection::get());
-    m_summary->setText(QStringLiteral("%1 aves importadas para o Plantel.").arg(written));
-    Dialogs::inform(this, QStringLiteral("%1 aves importadas para o Plantel.").arg(written), Caption);
+    m_summary->setText(tr("%1 aves importadas para o Plantel.").arg(written));
+    Dialogs::inform(this, tr("%1 aves importadas para o Plantel.").arg(written), Caption());
 }

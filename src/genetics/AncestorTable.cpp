@@ -48,7 +48,7 @@ QVariant AncestorTable::data(const QModelIndex& index, int role) const
         break;
     case Qt::ToolTipRole:
         if (index.column() == 0 && !a.kept)
-            return QStringLiteral("Só conhecida pelo registo de criações (não está no Plantel nem no Arquivo)");
+            return tr("Só conhecida pelo registo de criações (não está no Plantel nem no Arquivo)");
         break;
     }
     return {};
@@ -60,13 +60,13 @@ QVariant AncestorTable::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case 0:
-        return QStringLiteral("Antepassado comum");
+        return tr("Antepassado comum");
     case 1:
-        return QStringLiteral("Gerações (macho)");
+        return tr("Gerações (macho)");
     case 2:
-        return QStringLiteral("Gerações (fêmea)");
+        return tr("Gerações (fêmea)");
     case 3:
-        return QStringLiteral("Contribuição");
+        return tr("Contribuição");
     }
     return {};
 }

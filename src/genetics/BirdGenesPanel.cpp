@@ -12,6 +12,7 @@
 #include "genetics/data/MutationCatalogue.h"
 #include "genetics/data/MutationTables.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Caption = QStringLiteral("Genética");
+// Read when shown, after the translation is in place.
+QString Caption()
+{
+    return QCoreApplication::translate("BirdGenesPanel", "Genética");
+}
 }
 
 BirdGenesPanel::BirdGenesPanel(QWidget* parent)
@@ -27,7 +32,7 @@ BirdGenesPanel::BirdGenesPanel(QWidget* parent)
     , m_genes(new GenotypeEditor(this))
     , m_lblAve(new QLabel(this))
     , m_lblNotas(new QLabel(this))
-    , m_cmdGravar(new QPushButton(QStringLiteral("Gravar genes"), this))
+    , m_cmdGravar(new QPushButton(tr("Gravar genes"), this))
     , m_fraSemGenes(new QWidget(this))
 {
     setObjectName(QStringLiteral("fraGenetica"));
@@ -37,7 +42,7 @@ BirdGenesPanel::BirdGenesPanel(QWidget* parent)
     m_lblNotas->setWordWrap(true);
     m_lblNotas->hide();
     m_cmdGravar->setObjectName(QStringLiteral("cmdGravarGenes"));
-    m_cmdGravar->setToolTip(QStringLiteral("Grava os genes da ave"));
+    m_cmdGravar->setToolTip(tr("Grava os genes da ave"));
     m_cmdGravar->setEnabled(false);
 
     // A species without genes yet: what to do about it, where it is seen.
@@ -62,7 +67,7 @@ BirdGenesPanel::BirdGenesPanel(QWidget* parent)
     top->addWidget(tabela);
     top->addWidget(m_cmdGravar);
     // Framed and titled like the card's other panels.
-    auto* frame = new QGroupBox(QStringLiteral("Genética"), this);
+    auto* frame = new QGroupBox(tr("Genética"), this);
     frame->setObjectName(QStringLiteral("fraGenes"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -120,7 +125,7 @@ void BirdGenesPanel::showBird(const QString& identification, bool archive)
         m_genes->setSpecies(SpeciesGenetics{}, BirdSex::Male);
         m_genes->setEnabled(false);
         if (bird)
-            showNote(QStringLiteral("A ave não tem o sexo definido (macho ou fêmea): os genes dependem dele."));
+            showNote(tr("A ave não tem o sexo definido (macho ou fêmea): os genes dependem dele."));
         return;
     }
     m_identification = bird->identification;
@@ -140,7 +145,7 @@ void BirdGenesPanel::showBird(const QString& identification, bool archive)
         m_fraSemGenes->show();
     }
     if (!ignored.isEmpty())
-        showNote(QStringLiteral("Genes gravados que não servem à espécie ou ao sexo e que ficam como estão: %1.")
+        showNote(tr("Genes gravados que não servem à espécie ou ao sexo e que ficam como estão: %1.")
                      .arg(ignored.join(QStringLiteral(", "))));
 }
 
@@ -151,10 +156,10 @@ bool BirdGenesPanel::save()
     try {
         BirdGenes::write(DbConnection::get(), m_species, m_identification, m_archive, m_genes->genotype());
     } catch (const GenotypeError& e) {
-        Dialogs::inform(this, e.text(), Caption);
+        Dialogs::inform(this, e.text(), Caption());
         return false;
     } catch (const db::Error& e) {
-        StopAndShow::show(this, FailureMessage::titled(Caption), e.description());
+        StopAndShow::show(this, FailureMessage::titled(Caption()), e.description());
         return false;
     }
     m_changed = false;
@@ -171,10 +176,10 @@ void BirdGenesPanel::loadKnownGenes()
         autosomal = MutationCatalogue::load(c, species, false);
         sexLinked = MutationCatalogue::load(c, species, true);
     } catch (const GenotypeError& e) {
-        Dialogs::inform(this, e.text(), Caption);
+        Dialogs::inform(this, e.text(), Caption());
         return;
     } catch (const db::Error& e) {
-        StopAndShow::show(this, FailureMessage::titled(Caption), e.description());
+        StopAndShow::show(this, FailureMessage::titled(Caption()), e.description());
         return;
     }
     showBird(m_identification, m_archive);

@@ -118,9 +118,10 @@ QVariant CoupleTable::headerData(int section, Qt::Orientation orientation, int r
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
         return section + 1;
-    static const char* const headings[] = {"Macho", "Raça do macho", "Fêmea", "Raça da fêmea", "F das crias"};
+    static const char* const headings[] = {QT_TR_NOOP("Macho"), QT_TR_NOOP("Raça do macho"), QT_TR_NOOP("Fêmea"),
+                                           QT_TR_NOOP("Raça da fêmea"), QT_TR_NOOP("F das crias")};
     if (section >= 0 && section < 5)
-        return QString::fromUtf8(headings[section]);
+        return tr(headings[section]);
     static const char* const past[] = {
         QT_TR_NOOP("Ovos do macho"), QT_TR_NOOP("Eclosão do macho"), QT_TR_NOOP("Criação do macho"),
         QT_TR_NOOP("Ovos da fêmea"), QT_TR_NOOP("Eclosão da fêmea"), QT_TR_NOOP("Criação da fêmea")};

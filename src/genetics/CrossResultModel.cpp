@@ -96,15 +96,15 @@ QVariant CrossResultModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case SexColumn:
-        return QStringLiteral("Sexo");
+        return tr("Sexo");
     case FractionColumn:
-        return QStringLiteral("Probabilidade");
+        return tr("Probabilidade");
     case PercentColumn:
-        return QStringLiteral("Percentagem");
+        return tr("Percentagem");
     case GenotypeColumn:
-        return QStringLiteral("Genótipo");
+        return tr("Genótipo");
     case PhenotypeColumn:
-        return QStringLiteral("Fenótipo");
+        return tr("Fenótipo");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "genetics/GenotypeEditor.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -15,15 +16,15 @@ QString stateWords(GeneState state, BirdSex sex)
 {
     switch (state) {
     case GeneState::N:
-        return QStringLiteral("N - normal");
+        return QCoreApplication::translate("GenotypeEditor", "N - normal");
     case GeneState::P:
-        return sex == BirdSex::Male ? QStringLiteral("P - portador") : QStringLiteral("P - portadora");
+        return sex == BirdSex::Male ? QCoreApplication::translate("GenotypeEditor", "P - portador") : QCoreApplication::translate("GenotypeEditor", "P - portadora");
     case GeneState::V:
-        return QStringLiteral("V - visual");
+        return QCoreApplication::translate("GenotypeEditor", "V - visual");
     case GeneState::SF:
-        return QStringLiteral("SF - fator simples");
+        return QCoreApplication::translate("GenotypeEditor", "SF - fator simples");
     case GeneState::DF:
-        return QStringLiteral("DF - fator duplo");
+        return QCoreApplication::translate("GenotypeEditor", "DF - fator duplo");
     }
     return {};
 }
@@ -36,8 +37,8 @@ GenotypeEditor::GenotypeEditor(QWidget* parent)
     m_table->setObjectName(QStringLiteral("tblGenes"));
     m_table->setColumnCount(ColumnCount);
     m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Gene"), QStringLiteral("Herança"), QStringLiteral("Estado"), QStringLiteral("Z")});
-    m_table->horizontalHeaderItem(ZColumn)->setToolTip(QStringLiteral("O cromossoma Z do macho que traz o gene"));
+        {tr("Gene"), tr("Herança"), tr("Estado"), QStringLiteral("Z")});
+    m_table->horizontalHeaderItem(ZColumn)->setToolTip(tr("O cromossoma Z do macho que traz o gene"));
     m_table->verticalHeader()->hide();
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideRight);
@@ -49,7 +50,7 @@ GenotypeEditor::GenotypeEditor(QWidget* parent)
     m_table->horizontalHeader()->setSectionResizeMode(ZColumn, QHeaderView::ResizeToContents);
     m_empty->setObjectName(QStringLiteral("lblSemGenes"));
     m_empty->setWordWrap(true);
-    m_empty->setText(QStringLiteral("A espécie ainda não tem genes nas tabelas de genética."));
+    m_empty->setText(tr("A espécie ainda não tem genes nas tabelas de genética."));
     m_empty->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

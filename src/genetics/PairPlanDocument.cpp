@@ -3,6 +3,7 @@
 #include "core/data/Clock.h"
 #include "core/data/RegionalFormats.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 
 #include <functional>
@@ -19,21 +20,21 @@ QString escaped(const QString& text)
 std::unique_ptr<QTextDocument> PairPlanDocument::build() const
 {
     QString html;
-    html += QStringLiteral("<h2>Planeador de casais</h2>");
-    html += QStringLiteral("<p>Espécie: <b>%1</b> &nbsp;&nbsp; Macho: <b>%2</b> &nbsp;&nbsp; Fêmea: <b>%3</b><br/>"
+    html += QCoreApplication::translate("PairPlanDocument", "<h2>Planeador de casais</h2>");
+    html += QCoreApplication::translate("PairPlanDocument", "<p>Espécie: <b>%1</b> &nbsp;&nbsp; Macho: <b>%2</b> &nbsp;&nbsp; Fêmea: <b>%3</b><br/>"
                            "Gerações: %4 &nbsp;&nbsp; %5</p>")
                 .arg(escaped(species), escaped(figures.male), escaped(figures.female),
-                     generations == Kinship::AllGenerations ? QStringLiteral("todas") : QString::number(generations),
+                     generations == Kinship::AllGenerations ? QCoreApplication::translate("PairPlanDocument", "todas") : QString::number(generations),
                      Regional::date(Clock::today()));
-    html += QStringLiteral("<p style=\"font-size:20pt\">F das crias: <b><span style=\"color:%1\">%2</span></b></p>")
+    html += QCoreApplication::translate("PairPlanDocument", "<p style=\"font-size:20pt\">F das crias: <b><span style=\"color:%1\">%2</span></b></p>")
                 .arg(bands.colorOf(figures.chicksF).name(), InbreedingBands::percent(figures.chicksF));
     for (const QString& problem : figures.problems)
         html += QStringLiteral("<p style=\"color:#a40000\">%1</p>").arg(escaped(problem));
 
     if (figures.ancestors.empty()) {
-        html += QStringLiteral("<p>O macho e a fêmea não têm antepassados comuns conhecidos.</p>");
+        html += QCoreApplication::translate("PairPlanDocument", "<p>O macho e a fêmea não têm antepassados comuns conhecidos.</p>");
     } else {
-        html += QStringLiteral("<h3>Antepassados comuns</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+        html += QCoreApplication::translate("PairPlanDocument", "<h3>Antepassados comuns</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
                                "<tr><th>Antepassado comum</th><th>Gerações (macho)</th><th>Gerações (fêmea)</th>"
                                "<th>Contribuição</th></tr>");
         for (size_t i = 0; i < figures.ancestors.size(); ++i) {
@@ -67,8 +68,8 @@ std::unique_ptr<QTextDocument> PairPlanDocument::build() const
                 || (parentage->father(who) == Parentage::Unknown && parentage->mother(who) == Parentage::Unknown))
                 return;
             out += QStringLiteral("<ul>");
-            for (const auto& [relation, parent] : {std::pair{QStringLiteral("Pai"), parentage->father(who)},
-                                                  std::pair{QStringLiteral("Mãe"), parentage->mother(who)}}) {
+            for (const auto& [relation, parent] : {std::pair{QCoreApplication::translate("PairPlanDocument", "Pai"), parentage->father(who)},
+                                                  std::pair{QCoreApplication::translate("PairPlanDocument", "Mãe"), parentage->mother(who)}}) {
                 out += QStringLiteral("<li>") + name(parent, relation);
                 walk(parent, level + 1);
                 out += QStringLiteral("</li>");
@@ -80,8 +81,8 @@ std::unique_ptr<QTextDocument> PairPlanDocument::build() const
         return out;
     };
     if (parentage) {
-        html += line(male, QStringLiteral("Genealogia do macho"));
-        html += line(female, QStringLiteral("Genealogia da fêmea"));
+        html += line(male, QCoreApplication::translate("PairPlanDocument", "Genealogia do macho"));
+        html += line(female, QCoreApplication::translate("PairPlanDocument", "Genealogia da fêmea"));
     }
 
     auto doc = std::make_unique<QTextDocument>();

@@ -25,7 +25,7 @@ void PedigreeTree::showLine(const Parentage& parentage, int bird, int levels, co
         return;
     const auto dress = [&](QTreeWidgetItem* item, const QString& relation, int who) {
         if (who == Parentage::Unknown) {
-            item->setText(0, relation + QStringLiteral(": desconhecido"));
+            item->setText(0, relation + tr(": desconhecido"));
             item->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
             return;
         }
@@ -34,13 +34,13 @@ void PedigreeTree::showLine(const Parentage& parentage, int bird, int levels, co
         item->setData(0, Qt::UserRole, parentage.identification(who));
         if (highlight.contains(who)) {
             item->setBackground(0, highlight.value(who));
-            item->setToolTip(0, QStringLiteral("Antepassado comum do macho e da fêmea"));
+            item->setToolTip(0, tr("Antepassado comum do macho e da fêmea"));
         }
         if (!parentage.isKept(who)) {
             QFont f = font();
             f.setItalic(true);
             item->setFont(0, f);
-            item->setToolTip(0, QStringLiteral("Só conhecida pelo registo de criações"));
+            item->setToolTip(0, tr("Só conhecida pelo registo de criações"));
         }
     };
     auto* root = new QTreeWidgetItem(this);
@@ -58,8 +58,8 @@ void PedigreeTree::showLine(const Parentage& parentage, int bird, int levels, co
         // A bird the register knows no parent of ends its line (a bought bird, say).
         if (parentage.father(p.bird) == Parentage::Unknown && parentage.mother(p.bird) == Parentage::Unknown)
             continue;
-        for (const auto& [relation, parent] : {std::pair{QStringLiteral("Pai"), parentage.father(p.bird)},
-                                              std::pair{QStringLiteral("Mãe"), parentage.mother(p.bird)}}) {
+        for (const auto& [relation, parent] : {std::pair{tr("Pai"), parentage.father(p.bird)},
+                                              std::pair{tr("Mãe"), parentage.mother(p.bird)}}) {
             auto* item = new QTreeWidgetItem(p.item);
             dress(item, relation, parent);
             queue.push_back({item, parent, p.level + 1});

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -39,7 +40,11 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Calculadora genética");
+// Read when shown, after the translation is in place.
+QString Caption()
+{
+    return QCoreApplication::translate("frmCalculadora", "Calculadora genética");
+}
 
 struct BirdEntry {
     QString identification;
@@ -60,13 +65,13 @@ frmCalculadora::frmCalculadora(QWidget* parent)
     , m_cmdExportar(new QToolButton(this))
 {
     setObjectName(QStringLiteral("frmCalculadora"));
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     m_male = buildParent(BirdSex::Male);
     m_female = buildParent(BirdSex::Female);
 
     m_cmbSpecies->setObjectName(QStringLiteral("cmbSpecies"));
     m_cmbSpecies->setMinimumContentsLength(20);
-    auto* speciesLabel = new QLabel(QStringLiteral("Espécie"), this);
+    auto* speciesLabel = new QLabel(tr("Espécie"), this);
     speciesLabel->setObjectName(QStringLiteral("Label1"));
     speciesLabel->setBuddy(m_cmbSpecies);
     m_lblNotes->setObjectName(QStringLiteral("lblNotas"));
@@ -92,11 +97,11 @@ frmCalculadora::frmCalculadora(QWidget* parent)
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    m_cmdImprimir->setToolTip(QStringLiteral("Imprimir"));
+    m_cmdImprimir->setToolTip(tr("Imprimir"));
     m_cmdImprimir->setIcon(Icons::get(QStringLiteral("document-print")));
     m_cmdImprimir->setIconSize(QSize(32, 32));
     m_cmdExportar->setObjectName(QStringLiteral("cmdExportar"));
-    m_cmdExportar->setToolTip(QStringLiteral("Exportar para uma folha de cálculo"));
+    m_cmdExportar->setToolTip(tr("Exportar para uma folha de cálculo"));
     m_cmdExportar->setIcon(Icons::get(QStringLiteral("document-export")));
     m_cmdExportar->setIconSize(QSize(32, 32));
     tools->addWidget(m_cmdImprimir);
@@ -104,12 +109,12 @@ frmCalculadora::frmCalculadora(QWidget* parent)
     tools->addSeparator();
     // The genes of the species are kept in the two genetics tables; they open from here.
     for (const auto& [name, text, tip, geneScreen] :
-         {std::tuple{"cmdGenesAutossomas", "Autossomais", "Genes autossomais da espécie", "frmGeneticaAutossomas"},
-          std::tuple{"cmdGenesLigSexo", "Ligados ao\nsexo", "Genes ligados ao sexo da espécie", "frmGeneticaLigSexo"}}) {
+         {std::tuple{"cmdGenesAutossomas", QT_TR_NOOP("Autossomais"), QT_TR_NOOP("Genes autossomais da espécie"), "frmGeneticaAutossomas"},
+          std::tuple{"cmdGenesLigSexo", QT_TR_NOOP("Ligados ao\nsexo"), QT_TR_NOOP("Genes ligados ao sexo da espécie"), "frmGeneticaLigSexo"}}) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setText(QString::fromUtf8(text));
-        button->setToolTip(QString::fromUtf8(tip));
+        button->setText(tr(text));
+        button->setToolTip(tr(tip));
         button->setIcon(Icons::get(QStringLiteral("document-properties")));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -157,7 +162,7 @@ frmCalculadora::frmCalculadora(QWidget* parent)
     });
     connect(m_cmdImprimir, &QToolButton::clicked, this, &frmCalculadora::printResult);
     // The young as the table shows them, sorted as the user sorted them.
-    ViewExport::offer(m_grid, {[this] { return QStringLiteral("Descendência %1").arg(m_species.species).trimmed(); },
+    ViewExport::offer(m_grid, {[this] { return tr("Descendência %1").arg(m_species.species).trimmed(); },
                                CrossResultModel::ValueRole,
                                {{CrossResultModel::PercentColumn, db::ValueKind::Real}}});
     connect(m_cmdExportar, &QToolButton::clicked, this, [this] { ViewExport::exportView(m_grid); });
@@ -174,15 +179,15 @@ frmCalculadora::frmCalculadora(QWidget* parent)
 frmCalculadora::Parent frmCalculadora::buildParent(BirdSex sex)
 {
     const bool male = sex == BirdSex::Male;
-    Parent p{sex, new QGroupBox(male ? QStringLiteral("Macho") : QStringLiteral("Fêmea"), this), new QComboBox(this),
-             new GenotypeEditor(this), new QPushButton(QStringLiteral("Gravar na ave"), this)};
+    Parent p{sex, new QGroupBox(male ? tr("Macho") : tr("Fêmea"), this), new QComboBox(this),
+             new GenotypeEditor(this), new QPushButton(tr("Gravar na ave"), this)};
     p.frame->setObjectName(male ? QStringLiteral("fraMacho") : QStringLiteral("fraFemea"));
     p.bird->setObjectName(male ? QStringLiteral("cmbMacho") : QStringLiteral("cmbFemea"));
     p.genes->setObjectName(male ? QStringLiteral("GenesMacho") : QStringLiteral("GenesFemea"));
     p.save->setObjectName(male ? QStringLiteral("cmdGravarMacho") : QStringLiteral("cmdGravarFemea"));
-    p.save->setToolTip(QStringLiteral("Grava estes genes na ave escolhida"));
+    p.save->setToolTip(tr("Grava estes genes na ave escolhida"));
     p.save->setEnabled(false);
-    auto* birdLabel = new QLabel(QStringLiteral("Ave"), p.frame);
+    auto* birdLabel = new QLabel(tr("Ave"), p.frame);
     birdLabel->setBuddy(p.bird);
     auto* row = new QHBoxLayout;
     row->addWidget(birdLabel);
@@ -207,7 +212,7 @@ void frmCalculadora::setSpecies(const QString& species)
     if (at >= 0 && at != m_cmbSpecies->currentIndex())
         m_cmbSpecies->setCurrentIndex(at); // speciesChosen follows
     else if (at < 0)
-        Dialogs::inform(this, QStringLiteral("A espécie \"%1\" não está na tabela de espécies.").arg(species), Caption);
+        Dialogs::inform(this, tr("A espécie \"%1\" não está na tabela de espécies.").arg(species), Caption());
 }
 
 void frmCalculadora::showCouple(const QString& species, const QString& male, const QString& female)
@@ -222,23 +227,23 @@ void frmCalculadora::showCouple(const QString& species, const QString& male, con
 bool frmCalculadora::setBird(const QString& identification)
 {
     std::optional<MutationTables::Bird> bird;
-    if (!StopAndShow::run(this, FailureMessage::titled(Caption),
+    if (!StopAndShow::run(this, FailureMessage::titled(Caption()),
                           [&] { bird = MutationTables::findBird(DbConnection::get(), identification); }))
         return false;
     if (!bird) {
-        Dialogs::inform(this, QStringLiteral("A ave \"%1\" não está no plantel nem no arquivo.").arg(identification), Caption);
+        Dialogs::inform(this, tr("A ave \"%1\" não está no plantel nem no arquivo.").arg(identification), Caption());
         return false;
     }
     if (!bird->sex) {
-        Dialogs::inform(this, QStringLiteral("A ave \"%1\" não tem o sexo definido (macho ou fêmea).").arg(identification),
-                        Caption);
+        Dialogs::inform(this, tr("A ave \"%1\" não tem o sexo definido (macho ou fêmea).").arg(identification),
+                        Caption());
         return false;
     }
     if (bird->species != m_species.species) {
         if (m_cmbSpecies->findText(bird->species) < 0) {
-            Dialogs::inform(this, QStringLiteral("A espécie \"%1\" da ave \"%2\" não está na tabela de espécies.")
+            Dialogs::inform(this, tr("A espécie \"%1\" da ave \"%2\" não está na tabela de espécies.")
                                       .arg(bird->species, bird->identification),
-                            Caption);
+                            Caption());
             return false;
         }
         setSpecies(bird->species);
@@ -253,7 +258,7 @@ bool frmCalculadora::setBird(const QString& identification)
     m_filling = true;
     if (at < 0) {
         // A bird of the archive (a parent that died or left) is listed for this once.
-        p.bird->addItem(bird->identification + (bird->archive ? QStringLiteral(" (arquivo)") : QString()));
+        p.bird->addItem(bird->identification + (bird->archive ? tr(" (arquivo)") : QString()));
         at = p.bird->count() - 1;
         p.bird->setItemData(at, bird->identification, Qt::UserRole);
         p.bird->setItemData(at, bird->archive, Qt::UserRole + 1);
@@ -271,7 +276,7 @@ void frmCalculadora::speciesChosen()
     m_species.species = m_cmbSpecies->currentText();
     // A species whose genes cannot be read leaves both parents without genes.
     if (!m_species.species.isEmpty())
-        StopAndShow::run(this, FailureMessage::titled(Caption),
+        StopAndShow::run(this, FailureMessage::titled(Caption()),
                          [this] { m_species = MutationTables::read(DbConnection::get(), m_species.species); });
     for (Parent* p : {&m_male, &m_female}) {
         p->genes->setSpecies(m_species, p->sex);
@@ -329,7 +334,7 @@ void frmCalculadora::rereadGenes()
 void frmCalculadora::fillBirds(Parent& p)
 {
     p.bird->clear();
-    p.bird->addItem(QStringLiteral("(à mão)"));
+    p.bird->addItem(tr("(à mão)"));
     if (m_species.species.isEmpty())
         return;
     Steps::run([&] {
@@ -358,7 +363,7 @@ void frmCalculadora::loadBird(Parent& p, const QString& identification, bool arc
     // Genes that could not be read are not offered for saving: that would write
     // blank genes over the stored ones.
     const bool read = StopAndShow::run(
-        this, FailureMessage::titled(Caption),
+        this, FailureMessage::titled(Caption()),
         [&] {
             const Genotype g = BirdGenes::read(DbConnection::get(), m_species, identification, archive, p.sex, &ignored);
             m_filling = true;
@@ -369,7 +374,7 @@ void frmCalculadora::loadBird(Parent& p, const QString& identification, bool arc
     p.save->setEnabled(read);
     m_lblNotes->setText(ignored.isEmpty()
                             ? QString()
-                            : QStringLiteral("Genes gravados da ave %1 que não servem à espécie ou ao sexo e não foram "
+                            : tr("Genes gravados da ave %1 que não servem à espécie ou ao sexo e não foram "
                                              "usados: %2.")
                                   .arg(identification, ignored.join(QStringLiteral(", "))));
     recompute();
@@ -383,12 +388,12 @@ void frmCalculadora::saveBird(Parent& p)
     try {
         BirdGenes::write(DbConnection::get(), m_species, id, p.bird->currentData(Qt::UserRole + 1).toBool(),
                          p.genes->genotype());
-        m_lblNotes->setText(QStringLiteral("Genes gravados na ave %1.").arg(id));
+        m_lblNotes->setText(tr("Genes gravados na ave %1.").arg(id));
         Notice::show(tr("Genes de %1 gravados").arg(id));
     } catch (const GenotypeError& e) {
-        Dialogs::inform(this, e.text(), Caption);
+        Dialogs::inform(this, e.text(), Caption());
     } catch (const db::Error& e) {
-        StopAndShow::show(this, FailureMessage::titled(Caption), e.description());
+        StopAndShow::show(this, FailureMessage::titled(Caption()), e.description());
     }
 }
 
@@ -398,12 +403,12 @@ void frmCalculadora::recompute()
         return;
     if (m_species.species.isEmpty()) {
         m_model->clear();
-        m_lblResult->setText(QStringLiteral("Escolha a espécie."));
+        m_lblResult->setText(tr("Escolha a espécie."));
         return;
     }
     try {
         m_model->setResult(m_species, CrossCalculator::cross(m_species, m_male.genes->genotype(), m_female.genes->genotype()));
-        m_lblResult->setText(QStringLiteral("Descendência prevista: %1 classes de crias (metade machos, metade fêmeas).")
+        m_lblResult->setText(tr("Descendência prevista: %1 classes de crias (metade machos, metade fêmeas).")
                                  .arg(m_model->rowCount()));
     } catch (const GenotypeError& e) {
         m_model->clear();
@@ -415,7 +420,7 @@ void frmCalculadora::recompute()
 QString frmCalculadora::parentLine(const Parent& p) const
 {
     const Genotype g = p.genes->genotype();
-    const QString id = p.bird->currentIndex() > 0 ? p.bird->currentText() : QStringLiteral("à mão");
+    const QString id = p.bird->currentIndex() > 0 ? p.bird->currentText() : tr("à mão");
     return QStringLiteral("%1 (%2): %3 - %4")
         .arg(sexName(p.sex), id, GenotypeText::format(m_species, p.sex, g.states, &g.chromosome),
              CrossPhenotype::describe(m_species, p.sex, g.states));
@@ -424,12 +429,12 @@ QString frmCalculadora::parentLine(const Parent& p) const
 void frmCalculadora::printResult()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Caption);
+    printer.setDocName(Caption());
     if (!Dialogs::print(this, printer))
         return;
-    QString html = QStringLiteral("<h2>%1</h2><p>Espécie: %2<br>%3<br>%4</p><table border=\"1\" cellspacing=\"0\" "
+    QString html = tr("<h2>%1</h2><p>Espécie: %2<br>%3<br>%4</p><table border=\"1\" cellspacing=\"0\" "
                                   "cellpadding=\"3\" width=\"100%\"><tr>")
-                       .arg(Caption.toHtmlEscaped(), m_species.species.toHtmlEscaped(),
+                       .arg(Caption().toHtmlEscaped(), m_species.species.toHtmlEscaped(),
                             parentLine(m_male).toHtmlEscaped(), parentLine(m_female).toHtmlEscaped());
     for (int c = 0; c < CrossResultModel::ColumnCount; ++c)
         html += QStringLiteral("<th>%1</th>").arg(m_model->headerData(c, Qt::Horizontal).toString().toHtmlEscaped());
@@ -445,7 +450,7 @@ void frmCalculadora::printResult()
     document.setHtml(html);
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error)
-        Dialogs::critical(this, QStringLiteral("Não foi possível imprimir a descendência prevista."), Caption);
+        Dialogs::critical(this, tr("Não foi possível imprimir a descendência prevista."), Caption());
     else
         Notice::printed(printer);
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -37,8 +38,16 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Planeador de casais");
-const QString AllBreeds = QStringLiteral("(todas as raças)");
+// Read when shown, after the translation is in place.
+QString Caption()
+{
+    return QCoreApplication::translate("frmPlaneador", "Planeador de casais");
+}
+// Read when shown, after the translation is in place.
+QString AllBreeds()
+{
+    return QCoreApplication::translate("frmPlaneador", "(todas as raças)");
+}
 constexpr int MaxShownLevels = 12;
 
 // Light colours that keep black text readable, one per common ancestor.
@@ -97,12 +106,12 @@ frmPlaneador::frmPlaneador(QWidget* parent)
     , m_bands(InbreedingBands::fromSettings())
 {
     setObjectName(QStringLiteral("frmPlaneador"));
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     buildTop();
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabPlaneador"));
-    m_tabs->addTab(buildPairPage(), QStringLiteral("Casal"));
-    m_tabs->addTab(buildRankingPage(), QStringLiteral("Melhores casais"));
+    m_tabs->addTab(buildPairPage(), tr("Casal"));
+    m_tabs->addTab(buildRankingPage(), tr("Melhores casais"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int) { rankCouples(); });
 
     m_lblAviso = new QLabel(this);
@@ -142,25 +151,25 @@ void frmPlaneador::buildTop()
     m_cmbGeracoes->setObjectName(QStringLiteral("cmbGeracoes"));
     for (int g = 3; g <= 8; ++g)
         m_cmbGeracoes->addItem(QString::number(g), g);
-    m_cmbGeracoes->addItem(QStringLiteral("Todas"), Kinship::AllGenerations);
+    m_cmbGeracoes->addItem(tr("Todas"), Kinship::AllGenerations);
     m_cmbGeracoes->setCurrentIndex(m_cmbGeracoes->count() - 1);
-    m_cmbGeracoes->setToolTip(QStringLiteral("Gerações de antepassados das crias consideradas (os pais são a primeira)"));
-    m_cmdImprimir = new QPushButton(QStringLiteral("Imprimir…"), frame);
+    m_cmbGeracoes->setToolTip(tr("Gerações de antepassados das crias consideradas (os pais são a primeira)"));
+    m_cmdImprimir = new QPushButton(tr("Imprimir…"), frame);
     m_cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    m_cmdImprimir->setToolTip(QStringLiteral("Imprimir a página do casal"));
-    m_cmdPDF = new QPushButton(QStringLiteral("Guardar PDF…"), frame);
+    m_cmdImprimir->setToolTip(tr("Imprimir a página do casal"));
+    m_cmdPDF = new QPushButton(tr("Guardar PDF…"), frame);
     m_cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
-    m_cmdPDF->setToolTip(QStringLiteral("Guardar a página do casal num ficheiro PDF"));
+    m_cmdPDF->setToolTip(tr("Guardar a página do casal num ficheiro PDF"));
 
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(caption(QStringLiteral("lblEspecie"), QStringLiteral("Espécie"), frame), 0, 0);
+    grid->addWidget(caption(QStringLiteral("lblEspecie"), tr("Espécie"), frame), 0, 0);
     grid->addWidget(m_cmbSpecies, 0, 1);
-    grid->addWidget(caption(QStringLiteral("lblGeracoes"), QStringLiteral("Gerações"), frame), 0, 2);
+    grid->addWidget(caption(QStringLiteral("lblGeracoes"), tr("Gerações"), frame), 0, 2);
     grid->addWidget(m_cmbGeracoes, 0, 3);
-    grid->addWidget(caption(QStringLiteral("lblMacho"), QStringLiteral("Macho"), frame), 1, 0);
+    grid->addWidget(caption(QStringLiteral("lblMacho"), tr("Macho"), frame), 1, 0);
     grid->addWidget(m_cmbMacho, 1, 1);
-    grid->addWidget(caption(QStringLiteral("lblFemea"), QStringLiteral("Fêmea"), frame), 1, 2);
+    grid->addWidget(caption(QStringLiteral("lblFemea"), tr("Fêmea"), frame), 1, 2);
     grid->addWidget(m_cmbFemea, 1, 3);
     grid->setColumnStretch(4, 1);
     grid->addWidget(m_cmdImprimir, 0, 5);
@@ -183,7 +192,7 @@ QWidget* frmPlaneador::buildPairPage()
 
     auto* fBox = new QWidget(page);
     fBox->setObjectName(QStringLiteral("fraF"));
-    m_lblFTitulo = caption(QStringLiteral("lblFTitulo"), QStringLiteral("F das crias"), fBox);
+    m_lblFTitulo = caption(QStringLiteral("lblFTitulo"), tr("F das crias"), fBox);
     m_lblFTitulo->setAlignment(Qt::AlignCenter);
     m_lblF = new QLabel(fBox);
     m_lblF->setObjectName(QStringLiteral("lblF"));
@@ -206,7 +215,7 @@ QWidget* frmPlaneador::buildPairPage()
     m_grdAntepassados->setModel(m_ancestors);
     ViewExport::Options ancestorsExport;
     ancestorsExport.name = [this] {
-        return QStringLiteral("Antepassados comuns %1 x %2").arg(m_figures.male, m_figures.female);
+        return tr("Antepassados comuns %1 x %2").arg(m_figures.male, m_figures.female);
     };
     ViewExport::offer(m_grdAntepassados, ancestorsExport);
     m_grdAntepassados->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -216,9 +225,9 @@ QWidget* frmPlaneador::buildPairPage()
     for (int c = 1; c < 4; ++c)
         m_grdAntepassados->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 
-    m_treMacho = new PedigreeTree(QStringLiteral("Genealogia do macho"), page);
+    m_treMacho = new PedigreeTree(tr("Genealogia do macho"), page);
     m_treMacho->setObjectName(QStringLiteral("treMacho"));
-    m_treFemea = new PedigreeTree(QStringLiteral("Genealogia da fêmea"), page);
+    m_treFemea = new PedigreeTree(tr("Genealogia da fêmea"), page);
     m_treFemea->setObjectName(QStringLiteral("treFemea"));
 
     auto* top = new QHBoxLayout;
@@ -247,9 +256,9 @@ QWidget* frmPlaneador::buildRankingPage()
     m_lblMelhores = new QLabel(page);
     m_lblMelhores->setObjectName(QStringLiteral("lblMelhores"));
     m_lblMelhores->setWordWrap(true);
-    m_cmdExportar = new QPushButton(QStringLiteral("Exportar…"), page);
+    m_cmdExportar = new QPushButton(tr("Exportar…"), page);
     m_cmdExportar->setObjectName(QStringLiteral("cmdExportar"));
-    m_cmdExportar->setToolTip(QStringLiteral("Exportar esta lista para uma folha de cálculo"));
+    m_cmdExportar->setToolTip(tr("Exportar esta lista para uma folha de cálculo"));
     m_grdMelhores = new QTableView(page);
     m_grdMelhores->setObjectName(QStringLiteral("grdMelhores"));
     // Sorted by any column a click on its heading chooses; the chicks' F first.
@@ -279,7 +288,7 @@ QWidget* frmPlaneador::buildRankingPage()
     }
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(caption(QStringLiteral("lblRaca"), QStringLiteral("Raça"), page));
+    bar->addWidget(caption(QStringLiteral("lblRaca"), tr("Raça"), page));
     bar->addWidget(m_cmbRaca);
     bar->addWidget(caption(QStringLiteral("lblMelhoresMacho"), tr("Macho"), page));
     bar->addWidget(m_cmbMelhoresMacho);
@@ -304,7 +313,7 @@ QWidget* frmPlaneador::buildRankingPage()
             rankCouples();
         });
     connect(m_grdMelhores, &QTableView::doubleClicked, this, &frmPlaneador::coupleActivated);
-    ViewExport::offer(m_grdMelhores, {[this] { return QStringLiteral("Melhores casais %1").arg(m_species).trimmed(); },
+    ViewExport::offer(m_grdMelhores, {[this] { return tr("Melhores casais %1").arg(m_species).trimmed(); },
                                       CoupleTable::ValueRole,
                                       {{4, db::ValueKind::Real}, {5, db::ValueKind::Real}, {6, db::ValueKind::Real},
                                        {7, db::ValueKind::Real}, {8, db::ValueKind::Real}, {9, db::ValueKind::Real},
@@ -328,7 +337,7 @@ void frmPlaneador::chooseSpecies(const QString& species)
     m_couples->setCouples({}, m_bands);
     WaitCursor wait;
     const bool read = StopAndShow::run(
-        this, FailureMessage::titled(Caption),
+        this, FailureMessage::titled(Caption()),
         [&] {
             const db::ConnectionPtr c = DbConnection::get();
             m_males = KinshipRanking::stockBirds(c, species, QStringLiteral("M"));
@@ -353,20 +362,20 @@ void frmPlaneador::chooseSpecies(const QString& species)
         box->setCurrentIndex(-1);
         box->setEditText({});
     }
-    m_cmbRaca->addItem(AllBreeds);
+    m_cmbRaca->addItem(AllBreeds());
     m_cmbRaca->addItems(KinshipRanking::breedsOf(m_males, m_females));
     fillRankingBirds();
 
     QStringList notes = m_parentage->problems();
     if (m_males.empty() || m_females.empty())
-        notes.prepend(QStringLiteral("Não há %1 de %2 no Plantel.")
+        notes.prepend(tr("Não há %1 de %2 no Plantel.")
                           .arg(m_males.empty() ? QStringLiteral("machos") : QStringLiteral("fêmeas"), species));
     // A register with many faults would push the planner off the window: the
     // first few here, all of them in the tool-tip.
     constexpr int Shown = 3;
     QStringList shown = notes.mid(0, Shown);
     if (notes.size() > Shown)
-        shown << QStringLiteral("… e mais %1 (todas na dica desta linha).").arg(notes.size() - Shown);
+        shown << tr("… e mais %1 (todas na dica desta linha).").arg(notes.size() - Shown);
     m_lblAviso->setText(shown.join(QLatin1Char('\n')));
     m_lblAviso->setToolTip(notes.join(QLatin1Char('\n')));
     m_lblAviso->setVisible(!notes.isEmpty());
@@ -411,10 +420,10 @@ void frmPlaneador::birdTyped(QComboBox* box)
     if (chosen(box, male ? m_males : m_females) == Parentage::Unknown) {
         Dialogs::inform(this,
                         m_species.isEmpty()
-                            ? QStringLiteral("Escolha primeiro a espécie.")
-                            : QStringLiteral("\"%1\" não é %2 de %3 no Plantel.")
-                                  .arg(text, male ? QStringLiteral("um macho") : QStringLiteral("uma fêmea"), m_species),
-                        Caption);
+                            ? tr("Escolha primeiro a espécie.")
+                            : tr("\"%1\" não é %2 de %3 no Plantel.")
+                                  .arg(text, male ? tr("um macho") : tr("uma fêmea"), m_species),
+                        Caption());
         // The box shows again the bird the figures are about.
         const int shown = male ? m_male : m_female;
         setChosen(box, shown == Parentage::Unknown ? QString() : m_parentage->identification(shown));
@@ -438,7 +447,7 @@ void frmPlaneador::clearPair()
     m_shownGenerations = -1;
     m_lblF->setText(QStringLiteral("—"));
     m_lblF->setStyleSheet({});
-    m_lblF->setToolTip(QStringLiteral("Escolha um macho e uma fêmea"));
+    m_lblF->setToolTip(tr("Escolha um macho e uma fêmea"));
     m_ancestors->setAncestors({}, {});
     m_treMacho->clearLine();
     m_treFemea->clearLine();
@@ -466,7 +475,7 @@ void frmPlaneador::showPair()
     const QColor band = m_bands.colorOf(m_figures.chicksF);
     m_lblF->setText(InbreedingBands::percent(m_figures.chicksF));
     m_lblF->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(band.name()));
-    m_lblF->setToolTip(QStringLiteral("Verde abaixo de %1, vermelho acima de %2 (definições, grupo [Inbreeding])")
+    m_lblF->setToolTip(tr("Verde abaixo de %1, vermelho acima de %2 (definições, grupo [Inbreeding])")
                            .arg(InbreedingBands::percent(m_bands.greenBelow / 100.0),
                                 InbreedingBands::percent(m_bands.redAbove / 100.0)));
     m_ancestors->setAncestors(m_figures.ancestors, m_ancestorColors);
@@ -553,7 +562,7 @@ void frmPlaneador::coupleActivated(const QModelIndex& shown)
 void frmPlaneador::printPage()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Caption);
+    printer.setDocName(Caption());
     if (!Dialogs::print(this, printer))
         return;
     PairPlanDocument page{m_species, m_shownGenerations,
@@ -561,7 +570,7 @@ void frmPlaneador::printPage()
                           m_parentage.get(), m_male, m_female, m_figures, m_highlight, m_ancestorColors, m_bands};
     page.build()->print(&printer);
     if (printer.printerState() == QPrinter::Error)
-        Dialogs::critical(this, QStringLiteral("Não foi possível imprimir a página do casal."), Caption);
+        Dialogs::critical(this, tr("Não foi possível imprimir a página do casal."), Caption());
     else
         Notice::printed(printer);
 }
@@ -569,9 +578,9 @@ void frmPlaneador::printPage()
 void frmPlaneador::savePdf()
 {
     const QString suggested = QDir::home().filePath(
-        QStringLiteral("Casal %1 x %2.pdf").arg(m_figures.male, m_figures.female).replace(QLatin1Char('/'), QLatin1Char('-')));
-    QString file = Dialogs::saveFileName(this, QStringLiteral("Guardar PDF"), suggested,
-                                         QStringLiteral("Documentos PDF (*.pdf)"));
+        tr("Casal %1 x %2.pdf").arg(m_figures.male, m_figures.female).replace(QLatin1Char('/'), QLatin1Char('-')));
+    QString file = Dialogs::saveFileName(this, tr("Guardar PDF"), suggested,
+                                         tr("Documentos PDF (*.pdf)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -580,11 +589,11 @@ void frmPlaneador::savePdf()
                           m_shownGenerations == Kinship::AllGenerations ? MaxShownLevels : m_shownGenerations,
                           m_parentage.get(), m_male, m_female, m_figures, m_highlight, m_ancestorColors, m_bands};
     QPdfWriter writer(file);
-    writer.setTitle(Caption);
+    writer.setTitle(Caption());
     writer.setPageSize(QPageSize(QPageSize::A4));
     page.build()->print(&writer);
     if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0)
-        Dialogs::critical(this, QStringLiteral("Não foi possível gravar o PDF em %1.").arg(file), Caption);
+        Dialogs::critical(this, tr("Não foi possível gravar o PDF em %1.").arg(file), Caption());
     else
         Notice::written(file);
 }

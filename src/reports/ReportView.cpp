@@ -84,12 +84,12 @@ void ReportView::buildToolbar()
 {
     QStyle* s = style();
     m_first = addTool(m_toolbar, QStringLiteral("actFirstPage"), s->standardIcon(QStyle::SP_MediaSkipBackward),
-                      QStringLiteral("Primeira página"));
+                      tr("Primeira página"));
     m_previous = addTool(m_toolbar, QStringLiteral("actPreviousPage"), s->standardIcon(QStyle::SP_ArrowLeft),
-                         QStringLiteral("Página anterior"));
+                         tr("Página anterior"));
     m_pageBox = new QSpinBox(m_toolbar);
     m_pageBox->setObjectName(QStringLiteral("spnPage"));
-    m_pageBox->setToolTip(QStringLiteral("Página"));
+    m_pageBox->setToolTip(tr("Página"));
     m_pageBox->setKeyboardTracking(false);
     m_toolbar->addWidget(m_pageBox);
     m_pageTotal = new QLabel(m_toolbar);
@@ -97,29 +97,29 @@ void ReportView::buildToolbar()
     m_pageTotal->setContentsMargins(4, 0, 6, 0);
     m_toolbar->addWidget(m_pageTotal);
     m_next = addTool(m_toolbar, QStringLiteral("actNextPage"), s->standardIcon(QStyle::SP_ArrowRight),
-                     QStringLiteral("Página seguinte"));
+                     tr("Página seguinte"));
     m_last = addTool(m_toolbar, QStringLiteral("actLastPage"), s->standardIcon(QStyle::SP_MediaSkipForward),
-                     QStringLiteral("Última página"));
+                     tr("Última página"));
     m_toolbar->addSeparator();
     m_zoomOut = m_toolbar->addAction(QStringLiteral("−"));
     m_zoomOut->setObjectName(QStringLiteral("actZoomOut"));
-    m_zoomOut->setToolTip(QStringLiteral("Reduzir"));
+    m_zoomOut->setToolTip(tr("Reduzir"));
     m_zoomBox = new QComboBox(m_toolbar);
     m_zoomBox->setObjectName(QStringLiteral("cmbZoom"));
-    m_zoomBox->setToolTip(QStringLiteral("Zoom"));
-    m_zoomBox->addItem(QStringLiteral("Largura da página"));
-    m_zoomBox->addItem(QStringLiteral("Página inteira"));
+    m_zoomBox->setToolTip(tr("Zoom"));
+    m_zoomBox->addItem(tr("Largura da página"));
+    m_zoomBox->addItem(tr("Página inteira"));
     for (double z : kZooms)
         m_zoomBox->addItem(QStringLiteral("%1%").arg(qRound(z * 100)), z);
     m_toolbar->addWidget(m_zoomBox);
     m_zoomIn = m_toolbar->addAction(QStringLiteral("+"));
     m_zoomIn->setObjectName(QStringLiteral("actZoomIn"));
-    m_zoomIn->setToolTip(QStringLiteral("Ampliar"));
+    m_zoomIn->setToolTip(tr("Ampliar"));
     m_toolbar->addSeparator();
     m_print = addTool(m_toolbar, QStringLiteral("actPrint"), QIcon::fromTheme(QStringLiteral("document-print")),
-                      QStringLiteral("Imprimir"));
+                      tr("Imprimir"));
     m_export = addTool(m_toolbar, QStringLiteral("actExportPdf"), s->standardIcon(QStyle::SP_DialogSaveButton),
-                       QStringLiteral("Exportar para PDF"));
+                       tr("Exportar para PDF"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (QAction* a : {m_first, m_previous, m_next, m_last})
         if (QWidget* w = m_toolbar->widgetForAction(a))
@@ -279,7 +279,7 @@ void ReportView::updateControls()
     m_pageBox->setValue(any ? m_page + 1 : 0);
     m_pageBox->setEnabled(any);
     m_pageBox->blockSignals(false);
-    m_pageTotal->setText(QStringLiteral("de %1").arg(pages));
+    m_pageTotal->setText(tr("de %1").arg(pages));
     for (QAction* a : {m_zoomIn, m_zoomOut, m_print, m_export})
         a->setEnabled(any);
     m_zoomBox->setEnabled(any);
@@ -330,7 +330,7 @@ bool ReportView::printReport()
         last = std::clamp(printer.toPage() - 1, first, last);
     }
     if (!report::paintPages(printer, *m_document, first, last)) {
-        Dialogs::critical(this, QStringLiteral("Não foi possível imprimir: a impressora recusou o trabalho."),
+        Dialogs::critical(this, tr("Não foi possível imprimir: a impressora recusou o trabalho."),
                           caption());
         return false;
     }

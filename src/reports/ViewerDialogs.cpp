@@ -1,5 +1,6 @@
 #include "reports/ViewerDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -34,8 +35,8 @@ QString pdfFileName(QWidget* parent, const QString& suggested)
 {
     if (g_save)
         return g_save(suggested);
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Exportar para PDF"), suggested,
-                                        QStringLiteral("Documentos PDF (*.pdf)"));
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ViewerDialogs", "Exportar para PDF"), suggested,
+                                        QCoreApplication::translate("ViewerDialogs", "Documentos PDF (*.pdf)"));
 }
 
 } // namespace ViewerDialogs

@@ -24,20 +24,20 @@ frmCartoes::frmCartoes(Kind kind, const QStringList& values, QWidget* parent)
     : QDialog(parent), m_kind(kind), m_values(values)
 {
     setObjectName(QStringLiteral("frmCartoes"));
-    setWindowTitle(QStringLiteral("Cartões de Gaiola"));
+    setWindowTitle(tr("Cartões de Gaiola"));
     auto* layout = new QVBoxLayout(this);
 
     auto* what = new QLabel(this);
     what->setObjectName(QStringLiteral("lblCartoes"));
     if (kind == Kind::Couple)
-        what->setText(QStringLiteral("Cartão do casal da ninhada %1.").arg(values.value(0)));
+        what->setText(tr("Cartão do casal da ninhada %1.").arg(values.value(0)));
     else if (values.size() == 1)
-        what->setText(QStringLiteral("Cartão da ave %1.").arg(values.first()));
+        what->setText(tr("Cartão da ave %1.").arg(values.first()));
     else
-        what->setText(QStringLiteral("Cartões de %1 aves.").arg(values.size()));
+        what->setText(tr("Cartões de %1 aves.").arg(values.size()));
     layout->addWidget(what);
 
-    auto* box = new QGroupBox(QStringLiteral("Papel"), this);
+    auto* box = new QGroupBox(tr("Papel"), this);
     box->setObjectName(QStringLiteral("fraPapel"));
     auto* options = new QVBoxLayout(box);
     const auto option = [&](const char* name, const QString& text) {
@@ -46,18 +46,18 @@ frmCartoes::frmCartoes(Kind kind, const QStringList& values, QWidget* parent)
         options->addWidget(b);
         return b;
     };
-    m_sheet8 = option("optFolha8", QStringLiteral("Folha A4 com &8 cartões"));
-    m_sheet6 = option("optFolha6", QStringLiteral("Folha A4 com &6 cartões"));
-    m_sheet4 = option("optFolha4", QStringLiteral("Folha A4 com &4 cartões"));
-    m_single = option("optAvulso", QStringLiteral("Cartões &avulsos de 100 × 70 mm"));
+    m_sheet8 = option("optFolha8", tr("Folha A4 com &8 cartões"));
+    m_sheet6 = option("optFolha6", tr("Folha A4 com &6 cartões"));
+    m_sheet4 = option("optFolha4", tr("Folha A4 com &4 cartões"));
+    m_single = option("optAvulso", tr("Cartões &avulsos de 100 × 70 mm"));
     layout->addWidget(box);
     (g_lastCards == 1 ? m_single : g_lastCards == 4 ? m_sheet4 : g_lastCards == 6 ? m_sheet6 : m_sheet8)->setChecked(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* show = buttons->addButton(QStringLiteral("&Mostrar"), QDialogButtonBox::AcceptRole);
+    QPushButton* show = buttons->addButton(tr("&Mostrar"), QDialogButtonBox::AcceptRole);
     show->setObjectName(QStringLiteral("cmdMostrar"));
     show->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("&Cancelar"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancelar"));
     connect(buttons, &QDialogButtonBox::accepted, this, &frmCartoes::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &frmCartoes::reject);
@@ -85,7 +85,7 @@ void frmCartoes::accept()
 void frmCartoes::printBirds(QWidget* parent, const QStringList& identifications)
 {
     if (identifications.isEmpty()) {
-        Dialogs::inform(parent, QStringLiteral("Escolha primeiro as aves para os cartões."));
+        Dialogs::inform(parent, tr("Escolha primeiro as aves para os cartões."));
         return;
     }
     // Said now, not after the layout is chosen and the report fails.
@@ -103,7 +103,7 @@ void frmCartoes::printBirds(QWidget* parent, const QStringList& identifications)
 void frmCartoes::printCouple(QWidget* parent, const QString& clutch)
 {
     if (clutch.trimmed().isEmpty()) {
-        Dialogs::inform(parent, QStringLiteral("Escolha primeiro a ninhada do casal."));
+        Dialogs::inform(parent, tr("Escolha primeiro a ninhada do casal."));
         return;
     }
     frmCartoes dialog(Kind::Couple, {clutch}, parent);

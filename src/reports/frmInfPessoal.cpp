@@ -10,6 +10,7 @@
 #include "core/grid/TextBoxFunctions.h"
 #include "reports/data/PersonalInfo.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,21 +21,25 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Informação Pessoal");
+// Read when shown, after the translation is in place.
+QString Caption()
+{
+    return QCoreApplication::translate("frmInfPessoal", "Informação Pessoal");
+}
 constexpr int Margin = 8;
 // The longest of the five (a name of 100 characters) need not stretch across a wide window.
 constexpr int FieldMaxWidth = 420;
 
 struct BoundField {
-    QString label;
+    const char* label;
     QString column;
 };
 const QList<BoundField> Fields = {
-    {QStringLiteral(" Nome"), QStringLiteral("Nome")},
-    {QStringLiteral(" Morada"), QStringLiteral("Morada")},
-    {QStringLiteral(" Cód. Postal"), QStringLiteral("Código Postal")},
-    {QStringLiteral(" Telefone"), QStringLiteral("Telefone")},
-    {QStringLiteral(" Telemóvel"), QStringLiteral("Telémovel")},
+    {QT_TRANSLATE_NOOP("frmInfPessoal", " Nome"), QStringLiteral("Nome")},
+    {QT_TRANSLATE_NOOP("frmInfPessoal", " Morada"), QStringLiteral("Morada")},
+    {QT_TRANSLATE_NOOP("frmInfPessoal", " Cód. Postal"), QStringLiteral("Código Postal")},
+    {QT_TRANSLATE_NOOP("frmInfPessoal", " Telefone"), QStringLiteral("Telefone")},
+    {QT_TRANSLATE_NOOP("frmInfPessoal", " Telemóvel"), QStringLiteral("Telémovel")},
 };
 
 QToolButton* toolButton(QWidget* parent, const QString& name, const QString& text, const QString& icon)
@@ -56,21 +61,21 @@ frmInfPessoal::frmInfPessoal(QWidget* parent)
     : MdiChild(parent)
     , m_binder(this)
     , m_toolBar(new QToolBar(this))
-    , m_cmdSave(toolButton(m_toolBar, QStringLiteral("CmdSave"), QStringLiteral("Gravar"), QStringLiteral("document-save")))
-    , m_cmdCancel(toolButton(m_toolBar, QStringLiteral("cmdCancel"), QStringLiteral("Cancelar"), QStringLiteral("process-stop")))
-    , m_cmdPremios(toolButton(m_toolBar, QStringLiteral("cmdPremios"), QStringLiteral("Prémios"), QStringLiteral("emblem-favorite")))
+    , m_cmdSave(toolButton(m_toolBar, QStringLiteral("CmdSave"), tr("Gravar"), QStringLiteral("document-save")))
+    , m_cmdCancel(toolButton(m_toolBar, QStringLiteral("cmdCancel"), tr("Cancelar"), QStringLiteral("process-stop")))
+    , m_cmdPremios(toolButton(m_toolBar, QStringLiteral("cmdPremios"), tr("Prémios"), QStringLiteral("emblem-favorite")))
     , m_grid(new DataGrid(this))
 {
     setObjectName(QStringLiteral("frmInfPessoal"));
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     m_ado.setObjectName(QStringLiteral("Ado"));
     m_adoPremios.setObjectName(QStringLiteral("Ado_Premios"));
     m_binder.setRecordSet(&m_ado);
-    m_binder.setMessageTitle(Caption);
+    m_binder.setMessageTitle(Caption());
     connect(&m_binder, &FormBinder::edited, this, [this] { SetEditButtons(true); });
     buildToolBar();
     m_grid->setObjectName(QStringLiteral("Grid"));
-    m_grid->setCaption(QStringLiteral("Prémios"));
+    m_grid->setCaption(tr("Prémios"));
     m_grid->setAllowAddNew(true);
     m_grid->setAllowDelete(true);
     // Enter moves on to the next cell, and the grid still sees the Enter.
@@ -106,7 +111,7 @@ void frmInfPessoal::buildLayout()
     fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     fields->setVerticalSpacing(Margin / 2);
     for (int i = 0; i < Fields.size(); ++i) {
-        auto* label = new QLabel(Fields[i].label, this);
+        auto* label = new QLabel(tr(Fields[i].label), this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         auto* text = new QLineEdit(this);
         text->setObjectName(QStringLiteral("Text1_%1").arg(i));
@@ -174,7 +179,7 @@ bool frmInfPessoal::QueryUnload()
 {
     if (!m_cmdSave->isEnabled())
         return true;
-    return Dialogs::ask(this, QStringLiteral("Deseja sair sem gravar as alterações S\\N?"));
+    return Dialogs::ask(this, tr("Deseja sair sem gravar as alterações S\\N?"));
 }
 
 void frmInfPessoal::Unload()

@@ -28,7 +28,7 @@ frmViewer::frmViewer(QWidget* parent)
       m_statusText(new QLabel(m_status))
 {
     setObjectName(QStringLiteral("frmViewer"));
-    setWindowTitle(QStringLiteral("Viewer"));
+    setWindowTitle(tr("Viewer"));
     m_viewer->setObjectName(QStringLiteral("CRViewer1"));
     m_status->setObjectName(QStringLiteral("StatusBar"));
     m_status->setSizeGripEnabled(false);
@@ -51,7 +51,7 @@ frmViewer::~frmViewer() = default;
 void frmViewer::buildMenu()
 {
     m_menu->setObjectName(QStringLiteral("MenuBar"));
-    QMenu* view = m_menu->addMenu(QStringLiteral("View"));
+    QMenu* view = m_menu->addMenu(tr("View"));
     view->setObjectName(QStringLiteral("mnuView"));
     const auto item = [&](QMenu* menu, const QString& name, const QString& text, bool ticked) {
         QAction* a = menu->addAction(text);
@@ -60,13 +60,13 @@ void frmViewer::buildMenu()
         a->setChecked(ticked);
         return a;
     };
-    m_mnuCustomToolbar = item(view, QStringLiteral("mnuCustomToolbar"), QStringLiteral("Display Custom Toolbar"), true);
+    m_mnuCustomToolbar = item(view, QStringLiteral("mnuCustomToolbar"), tr("Display Custom Toolbar"), true);
     view->addSeparator();
-    m_mnuCRToolbar = item(view, QStringLiteral("mnuCRToolbar"), QStringLiteral("Display Crystal Toolbar"), true);
-    m_mnuDisplayGroupTree = item(view, QStringLiteral("mnuDisplayGroupTree"), QStringLiteral("Display Group Tree"), true);
-    QMenu* help = m_menu->addMenu(QStringLiteral("Help"));
+    m_mnuCRToolbar = item(view, QStringLiteral("mnuCRToolbar"), tr("Display Crystal Toolbar"), true);
+    m_mnuDisplayGroupTree = item(view, QStringLiteral("mnuDisplayGroupTree"), tr("Display Group Tree"), true);
+    QMenu* help = m_menu->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("mnuViewerHelp"));
-    m_mnuAbout = item(help, QStringLiteral("mnuAbout"), QStringLiteral("About"), false);
+    m_mnuAbout = item(help, QStringLiteral("mnuAbout"), tr("About"), false);
 
     // This item does nothing and keeps its tick.
     connect(m_mnuCustomToolbar, &QAction::triggered, m_mnuCustomToolbar, [this] { m_mnuCustomToolbar->setChecked(true); });
@@ -152,8 +152,8 @@ bool frmViewer::LoadReport()
     m_viewer->clear();
     m_statusText->clear();
     busy.restore();
-    StopAndShow::show(this, {QStringLiteral("Form Load"), QString(), QMessageBox::NoIcon},
-                      QStringLiteral("Error: %1\n\r%2").arg(code).arg(message));
+    StopAndShow::show(this, {tr("Form Load"), QString(), QMessageBox::NoIcon},
+                      tr("Error: %1\n\r%2").arg(code).arg(message));
     return true;
 }
 
@@ -185,7 +185,7 @@ std::shared_ptr<const report::Document> frmViewer::render(const QString& path, W
     // Most reports are ready within a moment: no dialog for them.
     if (!worker->wait(kQuietWait)) {
         busy.restore();
-        QProgressDialog progress(QStringLiteral("A preparar a listagem \"%1\"...").arg(m_report), QStringLiteral("Cancelar"),
+        QProgressDialog progress(tr("A preparar a listagem \"%1\"...").arg(m_report), tr("Cancelar"),
                                  0, 0, this);
         progress.setObjectName(QStringLiteral("dlgProgresso"));
         progress.setWindowTitle(windowTitle());
@@ -197,7 +197,7 @@ std::shared_ptr<const report::Document> frmViewer::render(const QString& path, W
         connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
         connect(&progress, &QProgressDialog::canceled, &loop, [&cancel, &progress] {
             *cancel = true;
-            progress.setLabelText(QStringLiteral("A cancelar..."));
+            progress.setLabelText(tr("A cancelar..."));
             progress.setCancelButton(nullptr);
         });
         progress.show();

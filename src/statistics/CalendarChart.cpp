@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-using BreedingStatistics::CalendarSeries;
+using BreedingStatistics::calendarSeries;
 
 namespace {
 
@@ -25,15 +25,15 @@ const QColor Designed[kSeries] = {QColor(0x29, 0x80, 0xb9), QColor(0x27, 0xae, 0
 } // namespace
 
 CalendarChart::CalendarChart(QWidget* parent)
-    : StatChart(QStringLiteral("GraCalendar"), QStringLiteral("CALENDÁRIO"), parent)
+    : StatChart(QStringLiteral("GraCalendar"), tr("CALENDÁRIO"), parent)
     , m_months(new QBarCategoryAxis)
     , m_eggs(new QValueAxis)
     , m_fertility(new QValueAxis)
 {
-    m_months->setTitleText(QStringLiteral("MESES"));
-    m_eggs->setTitleText(QStringLiteral("OVOS"));
+    m_months->setTitleText(tr("MESES"));
+    m_eggs->setTitleText(tr("OVOS"));
     m_eggs->setLabelFormat(QStringLiteral("%d"));
-    m_fertility->setTitleText(QStringLiteral("Fertilidade (%)"));
+    m_fertility->setTitleText(tr("Fertilidade (%)"));
     m_fertility->setRange(0, 100);
     m_fertility->setLabelFormat(QStringLiteral("%d"));
     m_chart->addAxis(m_months, Qt::AlignBottom);
@@ -87,7 +87,7 @@ void CalendarChart::drawLines()
 {
     for (int s = 0; s < kSeries; ++s) {
         auto* line = new QLineSeries;
-        line->setName(CalendarSeries[s]);
+        line->setName(calendarSeries()[s]);
         line->setPointsVisible(true);
         for (int r = 0; r < m_rows.size(); ++r)
             line->append(r, value(r, s));
@@ -114,7 +114,7 @@ void CalendarChart::drawBars()
     auto* counts = new QBarSeries;
     auto* percent = new QBarSeries;
     for (int s = 0; s < kSeries; ++s) {
-        auto* set = new QBarSet(CalendarSeries[s]);
+        auto* set = new QBarSet(calendarSeries()[s]);
         set->setColor(Designed[s]);
         set->setBorderColor(Designed[s]);
         for (int r = 0; r < m_rows.size(); ++r)
@@ -161,7 +161,7 @@ QString CalendarChart::seriesLegend(int series) const
 {
     if (series < 0 || series >= seriesCount())
         return {};
-    return CalendarSeries[series];
+    return calendarSeries()[series];
 }
 
 QColor CalendarChart::seriesColor(int series) const
@@ -194,7 +194,7 @@ void CalendarChart::clear()
 
 QString CalendarChart::pointText(int series, int row) const
 {
-    return seriesLegend(series) + QStringLiteral(" em ") + rowLabel(row) + QLatin1Char(' ')
+    return seriesLegend(series) + tr(" em ") + rowLabel(row) + QLatin1Char(' ')
         + QString::number(value(row, series), 'g', 15);
 }
 

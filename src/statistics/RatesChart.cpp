@@ -7,7 +7,7 @@
 #include <QValueAxis>
 
 RatesChart::RatesChart(QWidget* parent)
-    : StatChart(QStringLiteral("GraTaxas"), QStringLiteral("TAXAS"), parent)
+    : StatChart(QStringLiteral("GraTaxas"), tr("TAXAS"), parent)
     , m_series(new QBarSeries)
     , m_categories(new QBarCategoryAxis)
     , m_values(new QValueAxis)
@@ -31,7 +31,7 @@ RatesChart::RatesChart(QWidget* parent)
 void RatesChart::DrawRates(const QList<BreedingStatistics::Item>& rates)
 {
     clear();
-    m_set = new QBarSet(QStringLiteral("Taxas"));
+    m_set = new QBarSet(tr("Taxas"));
     QStringList labels;
     for (const auto& r : rates) {
         m_set->append(r.value);
@@ -78,8 +78,8 @@ void RatesChart::resizeEvent(QResizeEvent* event)
     StatChart::resizeEvent(event);
     const QFontMetricsF fm(m_categories->labelsFont());
     qreal widest = 0;
-    for (const QString& label : BreedingStatistics::RateLabels)
+    for (const QString& label : BreedingStatistics::rateLabels())
         widest = std::max(widest, fm.horizontalAdvance(label));
-    const qreal room = m_chart->plotArea().width() / BreedingStatistics::RateLabels.size();
+    const qreal room = m_chart->plotArea().width() / BreedingStatistics::rateLabels().size();
     m_categories->setLabelsAngle(room < widest + 8 ? -90 : 0);
 }

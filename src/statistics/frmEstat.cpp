@@ -13,6 +13,7 @@
 #include "statistics/SharesChart.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,7 +26,11 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Estatísticas");
+// Read when shown, after the translation is in place.
+QString Caption()
+{
+    return QCoreApplication::translate("frmEstat", "Estatísticas");
+}
 
 QLabel* caption(const QString& name, const QString& text, QWidget* parent)
 {
@@ -54,12 +59,12 @@ frmEstat::frmEstat(QWidget* parent)
     , m_frame1(new QWidget(this))
     , m_tmClick(new QTimer(m_frame1))
     , m_graTaxas(new RatesChart(this))
-    , m_graEtapas(new SharesChart(QStringLiteral("graEtapas"), QStringLiteral("ETAPAS"), this))
-    , m_graInsucesso(new SharesChart(QStringLiteral("GraInsucesso"), QStringLiteral("INSUCESSO"), this))
+    , m_graEtapas(new SharesChart(QStringLiteral("graEtapas"), tr("ETAPAS"), this))
+    , m_graInsucesso(new SharesChart(QStringLiteral("GraInsucesso"), tr("INSUCESSO"), this))
     , m_graCalendar(new CalendarChart(this))
 {
     setObjectName(QStringLiteral("frmEstat"));
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     m_charts = {m_graTaxas, m_graEtapas, m_graInsucesso, m_graCalendar};
     // Stages by meaning: infertile grey, deaths warm, success green.
     m_graEtapas->setDesignedColors({QColor(0x9e, 0x9e, 0x9e), QColor(0xf3, 0x9c, 0x12), QColor(0xe7, 0x4c, 0x3c),
@@ -107,26 +112,26 @@ void frmEstat::buildHeader()
     m_lblEspecie = valueBox(QStringLiteral("lblEspecie"), m_frame1);
     m_lblMacho = valueBox(QStringLiteral("lblMacho"), m_frame1);
     m_lblFemea = valueBox(QStringLiteral("lblFemea"), m_frame1);
-    m_cmdGuardarImagem = new QPushButton(QStringLiteral("Guardar imagem…"), m_frame1);
+    m_cmdGuardarImagem = new QPushButton(tr("Guardar imagem…"), m_frame1);
     m_cmdGuardarImagem->setObjectName(QStringLiteral("cmdGuardarImagem"));
-    m_cmdGuardarImagem->setToolTip(QStringLiteral("Guardar os gráficos numa imagem PNG"));
-    m_cmdImprimir = new QPushButton(QStringLiteral("Imprimir…"), m_frame1);
+    m_cmdGuardarImagem->setToolTip(tr("Guardar os gráficos numa imagem PNG"));
+    m_cmdImprimir = new QPushButton(tr("Imprimir…"), m_frame1);
     m_cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    m_cmdImprimir->setToolTip(QStringLiteral("Imprimir os gráficos"));
+    m_cmdImprimir->setToolTip(tr("Imprimir os gráficos"));
     connect(m_cmdGuardarImagem, &QPushButton::clicked, this, &frmEstat::cmdGuardarImagem_Click);
     connect(m_cmdImprimir, &QPushButton::clicked, this, &frmEstat::cmdImprimir_Click);
 
     auto* grid = new QGridLayout(m_frame1);
     grid->setContentsMargins(8, 4, 8, 4);
     grid->setVerticalSpacing(2);
-    grid->addWidget(caption(QStringLiteral("Label1_1"), QStringLiteral("Ano"), m_frame1), 0, 0);
+    grid->addWidget(caption(QStringLiteral("Label1_1"), tr("Ano"), m_frame1), 0, 0);
     grid->addWidget(m_lblAno, 0, 1);
-    grid->addWidget(caption(QStringLiteral("Label1_0"), QStringLiteral("Espécie"), m_frame1), 1, 0);
+    grid->addWidget(caption(QStringLiteral("Label1_0"), tr("Espécie"), m_frame1), 1, 0);
     grid->addWidget(m_lblEspecie, 1, 1);
     grid->addItem(new QSpacerItem(GridFunctions::Twips(300), 0), 0, 2);
-    grid->addWidget(caption(QStringLiteral("Label1_3"), QStringLiteral("Macho"), m_frame1), 0, 3);
+    grid->addWidget(caption(QStringLiteral("Label1_3"), tr("Macho"), m_frame1), 0, 3);
     grid->addWidget(m_lblMacho, 0, 4);
-    grid->addWidget(caption(QStringLiteral("Label1_4"), QStringLiteral("Fêmea"), m_frame1), 1, 3);
+    grid->addWidget(caption(QStringLiteral("Label1_4"), tr("Fêmea"), m_frame1), 1, 3);
     grid->addWidget(m_lblFemea, 1, 4);
     grid->setColumnStretch(5, 1);
     grid->addWidget(m_cmdGuardarImagem, 0, 6);
@@ -176,8 +181,8 @@ void frmEstat::Compute(const BreedingSelection& selection)
     if (m_figures.EggTotal == 0) {
         showCharts(false);
         wait.restore();
-        Dialogs::message(this, QMessageBox::Information, QStringLiteral("Aviso!"),
-                         QStringLiteral("Não existem registos para análise gráfica"));
+        Dialogs::message(this, QMessageBox::Information, tr("Aviso!"),
+                         tr("Não existem registos para análise gráfica"));
         return;
     }
     showCharts(true);
@@ -247,8 +252,8 @@ void frmEstat::RenderCharts(QPainter& painter, const QRectF& target) const
     font.setPointSizeF(11);
     painter.setFont(font);
     const qreal header = painter.fontMetrics().height() * 2;
-    const QString text = QStringLiteral("%1 — Espécie: %2   Ano: %3   Macho: %4   Fêmea: %5")
-                             .arg(Caption, m_selection.species, m_selection.year, m_selection.male, m_selection.female);
+    const QString text = tr("%1 — Espécie: %2   Ano: %3   Macho: %4   Fêmea: %5")
+                             .arg(Caption(), m_selection.species, m_selection.year, m_selection.male, m_selection.female);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(target.left(), target.top(), target.width(), header), Qt::AlignVCenter | Qt::AlignLeft,
                      text);
@@ -287,7 +292,7 @@ bool frmEstat::PrintCharts(QPrinter& printer) const
 
 QString frmEstat::suggestedFileName() const
 {
-    QString name = QStringLiteral("Estatísticas %1 %2").arg(m_selection.species.trimmed(), m_selection.year.trimmed()).trimmed();
+    QString name = tr("Estatísticas %1 %2").arg(m_selection.species.trimmed(), m_selection.year.trimmed()).trimmed();
     for (const QChar bad : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
         name.replace(bad, QLatin1Char('-'));
     return QDir::home().filePath(name + QStringLiteral(".png"));
@@ -295,14 +300,14 @@ QString frmEstat::suggestedFileName() const
 
 void frmEstat::cmdGuardarImagem_Click()
 {
-    QString file = Dialogs::saveFileName(this, QStringLiteral("Guardar imagem"), suggestedFileName(),
-                                         QStringLiteral("Imagens PNG (*.png)"));
+    QString file = Dialogs::saveFileName(this, tr("Guardar imagem"), suggestedFileName(),
+                                         tr("Imagens PNG (*.png)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         file += QStringLiteral(".png");
     if (!SaveChartsImage(file))
-        Dialogs::critical(this, QStringLiteral("Não foi possível gravar a imagem em %1.").arg(file), Caption);
+        Dialogs::critical(this, tr("Não foi possível gravar a imagem em %1.").arg(file), Caption());
     else
         Notice::written(file);
 }
@@ -311,11 +316,11 @@ void frmEstat::cmdImprimir_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(Caption);
+    printer.setDocName(Caption());
     if (!Dialogs::print(this, printer))
         return;
     if (!PrintCharts(printer))
-        Dialogs::critical(this, QStringLiteral("Não foi possível imprimir os gráficos."), Caption);
+        Dialogs::critical(this, tr("Não foi possível imprimir os gráficos."), Caption());
     else
         Notice::printed(printer);
 }

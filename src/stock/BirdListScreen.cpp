@@ -85,7 +85,7 @@ void BirdListScreen::buildControls()
     m_mnuArq->setObjectName(QStringLiteral("mnuArqAdd"));
     m_mnuArqAdd = m_mnuArq->addAction(m_settings.moveItemText);
     m_mnuArqAdd->setObjectName(QStringLiteral("mnuArqAdd"));
-    QAction* cards = m_mnuArq->addAction(QStringLiteral("Cartões de gaiola…"));
+    QAction* cards = m_mnuArq->addAction(tr("Cartões de gaiola…"));
     cards->setObjectName(QStringLiteral("mnuCartoes"));
     connect(cards, &QAction::triggered, this, &BirdListScreen::mnuCartoes_Click);
     GridExport::addTo(m_mnuArq, m_grid);
@@ -95,14 +95,14 @@ void BirdListScreen::buildControls()
     tools->setOrientation(Qt::Vertical);
     tools->setMovable(false);
     m_cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    m_cmdImprimir->setToolTip(QStringLiteral("Imprimir"));
+    m_cmdImprimir->setToolTip(tr("Imprimir"));
     m_cmdImprimir->setIcon(Icons::get(QStringLiteral("document-print")));
     m_cmdImprimir->setIconSize(QSize(32, 32));
     tools->addWidget(m_cmdImprimir);
     tools->addWidget(GridExport::toolButton(m_grid, tools));
     auto* cardsButton = new QToolButton(tools);
     cardsButton->setObjectName(QStringLiteral("cmdCartoes"));
-    cardsButton->setToolTip(QStringLiteral("Cartões de gaiola das aves escolhidas"));
+    cardsButton->setToolTip(tr("Cartões de gaiola das aves escolhidas"));
     cardsButton->setIcon(Icons::get(QStringLiteral("cage-card")));
     cardsButton->setIconSize(QSize(32, 32));
     connect(cardsButton, &QToolButton::clicked, this, &BirdListScreen::mnuCartoes_Click);
@@ -112,10 +112,10 @@ void BirdListScreen::buildControls()
     filter->setObjectName(QStringLiteral("FilterBar"));
     auto* row = new QHBoxLayout(filter);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* speciesLabel = new QLabel(QStringLiteral("Espécie"), filter);
+    auto* speciesLabel = new QLabel(tr("Espécie"), filter);
     speciesLabel->setObjectName(QStringLiteral("Label1"));
     speciesLabel->setBuddy(m_cmbSpecies);
-    auto* breedLabel = new QLabel(QStringLiteral("Raça"), filter);
+    auto* breedLabel = new QLabel(tr("Raça"), filter);
     breedLabel->setObjectName(QStringLiteral("Label2"));
     breedLabel->setBuddy(m_cmbRaca);
     row->addWidget(speciesLabel);
@@ -226,14 +226,14 @@ bool BirdListScreen::Grid_BeforeUpdate()
     bool refused = false;
     const bool checked = StopAndShow::run(this, m_settings.failure, [&] {
         if (m_cmbSpecies->currentText().trimmed().isEmpty()) {
-            Dialogs::inform(this, QStringLiteral("Tem que seleccionar a espécie do pássaro"));
+            Dialogs::inform(this, tr("Tem que seleccionar a espécie do pássaro"));
             m_cmbSpecies->setFocus();
             refused = true;
         } else {
             m_grid->column(QStringLiteral("Espécie")).setValue(m_cmbSpecies->currentText());
         }
         if (m_cmbRaca->currentText().trimmed().isEmpty()) {
-            Dialogs::inform(this, QStringLiteral("Tem que seleccionar a raça do pássaro"));
+            Dialogs::inform(this, tr("Tem que seleccionar a raça do pássaro"));
             m_cmbRaca->setFocus();
             refused = true;
         } else {
@@ -245,14 +245,14 @@ bool BirdListScreen::Grid_BeforeUpdate()
 
 GridDeleteAnswer BirdListScreen::Grid_BeforeDelete()
 {
-    return Dialogs::ask(this, m_settings.deleteQuestion, QStringLiteral("Alerta")) ? GridDeleteAnswer::DeleteWithoutAsking
+    return Dialogs::ask(this, m_settings.deleteQuestion, tr("Alerta")) ? GridDeleteAnswer::DeleteWithoutAsking
                                                                                   : GridDeleteAnswer::Refuse;
 }
 
 void BirdListScreen::Grid_BtnClick()
 {
     if (m_grid->isAddRow()) {
-        Dialogs::inform(this, QStringLiteral("Primeiro tem que gravar o registo!"));
+        Dialogs::inform(this, tr("Primeiro tem que gravar o registo!"));
         return;
     }
     const QString identification = m_grid->column(IdColumn).text();
@@ -333,7 +333,7 @@ void BirdListScreen::mnuCartoes_Click()
     for (const int row : rows)
         identifications << m_adodc1.storedValue(row, idField).toString();
     if (identifications.isEmpty()) {
-        Dialogs::inform(this, QStringLiteral("Escolha na lista as aves dos cartões."));
+        Dialogs::inform(this, tr("Escolha na lista as aves dos cartões."));
         return;
     }
     Navigation::send(PrintBirds{this, identifications});

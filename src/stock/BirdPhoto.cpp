@@ -25,7 +25,7 @@ BirdPhoto::BirdPhoto(QWidget* card, QLabel* box)
     m_box->setAlignment(Qt::AlignCenter);
     m_box->installEventFilter(this);
     m_menu->setObjectName(QStringLiteral("mnuImg"));
-    m_mnuDeleteImg = m_menu->addAction(QStringLiteral("Apagar Imagem"));
+    m_mnuDeleteImg = m_menu->addAction(tr("Apagar Imagem"));
     m_mnuDeleteImg->setObjectName(QStringLiteral("mnuDeleteImg"));
     connect(m_mnuDeleteImg, &QAction::triggered, this, &BirdPhoto::mnuDeleteImg_Click);
 }
@@ -73,7 +73,7 @@ void BirdPhoto::btImg_Click()
         Dialogs::critical(m_card, error, caption);
         return;
     }
-    const QString chosen = Dialogs::openFileName(m_card, QStringLiteral("Carregar Imagem"), folder, QString());
+    const QString chosen = Dialogs::openFileName(m_card, tr("Carregar Imagem"), folder, QString());
     if (chosen.trimmed().isEmpty())
         return;
     QString stored;

@@ -3,6 +3,7 @@
 #include "core/grid/FormBinder.h"
 #include "core/grid/MemoEdit.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,18 +18,18 @@ struct Field {
 };
 
 const Field Notes[] = {
-    {"Text11", "Problemas no Nascimento:", "Saude_Nascimento"},
-    {"Text12", "Problemas de Crescimento:", "Saude_Crescimento"},
-    {"Text10", "Tratamentos:", "Saude_Tratamentos"},
-    {"Text13", "Criação:", "Saude_Criacao"},
-    {"Text8", "Comentários:", "Saude_Obs"},
-    {"Text9", "Causa de Morte:", "Saude_CauseDeMorte"},
+    {"Text11", QT_TRANSLATE_NOOP("HealthPanel", "Problemas no Nascimento:"), "Saude_Nascimento"},
+    {"Text12", QT_TRANSLATE_NOOP("HealthPanel", "Problemas de Crescimento:"), "Saude_Crescimento"},
+    {"Text10", QT_TRANSLATE_NOOP("HealthPanel", "Tratamentos:"), "Saude_Tratamentos"},
+    {"Text13", QT_TRANSLATE_NOOP("HealthPanel", "Criação:"), "Saude_Criacao"},
+    {"Text8", QT_TRANSLATE_NOOP("HealthPanel", "Comentários:"), "Saude_Obs"},
+    {"Text9", QT_TRANSLATE_NOOP("HealthPanel", "Causa de Morte:"), "Saude_CauseDeMorte"},
 };
 
 const Field Weights[] = {
-    {"Text14", "1ª Semana", "Peso_1Semana"}, {"Text15", "2ª Semana", "Peso_2Semanas"},
-    {"Text16", "3ª Semana", "Peso_3Semanas"}, {"Text17", "1º Mês", "Peso_1Mes"},
-    {"Text18", "6º Mês", "Peso_6Meses"},     {"Text19", "1º Ano", "Peso_1Ano"},
+    {"Text14", QT_TRANSLATE_NOOP("HealthPanel", "1ª Semana"), "Peso_1Semana"}, {"Text15", QT_TRANSLATE_NOOP("HealthPanel", "2ª Semana"), "Peso_2Semanas"},
+    {"Text16", QT_TRANSLATE_NOOP("HealthPanel", "3ª Semana"), "Peso_3Semanas"}, {"Text17", QT_TRANSLATE_NOOP("HealthPanel", "1º Mês"), "Peso_1Mes"},
+    {"Text18", QT_TRANSLATE_NOOP("HealthPanel", "6º Mês"), "Peso_6Meses"},     {"Text19", QT_TRANSLATE_NOOP("HealthPanel", "1º Ano"), "Peso_1Ano"},
 };
 
 // The screen has always let the breeder type this much about the birth.
@@ -36,7 +37,7 @@ constexpr int BirthNotesLength = 250;
 
 QLabel* labelFor(QWidget* editor, const char* text)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), editor->parentWidget());
+    auto* label = new QLabel(QCoreApplication::translate("HealthPanel", text), editor->parentWidget());
     label->setObjectName(QStringLiteral("lbl") + editor->objectName());
     label->setBuddy(editor);
     return label;
@@ -45,7 +46,7 @@ QLabel* labelFor(QWidget* editor, const char* text)
 } // namespace
 
 HealthPanel::HealthPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Saúde"), parent)
+    : QGroupBox(tr("Saúde"), parent)
 {
     setObjectName(QStringLiteral("fraSaude"));
     auto* layout = new QVBoxLayout(this);
@@ -64,7 +65,7 @@ HealthPanel::HealthPanel(QWidget* parent)
     }
     layout->addLayout(notes, 1);
 
-    auto* weights = new QGroupBox(QStringLiteral("Peso:"), this);
+    auto* weights = new QGroupBox(tr("Peso:"), this);
     weights->setObjectName(QStringLiteral("fraPeso"));
     auto* grid = new QGridLayout(weights);
     grid->setVerticalSpacing(2);

@@ -13,14 +13,14 @@ InbreedingField::InbreedingField(QWidget* parent)
     setObjectName(QStringLiteral("txtConsanguinidade"));
     setReadOnly(true);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setToolTip(QStringLiteral("Coeficiente de consanguinidade (F) da ave, por todas as gerações do registo de criações"));
+    setToolTip(tr("Coeficiente de consanguinidade (F) da ave, por todas as gerações do registo de criações"));
 }
 
 void InbreedingField::showBird(const QString& identification)
 {
     clear();
     setPalette(QPalette());
-    setToolTip(QStringLiteral("Coeficiente de consanguinidade (F) da ave, por todas as gerações do registo de criações"));
+    setToolTip(tr("Coeficiente de consanguinidade (F) da ave, por todas as gerações do registo de criações"));
     if (identification.trimmed().isEmpty())
         return;
     Kinship::BirdsF figures;

@@ -31,8 +31,10 @@ const QString CardCaption = QStringLiteral("Vivizoza DE");
 // The five contact columns shown, in the order of the boxes.
 const QStringList ContactColumns{QStringLiteral("Nome"), QStringLiteral("Nome Estabelecimento"),
                                  QStringLiteral("Morada"), QStringLiteral("Código Postal"), QStringLiteral("Telefone")};
-const QStringList ContactLabels{QStringLiteral("Nome:"), QStringLiteral("Nome Estabelecimento:"),
-                                QStringLiteral("Morada:"), QStringLiteral("Código Postal:"), QStringLiteral("Telefone:")};
+const char* const ContactLabels[] = {
+    QT_TRANSLATE_NOOP("PurchaseSalePanel", "Nome:"), QT_TRANSLATE_NOOP("PurchaseSalePanel", "Nome Estabelecimento:"),
+    QT_TRANSLATE_NOOP("PurchaseSalePanel", "Morada:"), QT_TRANSLATE_NOOP("PurchaseSalePanel", "Código Postal:"),
+    QT_TRANSLATE_NOOP("PurchaseSalePanel", "Telefone:")};
 
 template <class W>
 W* field(QWidget* parent, const char* name)
@@ -62,7 +64,7 @@ QFormLayout* newForm(QWidget* parent)
 } // namespace
 
 PurchaseSalePanel::PurchaseSalePanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Entrada"), parent)
+    : QGroupBox(tr("Entrada"), parent)
     , m_supplierBoxes(new FormBinder(this))
     , m_buyerBoxes(new FormBinder(this))
 {
@@ -80,9 +82,9 @@ PurchaseSalePanel::PurchaseSalePanel(QWidget* parent)
     m_txtCodContacto->hide();
     QFormLayout* form = newForm(purchase);
     form->setContentsMargins(0, 0, 0, 0);
-    addRow(form, QStringLiteral("Data:"), m_DTPicker1);
-    addRow(form, QStringLiteral("Método de Aquisição:"), m_cmbAquisicao);
-    addRow(form, QStringLiteral("Preço:"), m_Text6);
+    addRow(form, tr("Data:"), m_DTPicker1);
+    addRow(form, tr("Método de Aquisição:"), m_cmbAquisicao);
+    addRow(form, tr("Preço:"), m_Text6);
     addContactBoxes(form, m_supplierBoxes, {"Nome", "NomeEstabelecimento", "Morada", "CPostal", "Telefone"});
 
     auto* layout = new QHBoxLayout(this);
@@ -92,7 +94,7 @@ PurchaseSalePanel::PurchaseSalePanel(QWidget* parent)
 
 QGroupBox* PurchaseSalePanel::buildSale()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Saída"), this);
+    auto* frame = new QGroupBox(tr("Saída"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     m_DTPicker2 = field<DateBox>(frame, "DTPicker2");
     m_DTPicker2->setCheckable(true);
@@ -101,9 +103,9 @@ QGroupBox* PurchaseSalePanel::buildSale()
     m_txtCodContactoCli = field<QLineEdit>(frame, "txtCodContactoCli");
     m_txtCodContactoCli->hide();
     QFormLayout* form = newForm(frame);
-    addRow(form, QStringLiteral("Data:"), m_DTPicker2);
-    addRow(form, QStringLiteral("Tipo de Saída:"), m_cmbSaida);
-    addRow(form, QStringLiteral("Preço:"), m_Text7);
+    addRow(form, tr("Data:"), m_DTPicker2);
+    addRow(form, tr("Tipo de Saída:"), m_cmbSaida);
+    addRow(form, tr("Preço:"), m_Text7);
     addContactBoxes(form, m_buyerBoxes, {"Text3", "Text4", "Text2", "Text1", "Text5"});
     return frame;
 }
@@ -115,7 +117,7 @@ void PurchaseSalePanel::addContactBoxes(QFormLayout* form, FormBinder* binder, c
         box->setObjectName(names[i]);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::ClickFocus);
-        addRow(form, ContactLabels[i], box);
+        addRow(form, tr(ContactLabels[i]), box);
         binder->bind(box, ContactColumns[i]);
         binder->setReadOnly(ContactColumns[i]);
     }

@@ -4,19 +4,25 @@
 #include "core/data/Steps.h"
 #include "stock/StockRequests.h"
 
+#include <QCoreApplication>
+
 namespace {
-const QString Caption = QStringLiteral("Arquivo de Aves");
+// Read when shown, after the translation is in place.
+QString Caption()
+{
+    return QCoreApplication::translate("frmArquivoAves", "Arquivo de Aves");
+}
 }
 
 frmArquivoAves::frmArquivoAves(QWidget* parent)
     : BirdListScreen(Settings{.table = BirdListQueries::Archive(),
                               .className = QStringLiteral("frmArquivoAves"),
-                              .caption = Caption,
-                              .moveItemText = QStringLiteral("&Adicionar registos ao Plantel"),
-                              .deleteQuestion = QStringLiteral("Tem a certeza que deseja eliminar esta ave do Arquivo, S/N?"),
+                              .caption = Caption(),
+                              .moveItemText = tr("&Adicionar registos ao Plantel"),
+                              .deleteQuestion = tr("Tem a certeza que deseja eliminar esta ave do Arquivo, S/N?"),
                               .report = QStringLiteral("Arquivo.rpt"),
-                              .failure = {QStringLiteral("Aviso!"), QStringLiteral("In Arquivo "), QMessageBox::Critical},
-                              .moveFailure = FailureMessage::errorPrefixed(Caption, QMessageBox::Critical),
+                              .failure = {tr("Aviso!"), tr("In Arquivo "), QMessageBox::Critical},
+                              .moveFailure = FailureMessage::errorPrefixed(Caption(), QMessageBox::Critical),
                               .filterBarFullWidth = true,
                               .bottomMargin = 24},
                      parent)

@@ -7,19 +7,25 @@
 #include "core/grid/DataGrid.h"
 #include "stock/StockRequests.h"
 
+#include <QCoreApplication>
+
 namespace {
-const QString Caption = QStringLiteral("Plantel");
+// Read when shown, after the translation is in place.
+QString Caption()
+{
+    return QCoreApplication::translate("frmAves", "Plantel");
+}
 const QString IdColumn = QStringLiteral("Identificação");
 }
 
 frmAves::frmAves(QWidget* parent)
     : BirdListScreen(Settings{.table = BirdListQueries::Stock(),
                               .className = QStringLiteral("frmAves"),
-                              .caption = Caption,
-                              .moveItemText = QStringLiteral("&Adicionar registos ao arquivo"),
-                              .deleteQuestion = QStringLiteral("Tem a certeza que deseja eliminar esta ave do Plantel, S/N?"),
+                              .caption = Caption(),
+                              .moveItemText = tr("&Adicionar registos ao arquivo"),
+                              .deleteQuestion = tr("Tem a certeza que deseja eliminar esta ave do Plantel, S/N?"),
                               .report = QStringLiteral("Plantel.rpt"),
-                              .failure = FailureMessage::titled(Caption),
+                              .failure = FailureMessage::titled(Caption()),
                               .moveFailure = FailureMessage::errorPrefixed(),
                               .filterBarFullWidth = false,
                               .bottomMargin = 8},
@@ -45,13 +51,13 @@ bool frmAves::CheckIdentificationChange(int column)
     } else if (sex == QStringLiteral("FÊMEA")) {
         parentColumn = QStringLiteral("Fêmea");
     } else {
-        Dialogs::inform(this, QStringLiteral("SEXO Indefinido; Defina o sexo da ave!"));
+        Dialogs::inform(this, tr("SEXO Indefinido; Defina o sexo da ave!"));
         return false;
     }
     const QString identification = grid()->column(column).text();
     // A clutch would lose its parent if the identification were emptied.
     if (identification.trimmed().isEmpty()) {
-        Dialogs::inform(this, QStringLiteral("A identificação da ave não pode ficar em branco."));
+        Dialogs::inform(this, tr("A identificação da ave não pode ficar em branco."));
         return false;
     }
     bool taken = false;
@@ -60,7 +66,7 @@ bool frmAves::CheckIdentificationChange(int column)
         }))
         return false;
     if (taken) {
-        Dialogs::inform(this, QStringLiteral("Já existe uma ave com esta identificação no Plantel"));
+        Dialogs::inform(this, tr("Já existe uma ave com esta identificação no Plantel"));
         return false;
     }
     // A second change of the same row keeps the first one's parent column;

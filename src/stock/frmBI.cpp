@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,7 +43,11 @@
 namespace {
 
 const QString Caption = QStringLiteral("Vivizoza DE");
-const QString ErrorTitle = QStringLiteral("Erro!");
+// Read when shown, after the translation is in place.
+QString ErrorTitle()
+{
+    return QCoreApplication::translate("frmBI", "Erro!");
+}
 const QString IdColumn = QStringLiteral("Identificação");
 
 QPointer<frmBI> g_card;
@@ -155,7 +160,7 @@ void frmBI::buildFields(QWidget* area)
     QLineEdit* father = textField(2);
     QLineEdit* mother = textField(3);
     QLineEdit* cites = textField(5);
-    cites->setToolTip(QStringLiteral("Nrº de Identificação CITES"));
+    cites->setToolTip(tr("Nrº de Identificação CITES"));
     m_cmbRaca = new QComboBox(area);
     m_cmbRaca->setObjectName(QStringLiteral("cmbRaca"));
     m_cmbRaca->setEditable(true);
@@ -183,28 +188,28 @@ void frmBI::buildFields(QWidget* area)
     // The sex is shown by name and the inbreeding worked out: neither is bound.
     using enum CardField::Side;
     m_cardFields = {
-        {m_txtIdentification, "Identificação:", IdColumn, First},
-        {m_cmbRaca, "Raça:", QStringLiteral("Raça"), First},
-        {m_txtSex, "Sexo:", {}, First},
-        {m_cmbEstado, "Estado:", QStringLiteral("Estado"), First},
-        {m_cmbGaiola, "Gaiola:", QStringLiteral("Gaiola"), First},
-        {m_DTDataNascimento, "Data de Nascimento:", QStringLiteral("Nascimento"), First},
-        {m_DTDataMorte, "Data da Morte:", QStringLiteral("Morte"), First},
-        {m_txtRing, "Anilha:", QStringLiteral("Anilha"), Second},
-        {value, "Valor Estimado:", QStringLiteral("Valor Estimado"), Second},
-        {clutch, "Ninhada:", BirdRecord::ClutchColumn, Second},
-        {m_cmbCriacao, "Criação:", QStringLiteral("Criação"), Second},
-        {father, "Pai:", BirdRecord::FatherColumn, Second},
-        {mother, "Mãe", BirdRecord::MotherColumn, Second},
-        {m_txtConsanguinidade, "Consanguinidade:", {}, Second},
-        {cites, "CITES", QStringLiteral("CITES"), Second},
+        {m_txtIdentification, QT_TRANSLATE_NOOP("frmBI", "Identificação:"), IdColumn, First},
+        {m_cmbRaca, QT_TRANSLATE_NOOP("frmBI", "Raça:"), QStringLiteral("Raça"), First},
+        {m_txtSex, QT_TRANSLATE_NOOP("frmBI", "Sexo:"), {}, First},
+        {m_cmbEstado, QT_TRANSLATE_NOOP("frmBI", "Estado:"), QStringLiteral("Estado"), First},
+        {m_cmbGaiola, QT_TRANSLATE_NOOP("frmBI", "Gaiola:"), QStringLiteral("Gaiola"), First},
+        {m_DTDataNascimento, QT_TRANSLATE_NOOP("frmBI", "Data de Nascimento:"), QStringLiteral("Nascimento"), First},
+        {m_DTDataMorte, QT_TRANSLATE_NOOP("frmBI", "Data da Morte:"), QStringLiteral("Morte"), First},
+        {m_txtRing, QT_TRANSLATE_NOOP("frmBI", "Anilha:"), QStringLiteral("Anilha"), Second},
+        {value, QT_TRANSLATE_NOOP("frmBI", "Valor Estimado:"), QStringLiteral("Valor Estimado"), Second},
+        {clutch, QT_TRANSLATE_NOOP("frmBI", "Ninhada:"), BirdRecord::ClutchColumn, Second},
+        {m_cmbCriacao, QT_TRANSLATE_NOOP("frmBI", "Criação:"), QStringLiteral("Criação"), Second},
+        {father, QT_TRANSLATE_NOOP("frmBI", "Pai:"), BirdRecord::FatherColumn, Second},
+        {mother, QT_TRANSLATE_NOOP("frmBI", "Mãe"), BirdRecord::MotherColumn, Second},
+        {m_txtConsanguinidade, QT_TRANSLATE_NOOP("frmBI", "Consanguinidade:"), {}, Second},
+        {cites, QT_TRANSLATE_NOOP("frmBI", "CITES"), QStringLiteral("CITES"), Second},
     };
     int rows[2] = {0, 0};
     QWidget* previous = nullptr;
     for (const CardField& field : m_cardFields) {
         QWidget* editor = field.widget();
         const int side = field.side == First ? 0 : 1;
-        auto* label = new QLabel(QString::fromUtf8(field.label), area);
+        auto* label = new QLabel(tr(field.label), area);
         label->setObjectName(QStringLiteral("lbl") + editor->objectName());
         label->setBuddy(editor);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -216,7 +221,7 @@ void frmBI::buildFields(QWidget* area)
         previous = editor;
     }
     grid->setColumnMinimumWidth(2, 90);
-    auto* fotoLabel = new QLabel(QStringLiteral("Foto:"), area);
+    auto* fotoLabel = new QLabel(tr("Foto:"), area);
     fotoLabel->setObjectName(QStringLiteral("lblFoto"));
     fotoLabel->setBuddy(foto);
     grid->addWidget(fotoLabel, 0, 4);
@@ -238,20 +243,20 @@ void frmBI::buildToolBar()
         const char* icon;
     };
     const Tool tools[] = {
-        {"btImg", "Carregar Imagem", "insert-image"},
-        {"btRecVenda", "Recepção Venda", "document-properties"},
-        {"cmdSaude", "Saúde", "face-sick"},
-        {"cmd_Fornecedor", "Importar Fornecedor de Contactos", "x-office-address-book"},
-        {"Cmd_Cliente", "Importar Cliente de Contactos", "contact-new"},
-        {"cmdTree", "Àrvore Genealógica", "document-print"},
-        {"cmdGenetica", "Genética", "applications-science"},
-        {"cmdCartao", "Cartão de gaiola", "cage-card"},
+        {"btImg", QT_TR_NOOP("Carregar Imagem"), "insert-image"},
+        {"btRecVenda", QT_TR_NOOP("Recepção Venda"), "document-properties"},
+        {"cmdSaude", QT_TR_NOOP("Saúde"), "face-sick"},
+        {"cmd_Fornecedor", QT_TR_NOOP("Importar Fornecedor de Contactos"), "x-office-address-book"},
+        {"Cmd_Cliente", QT_TR_NOOP("Importar Cliente de Contactos"), "contact-new"},
+        {"cmdTree", QT_TR_NOOP("Àrvore Genealógica"), "document-print"},
+        {"cmdGenetica", QT_TR_NOOP("Genética"), "applications-science"},
+        {"cmdCartao", QT_TR_NOOP("Cartão de gaiola"), "cage-card"},
     };
     for (const Tool& t : tools) {
         auto* button = new QToolButton(bar);
         button->setObjectName(QLatin1String(t.name));
-        button->setToolTip(QString::fromUtf8(t.tip));
-        button->setText(QString::fromUtf8(t.tip));
+        button->setToolTip(tr(t.tip));
+        button->setText(tr(t.tip));
         button->setIcon(Icons::get(QLatin1String(t.icon)));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         bar->addWidget(button);
@@ -374,7 +379,7 @@ void frmBI::Form_Load()
         m_parents = std::make_unique<ParentLookup>(DbConnection::get());
     } catch (const db::Error& e) {
         Steps::ignoreFailure([this] { ShowLookups(); });
-        StopAndShow::show(this, FailureMessage::titled(ErrorTitle), e.description());
+        StopAndShow::show(this, FailureMessage::titled(ErrorTitle()), e.description());
     }
 }
 
@@ -443,7 +448,7 @@ bool frmBI::SaveRecord()
     });
     if (written)
         return true;
-    const QString question = QStringLiteral("As alterações da ave \"%1\" não foram gravadas.\n"
+    const QString question = tr("As alterações da ave \"%1\" não foram gravadas.\n"
                                             "Deseja perder as alterações?")
                                  .arg(m_loadedId);
     if (!Dialogs::ask(this, question, Caption, QMessageBox::Warning))
@@ -464,7 +469,7 @@ void frmBI::checkStillTheSameBird(const db::RowWrite& write) const
         return;
     const QString now = write.values.value(id).toString();
     if (now.compare(write.original.value(id).toString(), Qt::CaseInsensitive) != 0)
-        throw db::Error(QStringLiteral("A ave \"%1\" já não está na tabela \"%2\"; nada foi gravado.")
+        throw db::Error(tr("A ave \"%1\" já não está na tabela \"%2\"; nada foi gravado.")
                             .arg(write.original.value(id).toString(), m_loadedTable));
 }
 

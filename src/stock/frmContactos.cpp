@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,7 +30,11 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Contactos");
+// Read when shown, after the translation is in place.
+QString Caption()
+{
+    return QCoreApplication::translate("frmContactos", "Contactos");
+}
 const QString CodeColumn = QStringLiteral("Cod Contacto");
 
 struct Field {
@@ -41,15 +46,15 @@ struct Field {
 
 // In the order the fields are visited.
 const Field Fields[] = {
-    {"Nome", "Nome:", "Nome", false},
-    {"NomeEstabelecimento", "Nome Estabelecimento:", "Nome Estabelecimento", false},
-    {"Morada", "Morada:", "Morada", false},
-    {"Telefone", "Telefone:", "Telefone", true},
-    {"CPostal", "Código Postal:", "Código Postal", false},
-    {"Telemovel", "Telemóvel:", "Telemóvel", true},
-    {"Email", "E-Mail:", "E-Mail", false},
-    {"Fax", "Fax:", "Fax", true},
-    {"Site", "Site:", "Site", false},
+    {"Nome", QT_TRANSLATE_NOOP("frmContactos", "Nome:"), "Nome", false},
+    {"NomeEstabelecimento", QT_TRANSLATE_NOOP("frmContactos", "Nome Estabelecimento:"), "Nome Estabelecimento", false},
+    {"Morada", QT_TRANSLATE_NOOP("frmContactos", "Morada:"), "Morada", false},
+    {"Telefone", QT_TRANSLATE_NOOP("frmContactos", "Telefone:"), "Telefone", true},
+    {"CPostal", QT_TRANSLATE_NOOP("frmContactos", "Código Postal:"), "Código Postal", false},
+    {"Telemovel", QT_TRANSLATE_NOOP("frmContactos", "Telemóvel:"), "Telemóvel", true},
+    {"Email", QT_TRANSLATE_NOOP("frmContactos", "E-Mail:"), "E-Mail", false},
+    {"Fax", QT_TRANSLATE_NOOP("frmContactos", "Fax:"), "Fax", true},
+    {"Site", QT_TRANSLATE_NOOP("frmContactos", "Site:"), "Site", false},
 };
 
 // Enter moves to the next field, as in the card, instead of pressing a button.
@@ -79,7 +84,7 @@ frmContactos::frmContactos(QWidget* card)
     , m_binder(new FormBinder(this))
 {
     setObjectName(QStringLiteral("frmContactos"));
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     setModal(true);
     m_ado.setObjectName(QStringLiteral("ado_Contactos"));
     m_binder->setRecordSet(&m_ado);
@@ -108,7 +113,7 @@ void frmContactos::buildFields()
         edit->setObjectName(QLatin1String(f.control));
         edit->setMinimumWidth(180);
         edit->installEventFilter(enter);
-        auto* label = new QLabel(QString::fromUtf8(f.label), this);
+        auto* label = new QLabel(tr(f.label), this);
         label->setObjectName(QStringLiteral("lbl") + edit->objectName());
         label->setBuddy(edit);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -153,20 +158,20 @@ QWidget* frmContactos::buildBottomBar()
         row->addWidget(b);
         return b;
     };
-    m_first = navButton("cmdFirst", QStyle::SP_MediaSkipBackward, QStringLiteral("Primeiro"), &db::RecordSet::moveFirst);
-    m_previous = navButton("cmdPrevious", QStyle::SP_MediaSeekBackward, QStringLiteral("Anterior"), &db::RecordSet::movePrevious);
+    m_first = navButton("cmdFirst", QStyle::SP_MediaSkipBackward, tr("Primeiro"), &db::RecordSet::moveFirst);
+    m_previous = navButton("cmdPrevious", QStyle::SP_MediaSeekBackward, tr("Anterior"), &db::RecordSet::movePrevious);
     m_position = new QLabel(bar);
     m_position->setObjectName(QStringLiteral("lblPosition"));
     m_position->setAlignment(Qt::AlignCenter);
     m_position->setMinimumWidth(70);
     row->addWidget(m_position);
-    m_next = navButton("cmdNext", QStyle::SP_MediaSeekForward, QStringLiteral("Seguinte"), &db::RecordSet::moveNext);
-    m_last = navButton("cmdLast", QStyle::SP_MediaSkipForward, QStringLiteral("Último"), &db::RecordSet::moveLast);
+    m_next = navButton("cmdNext", QStyle::SP_MediaSeekForward, tr("Seguinte"), &db::RecordSet::moveNext);
+    m_last = navButton("cmdLast", QStyle::SP_MediaSkipForward, tr("Último"), &db::RecordSet::moveLast);
     // The address book has no list of its own: the export writes every contact as stored.
     auto* exportAll = new QToolButton(bar);
     exportAll->setObjectName(QStringLiteral("cmdExportar"));
     exportAll->setIcon(Icons::get(QStringLiteral("document-export")));
-    exportAll->setToolTip(QStringLiteral("Exportar os contactos para uma folha de cálculo"));
+    exportAll->setToolTip(tr("Exportar os contactos para uma folha de cálculo"));
     exportAll->setAutoRaise(true);
     exportAll->setEnabled(Navigation::answered<ExportGrid>());
     connect(exportAll, &QToolButton::clicked, this,
@@ -182,10 +187,10 @@ QWidget* frmContactos::buildBottomBar()
         row->addWidget(b);
         return b;
     };
-    m_cmdAdd = button("cmdAdd", QStringLiteral("&Adicionar"), &frmContactos::cmdAdd_Click);
-    m_cmdUpdate = button("cmdUpdate", QStringLiteral("&Gravar"), &frmContactos::cmdUpdate_Click);
-    m_cmd_Cancel = button("cmd_Cancel", QStringLiteral("Cancelar"), &frmContactos::cmd_Cancel_Click);
-    m_cmdClose = button("cmdClose", QStringLiteral("&Sair"), &frmContactos::cmdClose_Click);
+    m_cmdAdd = button("cmdAdd", tr("&Adicionar"), &frmContactos::cmdAdd_Click);
+    m_cmdUpdate = button("cmdUpdate", tr("&Gravar"), &frmContactos::cmdUpdate_Click);
+    m_cmd_Cancel = button("cmd_Cancel", tr("Cancelar"), &frmContactos::cmd_Cancel_Click);
+    m_cmdClose = button("cmdClose", tr("&Sair"), &frmContactos::cmdClose_Click);
     return bar;
 }
 
@@ -220,7 +225,7 @@ void frmContactos::SetAddMode(bool on)
     m_adding = on;
     m_cmdAdd->setEnabled(!on);
     m_cmd_Cancel->setEnabled(on);
-    m_cmdUpdate->setText(on ? QStringLiteral("Gravar") : QStringLiteral("Escolher"));
+    m_cmdUpdate->setText(on ? tr("Gravar") : tr("Escolher"));
 }
 
 void frmContactos::showCurrent()
@@ -230,11 +235,11 @@ void frmContactos::showCurrent()
     const int at = m_ado.isOpen() ? m_ado.position() : -1;
     const bool adding = m_ado.isOpen() && m_ado.editMode() == db::RecordSet::EditMode::Add;
     if (adding)
-        m_position->setText(QStringLiteral("Novo"));
+        m_position->setText(tr("Novo"));
     else if (at >= 0 && at < count)
-        m_position->setText(QStringLiteral("%1 de %2").arg(at + 1).arg(count));
+        m_position->setText(tr("%1 de %2").arg(at + 1).arg(count));
     else
-        m_position->setText(QStringLiteral("0 de %1").arg(count));
+        m_position->setText(tr("0 de %1").arg(count));
     m_first->setEnabled(count > 0 && (adding || at > 0));
     m_previous->setEnabled(count > 0 && (adding || at > 0));
     m_next->setEnabled(!adding && at < count - 1);
@@ -256,7 +261,7 @@ bool frmContactos::writeCurrent()
     if (isNew()) {
         QString code;
         // Without the codes in use, a code given now could be one already taken.
-        if (!StopAndShow::run(this, FailureMessage::titled(Caption),
+        if (!StopAndShow::run(this, FailureMessage::titled(Caption()),
                               [&] { code = ContactCodes::NextContactCode(m_ado.connection()); }))
             return false;
         m_txtCodContacto->setText(code);

@@ -13,6 +13,7 @@
 #include "genetics/data/MutationTables.h"
 #include "tables/data/ReferenceTables.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
@@ -25,7 +26,7 @@ const QString Especie = QStringLiteral("Espécie");
 SpeciesScreen::Setup setupOf(const GeneticsEditor::Kind& kind)
 {
     const int gap = GridFunctions::Twips(100);
-    return {kind.className, kind.caption, kind.caption, QStringLiteral("Label1_0"), QStringLiteral("Espécie"),
+    return {kind.className, kind.caption, kind.caption, QStringLiteral("Label1_0"), QCoreApplication::translate("GeneticsEditor", "Espécie"),
             ReferenceLists::speciesAsEntered(), ReferenceTables::genesOfSpecies(kind.table), gap,
             QMargins(0, 0, GridFunctions::Twips(200), GridFunctions::Twips(400) + gap)};
 }
@@ -38,8 +39,8 @@ GeneticsEditor::GeneticsEditor(const Kind& kind, QWidget* parent)
     if (m_kind.dominanceFlags)
         ExclusiveFlags::keep(grid(), {Recessivo, SemiDominante, Dominante});
     m_cmdCarregarGenes->setObjectName(QStringLiteral("cmdCarregarGenes"));
-    m_cmdCarregarGenes->setText(QStringLiteral("Carregar genes conhecidos"));
-    m_cmdCarregarGenes->setToolTip(QStringLiteral("Acrescenta as mutações conhecidas da espécie que faltam na tabela; "
+    m_cmdCarregarGenes->setText(tr("Carregar genes conhecidos"));
+    m_cmdCarregarGenes->setToolTip(tr("Acrescenta as mutações conhecidas da espécie que faltam na tabela; "
                                                   "os genes que já lá estão não mudam"));
     addBesideSpecies(m_cmdCarregarGenes);
     connect(m_cmdCarregarGenes, &QPushButton::clicked, this, &GeneticsEditor::loadKnownGenes);
@@ -48,7 +49,7 @@ GeneticsEditor::GeneticsEditor(const Kind& kind, QWidget* parent)
         m_adodc3.setObjectName(QStringLiteral("Adodc3"));
         m_gridLigacao = new DataGrid(this);
         m_gridLigacao->setObjectName(QStringLiteral("GridLigacao"));
-        m_gridLigacao->setCaption(QStringLiteral("Genes ligados entre si: recombinação em % (0 a 50)"));
+        m_gridLigacao->setCaption(tr("Genes ligados entre si: recombinação em % (0 a 50)"));
         m_gridLigacao->setAllowAddNew(true);
         m_gridLigacao->setAllowDelete(true);
         addBelowGrid(m_gridLigacao, 1);
@@ -109,7 +110,7 @@ void GeneticsEditor::loadKnownGenes()
 {
     const QString chosen = species();
     if (chosen.trimmed().isEmpty()) {
-        Dialogs::inform(this, QStringLiteral("Escolha primeiro a espécie."), m_kind.caption);
+        Dialogs::inform(this, tr("Escolha primeiro a espécie."), m_kind.caption);
         return;
     }
     // Rows still in edit are the breeder's: written before anything is added.
@@ -128,8 +129,8 @@ void GeneticsEditor::loadKnownGenes()
         return;
     }
     speciesChosen();
-    QString text = QStringLiteral("Genes acrescentados: %1. Genes que já existiam: %2.").arg(added.added).arg(added.present);
+    QString text = tr("Genes acrescentados: %1. Genes que já existiam: %2.").arg(added.added).arg(added.present);
     if (m_kind.sexLinked)
-        text += QStringLiteral(" Pares de genes ligados acrescentados: %1.").arg(added.linksAdded);
+        text += tr(" Pares de genes ligados acrescentados: %1.").arg(added.linksAdded);
     Dialogs::inform(this, text, m_kind.caption);
 }

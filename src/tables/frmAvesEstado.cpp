@@ -9,8 +9,8 @@
 #include <QApplication>
 
 frmAvesEstado::frmAvesEstado(QWidget* parent)
-    : TableScreen(QStringLiteral("frmAvesEstado"), QStringLiteral("Estado das aves"),
-                  QStringLiteral("Estado das Aves"), parent)
+    : TableScreen(QStringLiteral("frmAvesEstado"), tr("Estado das aves"),
+                  tr("Estado das Aves"), parent)
 {
     setGridOrigin({8, 8});
     Form_Load();

@@ -13,7 +13,7 @@ constexpr int NameColumn = 1;
 }
 
 frmEspecies::frmEspecies(QWidget* parent)
-    : TableScreen(QStringLiteral("frmEspecies"), QStringLiteral("Espécies"), QStringLiteral("Espécies"), parent)
+    : TableScreen(QStringLiteral("frmEspecies"), tr("Espécies"), tr("Espécies"), parent)
 {
     connect(grid(), &DataGrid::afterInsert, this, &frmEspecies::Grid_AfterInsert);
     grid()->setBeforeUpdate([this] { return NameGiven(); });

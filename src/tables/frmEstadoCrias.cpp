@@ -16,8 +16,8 @@ const QStringList Flags = {
 }
 
 frmEstadoCrias::frmEstadoCrias(QWidget* parent)
-    : TableScreen(QStringLiteral("frmEstadoCrias"), QStringLiteral("Estado das Crias."),
-                  QStringLiteral("Estado das Crias"), parent)
+    : TableScreen(QStringLiteral("frmEstadoCrias"), tr("Estado das Crias."),
+                  tr("Estado das Crias"), parent)
 {
     // The background picture shows to the left of the grid.
     setGridOrigin({GridFunctions::Twips(1200), 0});

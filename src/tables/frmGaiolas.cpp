@@ -17,7 +17,7 @@ constexpr int Derived = 5;
 }
 
 frmGaiolas::frmGaiolas(QWidget* parent)
-    : TableScreen(QStringLiteral("frmGaiolas"), QStringLiteral("Gaiolas"), QStringLiteral("Gaiolas"), parent)
+    : TableScreen(QStringLiteral("frmGaiolas"), tr("Gaiolas"), tr("Gaiolas"), parent)
 {
     setGridOrigin({8, 8});
     grid()->setBeforeColumnUpdate([this](int column, const QVariant&) {

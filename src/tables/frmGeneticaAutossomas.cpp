@@ -1,7 +1,7 @@
 #include "tables/frmGeneticaAutossomas.h"
 
 frmGeneticaAutossomas::frmGeneticaAutossomas(QWidget* parent)
-    : GeneticsEditor({QStringLiteral("frmGeneticaAutossomas"), QStringLiteral("Genes Autossomais"),
+    : GeneticsEditor({QStringLiteral("frmGeneticaAutossomas"), tr("Genes Autossomais"),
                       QStringLiteral("GEN_AUTOSSOMAS"), true},
                      parent)
 {

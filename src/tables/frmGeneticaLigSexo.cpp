@@ -1,7 +1,7 @@
 #include "tables/frmGeneticaLigSexo.h"
 
 frmGeneticaLigSexo::frmGeneticaLigSexo(QWidget* parent)
-    : GeneticsEditor({QStringLiteral("frmGeneticaLigSexo"), QStringLiteral("Genes Ligados ao Sexo"),
+    : GeneticsEditor({QStringLiteral("frmGeneticaLigSexo"), tr("Genes Ligados ao Sexo"),
                       QStringLiteral("GEN_LIGSEXO"), false, true},
                      parent)
 {

@@ -13,8 +13,8 @@ constexpr int Margin = 8;
 }
 
 frmRacas::frmRacas(QWidget* parent)
-    : SpeciesScreen({QStringLiteral("frmRacas"), QStringLiteral("Raças"), QStringLiteral("Raças"),
-                     QStringLiteral("Label1"), QStringLiteral("Espécie:"),
+    : SpeciesScreen({QStringLiteral("frmRacas"), tr("Raças"), tr("Raças"),
+                     QStringLiteral("Label1"), tr("Espécie:"),
                      ReferenceLists::species(), ReferenceTables::breedsOfSpecies(), Margin,
                      QMargins(Margin, 0, Margin, Margin)},
                     parent)
@@ -41,7 +41,7 @@ bool frmRacas::storedBreedIsCria()
 bool frmRacas::Grid_BeforeUpdate()
 {
     if (!grid()->isAddRow() && storedBreedIsCria()) {
-        Dialogs::inform(this, QStringLiteral("Não pode alterar a raça 'Cria'"));
+        Dialogs::inform(this, tr("Não pode alterar a raça 'Cria'"));
         grid()->cancelUpdate();
         return false;
     }

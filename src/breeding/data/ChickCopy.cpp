@@ -3,6 +3,8 @@
 #include "core/data/DbError.h"
 #include "core/data/UnitOfWork.h"
 
+#include <QCoreApplication>
+
 namespace ChickCopy {
 
 bool hasCriaBreed(const db::ConnectionPtr& c, const QString& species)
@@ -29,12 +31,12 @@ void copy(const db::ConnectionPtr& c, const QString& clutch, int egg)
                        "AND Trim(Coalesce(Criações_Lin.Identificação, '')) <> ''"),
         {clutch, egg});
     if (inserted != 1)
-        throw db::Error(QStringLiteral("A linha do ovo %1 da ninhada %2 não existe ou não tem Identificação.")
+        throw db::Error(QCoreApplication::translate("ChickCopy", "A linha do ovo %1 da ninhada %2 não existe ou não tem Identificação.")
                             .arg(egg)
                             .arg(clutch));
     c->execute(QStringLiteral("UPDATE Criações_Lin SET Sexo = 'D'WHERE Sexo IS NULL"));
     if (c->execute(QStringLiteral("UPDATE Criações_Lin SET Loc = 'P' WHERE Ninhada = ? AND Ovo = ?"), {clutch, egg}) != 1)
-        throw db::Error(QStringLiteral("A linha do ovo %1 da ninhada %2 não existe.").arg(egg).arg(clutch));
+        throw db::Error(QCoreApplication::translate("ChickCopy", "A linha do ovo %1 da ninhada %2 não existe.").arg(egg).arg(clutch));
     work.commit();
 }
 

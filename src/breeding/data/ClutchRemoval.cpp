@@ -28,7 +28,7 @@ QString refusal(const db::ConnectionPtr& c, const QString& clutch)
     const QStringList birds = hatchedBirds(c, clutch);
     if (birds.isEmpty())
         return {};
-    return QStringLiteral("A ninhada %1 tem aves no Plantel ou no Arquivo: %2")
+    return QCoreApplication::translate("ClutchRemoval", "A ninhada %1 tem aves no Plantel ou no Arquivo: %2")
         .arg(clutch, birds.join(QStringLiteral(", ")));
 }
 
@@ -61,7 +61,7 @@ void remove(const db::ConnectionPtr& c, const QString& clutch)
         throw db::Error(why, SQLITE_CONSTRAINT);
     c->execute(QStringLiteral("DELETE FROM Criações_Lin WHERE Ninhada = ?"), {clutch});
     if (c->execute(QStringLiteral("DELETE FROM Criações WHERE Ninhada = ?"), {clutch}) != 1)
-        throw db::Error(QStringLiteral("A ninhada %1 já não existe.").arg(clutch));
+        throw db::Error(QCoreApplication::translate("ClutchRemoval", "A ninhada %1 já não existe.").arg(clutch));
     work.commit();
 }
 

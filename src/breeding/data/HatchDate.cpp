@@ -3,6 +3,8 @@
 #include "core/data/RegionalFormats.h"
 #include "core/data/CellFormat.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <optional>
 
@@ -80,13 +82,13 @@ QString message(Status status)
     case Status::Ok:
         return {};
     case Status::BadDate:
-        return QStringLiteral("Formato da Data Errado!");
+        return QCoreApplication::translate("HatchDate", "Formato da Data Errado!");
     case Status::NoStartEgg:
-        return QStringLiteral("Tem que definir o qual o ovo de ínicio de choco na TABELA DE ESPÉCIES.");
+        return QCoreApplication::translate("HatchDate", "Tem que definir o qual o ovo de ínicio de choco na TABELA DE ESPÉCIES.");
     case Status::NoPeriod:
-        return QStringLiteral("Tem que definir o período de incubação (em dias) na TABELA DE ESPÉCIES.");
+        return QCoreApplication::translate("HatchDate", "Tem que definir o período de incubação (em dias) na TABELA DE ESPÉCIES.");
     case Status::NoInterval:
-        return QStringLiteral("Tem que definir o qual o intervalo (em dias) entre a postura de ovos na TABELA DE ESPÉCIES.");
+        return QCoreApplication::translate("HatchDate", "Tem que definir o qual o intervalo (em dias) entre a postura de ovos na TABELA DE ESPÉCIES.");
     }
     return {};
 }

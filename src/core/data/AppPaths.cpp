@@ -58,16 +58,16 @@ AppPaths::AppPaths(const QString& executableFolder, const QString& programName, 
     const QFileInfo folderInfo(m_executableFolder);
     if (QFileInfo(exe.filePath(ownFile)).isFile()) {
         m_mode = Mode::Portable;
-        m_reason = QStringLiteral("portátil: a pasta do programa tem a base de dados %1").arg(ownFile);
+        m_reason = QCoreApplication::translate("AppPaths", "portátil: a pasta do programa tem a base de dados %1").arg(ownFile);
     } else if (folderInfo.isWritable() && QFileInfo(exe.filePath(kTemplates)).isDir()) {
         m_mode = Mode::Portable;
-        m_reason = QStringLiteral("portátil: a pasta do programa pode ser escrita e tem a pasta %1").arg(kTemplates);
+        m_reason = QCoreApplication::translate("AppPaths", "portátil: a pasta do programa pode ser escrita e tem a pasta %1").arg(kTemplates);
     } else {
         m_mode = Mode::Installed;
-        m_reason = QStringLiteral("instalado: a pasta do programa não tem %1 e %2")
+        m_reason = QCoreApplication::translate("AppPaths", "instalado: a pasta do programa não tem %1 e %2")
                        .arg(ownFile, folderInfo.isWritable()
-                                             ? QStringLiteral("não tem a pasta %1").arg(kTemplates)
-                                             : QStringLiteral("não pode ser escrita"));
+                                             ? QCoreApplication::translate("AppPaths", "não tem a pasta %1").arg(kTemplates)
+                                             : QCoreApplication::translate("AppPaths", "não pode ser escrita"));
     }
     if (m_mode == Mode::Portable) {
         m_dataFolder = m_executableFolder;
@@ -189,7 +189,7 @@ void AppPaths::ensureDataFolder() const
         return;
     if (!QDir().mkpath(m_dataFolder)) {
         const QString why = DatabaseFiles::folderProblem(m_dataFolder);
-        throw db::Error(why.isEmpty() ? QStringLiteral("Não foi possível criar a pasta dos dados \"%1\".").arg(m_dataFolder)
+        throw db::Error(why.isEmpty() ? QCoreApplication::translate("AppPaths", "Não foi possível criar a pasta dos dados \"%1\".").arg(m_dataFolder)
                                       : QCoreApplication::translate("AppPaths", "Não foi possível criar a pasta dos dados "
                                                                                 "\"%1\": %2.")
                                             .arg(m_dataFolder, why),

@@ -9,6 +9,7 @@
 #include "core/data/NewDatabase.h"
 #include "core/data/SchemaCheck.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ namespace {
 // and nothing that would act on its own.
 void checkBackup(const db::ConnectionPtr& c, const QString& path)
 {
-    const QString where = QStringLiteral("A cópia \"%1\" não pode ser restaurada").arg(path);
+    const QString where = QCoreApplication::translate("BackupRestore", "A cópia \"%1\" não pode ser restaurada").arg(path);
     // A damaged file gives one line per damaged page: the first says enough.
     QStringList problems;
     try {
@@ -32,10 +33,10 @@ void checkBackup(const db::ConnectionPtr& c, const QString& path)
                 if (!line.startsWith(QLatin1String("*** in database")))
                     problems << line;
     } catch (const db::Error& e) {
-        throw db::Error(QStringLiteral("%1: está danificada: %2").arg(where, e.description()), e.code());
+        throw db::Error(QCoreApplication::translate("BackupRestore", "%1: está danificada: %2").arg(where, e.description()), e.code());
     }
     if (problems.value(0) != QLatin1String("ok")) {
-        const QString more = problems.size() > 1 ? QStringLiteral(" (e mais %1 problemas)").arg(problems.size() - 1) : QString();
+        const QString more = problems.size() > 1 ? QCoreApplication::translate("BackupRestore", " (e mais %1 problemas)").arg(problems.size() - 1) : QString();
         throw db::Error(QStringLiteral("%1: está danificada: %2%3").arg(where, problems.value(0), more), SQLITE_CORRUPT);
     }
     QStringList refused;
@@ -51,19 +52,19 @@ void checkBackup(const db::ConnectionPtr& c, const QString& path)
 void checkTarget(const QString& path)
 {
     if (DbConnection::OpenByProgram(path))
-        throw db::Error(QStringLiteral("A base de dados \"%1\" está aberta no Nidoteca: feche o programa antes de "
+        throw db::Error(QCoreApplication::translate("BackupRestore", "A base de dados \"%1\" está aberta no Nidoteca: feche o programa antes de "
                                        "restaurar uma cópia.")
                             .arg(path),
                         SQLITE_BUSY);
     // Under another name the program's lock beside it would not be seen.
     if (DatabaseFiles::linkCount(path) > 1)
-        throw db::Error(QStringLiteral("A base de dados \"%1\" tem mais do que um nome (ligações físicas): não se sabe se "
+        throw db::Error(QCoreApplication::translate("BackupRestore", "A base de dados \"%1\" tem mais do que um nome (ligações físicas): não se sabe se "
                                        "o programa a tem aberta por outro nome. Reponha a cópia no ficheiro que o "
                                        "programa abre.")
                             .arg(path),
                         SQLITE_BUSY);
     if (DatabaseFiles::hasPendingLog(path))
-        throw db::Error(QStringLiteral("A base de dados \"%1\" tem alterações por gravar no ficheiro \"%1-wal\" que "
+        throw db::Error(QCoreApplication::translate("BackupRestore", "A base de dados \"%1\" tem alterações por gravar no ficheiro \"%1-wal\" que "
                                        "nenhum programa tem aberto: abra-a no Nidoteca (que as grava) e feche-o antes "
                                        "de restaurar uma cópia.")
                             .arg(path),
@@ -75,12 +76,12 @@ void checkTarget(const QString& path)
 QString restore(const QString& backup, const db::ConnectionInfo& database)
 {
     if (DatabaseFiles::belongsTo(backup, database.path))
-        throw db::Error(QStringLiteral("A cópia \"%1\" é a própria base de dados.").arg(backup), SQLITE_MISUSE);
+        throw db::Error(QCoreApplication::translate("BackupRestore", "A cópia \"%1\" é a própria base de dados.").arg(backup), SQLITE_MISUSE);
     const db::ConnectionPtr from = db::Connection::open(db::ConnectionInfo{backup, database.password, true});
     checkBackup(from, backup);
     checkTarget(database.path);
     Backups::removeLeftovers(database.path);
-    const QString what = QStringLiteral("Não foi possível restaurar a cópia em \"%1\"").arg(database.path);
+    const QString what = QCoreApplication::translate("BackupRestore", "Não foi possível restaurar a cópia em \"%1\"").arg(database.path);
 
     if (!QFileInfo::exists(database.path)) {
         NewDatabase made(database.path, database.password);
@@ -106,7 +107,7 @@ QString restore(const QString& backup, const db::ConnectionInfo& database)
                 continue;
             const QString aside = kept + file.mid(database.path.size());
             if (!QFile::rename(file, aside))
-                throw db::Error(QStringLiteral("%1: o ficheiro \"%2\" não pôde ser guardado em \"%3\".").arg(what, file, aside),
+                throw db::Error(QCoreApplication::translate("BackupRestore", "%1: o ficheiro \"%2\" não pôde ser guardado em \"%3\".").arg(what, file, aside),
                                 SQLITE_CANTOPEN);
         }
         NewDatabase made(database.path, database.password);

@@ -8,6 +8,7 @@
 #include "core/data/NewDatabase.h"
 #include "core/data/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -54,7 +55,7 @@ QString ensureFolder(const QString& databasePath)
     if (QDir(folder).exists())
         return folder;
     if (!QDir().mkpath(folder))
-        throw db::Error(QStringLiteral("Não foi possível criar a pasta das cópias \"%1\".").arg(folder), SQLITE_CANTOPEN);
+        throw db::Error(QCoreApplication::translate("Backups", "Não foi possível criar a pasta das cópias \"%1\".").arg(folder), SQLITE_CANTOPEN);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return folder;
 }
@@ -146,9 +147,9 @@ namespace {
 bool copyInto(const db::ConnectionInfo& source, NewDatabase& made, const std::atomic_bool* stop)
 {
     const db::ConnectionPtr from = openSource(source);
-    const QString what = QStringLiteral("Não foi possível copiar a base de dados \"%1\"").arg(source.path);
+    const QString what = QCoreApplication::translate("Backups", "Não foi possível copiar a base de dados \"%1\"").arg(source.path);
     if (Schema::tables(from).isEmpty())
-        throw db::Error(QStringLiteral("%1: a base de dados está vazia: não tem nenhuma tabela").arg(what), SQLITE_EMPTY);
+        throw db::Error(QCoreApplication::translate("Backups", "%1: a base de dados está vazia: não tem nenhuma tabela").arg(what), SQLITE_EMPTY);
     return transfer(from, made.connection(), what, stop);
 }
 
@@ -157,7 +158,7 @@ bool copyInto(const db::ConnectionInfo& source, NewDatabase& made, const std::at
 void copy(const db::ConnectionInfo& source, const QString& target)
 {
     if (DatabaseFiles::belongsTo(target, source.path))
-        throw db::Error(QStringLiteral("A cópia não pode ser escrita em \"%1\": é um ficheiro da própria base de dados.")
+        throw db::Error(QCoreApplication::translate("Backups", "A cópia não pode ser escrita em \"%1\": é um ficheiro da própria base de dados.")
                             .arg(target),
                         SQLITE_MISUSE);
     // Unjournaled: an interrupted copy is only a temporary file, removed later.

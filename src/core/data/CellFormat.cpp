@@ -3,6 +3,7 @@
 #include "core/data/Money.h"
 #include "core/data/RegionalFormats.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -55,20 +56,20 @@ QDate typedDate(const QString& text)
 
 QString refusal(const QString& text, const db::Field& field)
 {
-    const QString start = QStringLiteral("O valor \"%1\" não serve para o campo \"%2\": ").arg(text, field.name);
+    const QString start = QCoreApplication::translate("CellFormat", "O valor \"%1\" não serve para o campo \"%2\": ").arg(text, field.name);
     switch (field.kind()) {
     case db::ValueKind::Date:
-        return start + QStringLiteral("não é uma data. Escreva a data na forma aaaa/mm/dd (por exemplo 2024/03/15).");
+        return start + QCoreApplication::translate("CellFormat", "não é uma data. Escreva a data na forma aaaa/mm/dd (por exemplo 2024/03/15).");
     case db::ValueKind::Integer:
-        return start + QStringLiteral("tem de ser um número inteiro.");
+        return start + QCoreApplication::translate("CellFormat", "tem de ser um número inteiro.");
     case db::ValueKind::Real:
-        return start + QStringLiteral("tem de ser um número (com ponto decimal, por exemplo 12.5).");
+        return start + QCoreApplication::translate("CellFormat", "tem de ser um número (com ponto decimal, por exemplo 12.5).");
     case db::ValueKind::Money:
-        return start + QStringLiteral("tem de ser um valor em euros (por exemplo 12.50).");
+        return start + QCoreApplication::translate("CellFormat", "tem de ser um valor em euros (por exemplo 12.50).");
     case db::ValueKind::YesNo:
-        return start + QStringLiteral("tem de ser Sim ou Não.");
+        return start + QCoreApplication::translate("CellFormat", "tem de ser Sim ou Não.");
     default:
-        return start + QStringLiteral("não é um valor válido.");
+        return start + QCoreApplication::translate("CellFormat", "não é um valor válido.");
     }
 }
 
@@ -79,7 +80,7 @@ bool fitsSize(const QVariant& value, const db::Field& field, QString& message)
     const qsizetype length = value.toString().size();
     if (length <= field.definedSize())
         return true;
-    message = QStringLiteral("O texto tem %1 caracteres e o campo \"%2\" só aceita %3.")
+    message = QCoreApplication::translate("CellFormat", "O texto tem %1 caracteres e o campo \"%2\" só aceita %3.")
                   .arg(length)
                   .arg(field.name)
                   .arg(field.definedSize());

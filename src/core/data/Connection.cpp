@@ -5,6 +5,7 @@
 #include "core/data/JetFunctions.h"
 #include "core/data/NameOrder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 #include <QFileInfo>
@@ -102,16 +103,16 @@ Connection::~Connection()
 
 void Connection::openFile(Mode mode)
 {
-    const QString where = QStringLiteral("Não foi possível abrir a base de dados \"%1\": ").arg(m_info.path);
+    const QString where = QCoreApplication::translate("Connection", "Não foi possível abrir a base de dados \"%1\": ").arg(m_info.path);
     // A name the platform's decoding could not read would reach another file.
     if (m_info.path.contains(QChar::ReplacementCharacter))
-        throw Error(where + QStringLiteral("unable to open database file (o nome do ficheiro não é texto UTF-8 válido)"),
+        throw Error(where + QCoreApplication::translate("Connection", "unable to open database file (o nome do ficheiro não é texto UTF-8 válido)"),
                     SQLITE_CANTOPEN);
     const QFileInfo file(m_info.path);
     if (file.isDir())
-        throw Error(where + QStringLiteral("unable to open database file (é uma pasta, não um ficheiro)"), SQLITE_CANTOPEN);
+        throw Error(where + QCoreApplication::translate("Connection", "unable to open database file (é uma pasta, não um ficheiro)"), SQLITE_CANTOPEN);
     if (mode == Mode::Open && !file.isFile())
-        throw Error(where + QStringLiteral("unable to open database file (o ficheiro não existe)"), SQLITE_CANTOPEN);
+        throw Error(where + QCoreApplication::translate("Connection", "unable to open database file (o ficheiro não existe)"), SQLITE_CANTOPEN);
 
     QByteArray name = QFile::encodeName(m_info.path);
     int flags = SQLITE_OPEN_READWRITE;
@@ -121,10 +122,10 @@ void Connection::openFile(Mode mode)
         // The engine would open it read-only anyway, but its first reader would
         // leave -wal and -shm files no later open can use.
         if (!m_info.readOnly)
-            throw Error(where + QStringLiteral("attempt to write a readonly database (o ficheiro é só de leitura)"),
+            throw Error(where + QCoreApplication::translate("Connection", "attempt to write a readonly database (o ficheiro é só de leitura)"),
                         SQLITE_READONLY);
         if (hasWal(m_info.path))
-            throw Error(where + QStringLiteral("attempt to write a readonly database (o ficheiro é só de leitura e "
+            throw Error(where + QCoreApplication::translate("Connection", "attempt to write a readonly database (o ficheiro é só de leitura e "
                                                "tem alterações por gravar no ficheiro -wal)"),
                         SQLITE_READONLY);
         // A file nobody writes needs no locks and no shared-memory file.
@@ -167,12 +168,12 @@ void Connection::openFile(Mode mode)
     if (mode == Mode::Create) {
         const QVariant journal = scalar(QStringLiteral("PRAGMA journal_mode = WAL"));
         if (journal.toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
-            throw Error(where + QStringLiteral("journal_mode WAL recusado (%1)").arg(journal.toString()));
+            throw Error(where + QCoreApplication::translate("Connection", "journal_mode WAL recusado (%1)").arg(journal.toString()));
     }
     if (m_info.readOnly) {
         execute(QStringLiteral("PRAGMA query_only = 1"));
         if (scalar(QStringLiteral("PRAGMA query_only")).toInt() != 1)
-            throw Error(where + QStringLiteral("query_only recusado"));
+            throw Error(where + QCoreApplication::translate("Connection", "query_only recusado"));
         sqlite3_set_authorizer(m_db, readOnlyAuthorizer, nullptr);
     } else {
         ChangeCount& c = changeCount();

@@ -3,6 +3,7 @@
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -51,9 +52,9 @@ db::ConnectionInfo connectionInfo(const QString& name)
 {
     const auto e = find(name);
     if (!e)
-        throw db::Error(QStringLiteral("A origem de dados \"%1\" não está registada.").arg(name));
+        throw db::Error(QCoreApplication::translate("DataSources", "A origem de dados \"%1\" não está registada.").arg(name));
     if (e->driver != kDriver)
-        throw db::Error(QStringLiteral("A origem de dados \"%1\" usa um controlador desconhecido (%2).").arg(name, e->driver));
+        throw db::Error(QCoreApplication::translate("DataSources", "A origem de dados \"%1\" usa um controlador desconhecido (%2).").arg(name, e->driver));
     return db::ConnectionInfo{e->database, SettingsStore::DatabasePassword(), true};
 }
 

@@ -42,7 +42,7 @@ void Open(const db::ConnectionInfo& info)
     try {
         auto c = db::Connection::open(info);
         if (Schema::tables(c).isEmpty())
-            throw db::Error(QStringLiteral("Não foi possível abrir a base de dados \"%1\": o ficheiro não tem "
+            throw db::Error(QCoreApplication::translate("DbConnection", "Não foi possível abrir a base de dados \"%1\": o ficheiro não tem "
                                            "nenhuma tabela (está vazio ou por acabar)")
                                 .arg(info.path),
                             kEmptyFile);
@@ -78,7 +78,7 @@ void Open(const db::ConnectionInfo& info)
 db::ConnectionPtr get()
 {
     if (!g_connection)
-        throw db::Error(g_openError.isEmpty() ? QStringLiteral("A base de dados não está aberta.") : g_openError);
+        throw db::Error(g_openError.isEmpty() ? QCoreApplication::translate("DbConnection", "A base de dados não está aberta.") : g_openError);
     return g_connection;
 }
 
@@ -112,25 +112,25 @@ QString OpenFailure()
             if (const QString why = DatabaseFiles::folderProblem(file.absolutePath()); !why.isEmpty())
                 return QCoreApplication::translate("DbConnection", "o ficheiro não existe e não pode ser criado: %1")
                     .arg(why);
-            return QStringLiteral("o ficheiro não existe");
+            return QCoreApplication::translate("DbConnection", "o ficheiro não existe");
         }
         if (!file.isReadable())
-            return QStringLiteral("sem permissão para ler o ficheiro");
+            return QCoreApplication::translate("DbConnection", "sem permissão para ler o ficheiro");
         if (!QFileInfo(file.absolutePath()).isWritable())
-            return QStringLiteral("sem permissão para escrever na pasta do ficheiro");
+            return QCoreApplication::translate("DbConnection", "sem permissão para escrever na pasta do ficheiro");
         break;
     case SQLITE_NOTADB:
-        return QStringLiteral("palavra-passe errada ou o ficheiro não é uma base de dados");
+        return QCoreApplication::translate("DbConnection", "palavra-passe errada ou o ficheiro não é uma base de dados");
     case SQLITE_READONLY:
     case SQLITE_PERM:
-        return QStringLiteral("sem permissão para escrever no ficheiro");
+        return QCoreApplication::translate("DbConnection", "sem permissão para escrever no ficheiro");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("o ficheiro está em uso por outro programa");
+        return QCoreApplication::translate("DbConnection", "o ficheiro está em uso por outro programa");
     case kEmptyFile:
-        return QStringLiteral("o ficheiro está vazio");
+        return QCoreApplication::translate("DbConnection", "o ficheiro está vazio");
     case SQLITE_FULL:
-        return QStringLiteral("o disco está cheio");
+        return QCoreApplication::translate("DbConnection", "o disco está cheio");
     default:
         break;
     }
@@ -147,7 +147,7 @@ QString OpenFailureMessage()
     const QString cause = OpenFailure();
     if (cause.isEmpty() || IsOpen())
         return {};
-    return QStringLiteral("Base de dados não aberta: %1 (%2)").arg(cause, QDir::toNativeSeparators(g_info.path));
+    return QCoreApplication::translate("DbConnection", "Base de dados não aberta: %1 (%2)").arg(cause, QDir::toNativeSeparators(g_info.path));
 }
 
 QString ReadOnlyCause()

@@ -1,5 +1,7 @@
 #include "core/data/DbError.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -12,7 +14,7 @@ QString engineMessage(sqlite3* handle)
     QString message = QString::fromUtf8(sqlite3_errmsg(handle));
     const int code = sqlite3_errcode(handle);
     if (code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(handle) == ENOSPC))
-        message += QStringLiteral(" (o disco está cheio)");
+        message += QCoreApplication::translate("DbError", " (o disco está cheio)");
     return message;
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/DbError.h"
 #include "core/data/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,18 +42,18 @@ NewDatabase::NewDatabase(const QString& path, const QString& password, Journal j
     : m_path(path), m_password(password), m_journal(journal)
 {
     if (password.isEmpty())
-        throw db::Error(QStringLiteral("Não é possível criar a base de dados \"%1\" sem palavra-passe: a definição "
+        throw db::Error(QCoreApplication::translate("NewDatabase", "Não é possível criar a base de dados \"%1\" sem palavra-passe: a definição "
                                        "DatabasePassword está vazia, e a base de dados ficaria por cifrar.")
                             .arg(path),
                         SQLITE_MISUSE);
     // A name the platform's decoding could not read would reach another file.
     if (path.contains(QChar::ReplacementCharacter))
-        throw db::Error(QStringLiteral("Não foi possível abrir a base de dados \"%1\": unable to open database file (o "
+        throw db::Error(QCoreApplication::translate("NewDatabase", "Não foi possível abrir a base de dados \"%1\": unable to open database file (o "
                                        "nome do ficheiro não é texto UTF-8 válido)")
                             .arg(path),
                         SQLITE_CANTOPEN);
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        throw db::Error(QStringLiteral("O ficheiro \"%1\" já existe.").arg(path), SQLITE_CANTOPEN);
+        throw db::Error(QCoreApplication::translate("NewDatabase", "O ficheiro \"%1\" já existe.").arg(path), SQLITE_CANTOPEN);
     const QFileInfo file(path);
     removeLeftovers(file.absolutePath(), file.fileName());
 
@@ -70,7 +71,7 @@ NewDatabase::NewDatabase(const QString& path, const QString& password, Journal j
         m_temporary = candidate;
     }
     if (m_temporary.isEmpty())
-        throw db::Error(QStringLiteral("Não foi possível criar a base de dados \"%1\": a pasta não aceita ficheiros novos.")
+        throw db::Error(QCoreApplication::translate("NewDatabase", "Não foi possível criar a base de dados \"%1\": a pasta não aceita ficheiros novos.")
                             .arg(path),
                         SQLITE_CANTOPEN);
     try {
@@ -103,7 +104,7 @@ void NewDatabase::discard()
 void NewDatabase::complete()
 {
     if (m_temporary.isEmpty())
-        throw db::Error(QStringLiteral("A base de dados \"%1\" já foi concluída.").arg(m_path), SQLITE_MISUSE);
+        throw db::Error(QCoreApplication::translate("NewDatabase", "A base de dados \"%1\" já foi concluída.").arg(m_path), SQLITE_MISUSE);
     if (!m_connection)
         return;
     try {
@@ -114,12 +115,12 @@ void NewDatabase::complete()
         // Everything into the one file: a lone file is the whole database.
         m_connection->scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         if (m_connection.use_count() != 1)
-            throw db::Error(QStringLiteral("A base de dados \"%1\" ainda está a ser usada.").arg(m_path), SQLITE_BUSY);
+            throw db::Error(QCoreApplication::translate("NewDatabase", "A base de dados \"%1\" ainda está a ser usada.").arg(m_path), SQLITE_BUSY);
         m_connection.reset();
         if (QFileInfo(m_temporary + QStringLiteral("-wal")).exists())
-            throw db::Error(QStringLiteral("Não foi possível concluir a base de dados \"%1\".").arg(m_path), SQLITE_IOERR);
+            throw db::Error(QCoreApplication::translate("NewDatabase", "Não foi possível concluir a base de dados \"%1\".").arg(m_path), SQLITE_IOERR);
         if (!DatabaseFiles::syncFile(m_temporary))
-            throw db::Error(QStringLiteral("Não foi possível gravar a base de dados \"%1\" no disco.").arg(m_path),
+            throw db::Error(QCoreApplication::translate("NewDatabase", "Não foi possível gravar a base de dados \"%1\" no disco.").arg(m_path),
                             SQLITE_IOERR);
     } catch (...) {
         discard();
@@ -134,8 +135,8 @@ void NewDatabase::place()
         // Never over a file that appeared meanwhile.
         QFile file(m_temporary);
         if (!file.rename(m_path))
-            throw db::Error(QStringLiteral("Não foi possível pôr a base de dados no lugar de \"%1\": %2")
-                                .arg(m_path, QFileInfo::exists(m_path) ? QStringLiteral("o ficheiro já existe")
+            throw db::Error(QCoreApplication::translate("NewDatabase", "Não foi possível pôr a base de dados no lugar de \"%1\": %2")
+                                .arg(m_path, QFileInfo::exists(m_path) ? QCoreApplication::translate("NewDatabase", "o ficheiro já existe")
                                                                        : file.errorString()),
                             SQLITE_CANTOPEN);
     } catch (...) {

@@ -7,6 +7,7 @@
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,14 +27,14 @@ QString oddKind(const QString& target)
     if (::stat(QFile::encodeName(target).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("é uma pasta");
+        return QCoreApplication::translate("OutputFiles", "é uma pasta");
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return QStringLiteral("é um dispositivo");
+        return QCoreApplication::translate("OutputFiles", "é um dispositivo");
     if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("é um pipe (FIFO)");
+        return QCoreApplication::translate("OutputFiles", "é um pipe (FIFO)");
     if (S_ISSOCK(st.st_mode))
-        return QStringLiteral("é um socket");
-    return QStringLiteral("não é um ficheiro comum");
+        return QCoreApplication::translate("OutputFiles", "é um socket");
+    return QCoreApplication::translate("OutputFiles", "não é um ficheiro comum");
 }
 
 // True when the target lies in the folder (links followed) or is another name
@@ -54,7 +55,7 @@ bool inFolder(const QString& target, const QString& resolvedTarget, const QStrin
 
 [[noreturn]] void refuse(const QString& target, const QString& reason)
 {
-    throw db::Error(QStringLiteral("O ficheiro \"%1\" não é escrito: %2.").arg(QDir::toNativeSeparators(target), reason),
+    throw db::Error(QCoreApplication::translate("OutputFiles", "O ficheiro \"%1\" não é escrito: %2.").arg(QDir::toNativeSeparators(target), reason),
                     SQLITE_CANTOPEN);
 }
 
@@ -64,7 +65,7 @@ void checkTarget(const QString& target, const Sources& sources)
 {
     const QString kind = oddKind(target);
     if (!kind.isEmpty())
-        refuse(target, kind + QStringLiteral(", não um ficheiro comum"));
+        refuse(target, kind + QCoreApplication::translate("OutputFiles", ", não um ficheiro comum"));
 
     const QString where = DatabaseFiles::resolved(target);
     QStringList databases{AppPaths::databasePath()};
@@ -74,22 +75,22 @@ void checkTarget(const QString& target, const Sources& sources)
         databases << entry->database;
     for (const QString& database : databases) {
         if (DatabaseFiles::belongsTo(target, database) || where == DatabaseFiles::lockPath(database))
-            refuse(target, QStringLiteral("é a base de dados \"%1\" (ou um ficheiro dela) e não é substituído")
+            refuse(target, QCoreApplication::translate("OutputFiles", "é a base de dados \"%1\" (ou um ficheiro dela) e não é substituído")
                                .arg(QDir::toNativeSeparators(database)));
         const QString backups = Backups::folderFor(database);
         if (inFolder(target, where, backups))
-            refuse(target, QStringLiteral("está na pasta das cópias de segurança \"%1\", que só o programa escreve")
+            refuse(target, QCoreApplication::translate("OutputFiles", "está na pasta das cópias de segurança \"%1\", que só o programa escreve")
                                .arg(QDir::toNativeSeparators(backups)));
     }
     for (const QString& file : sources.files)
         if (DatabaseFiles::resolved(file) == where || DatabaseFiles::sameFile(target, file))
-            refuse(target, QStringLiteral("é o ficheiro \"%1\", que está a ser lido").arg(QDir::toNativeSeparators(file)));
+            refuse(target, QCoreApplication::translate("OutputFiles", "é o ficheiro \"%1\", que está a ser lido").arg(QDir::toNativeSeparators(file)));
     for (const QString& templates : AppPaths::current().templateFolders())
         if (inFolder(target, where, templates))
-            refuse(target, QStringLiteral("está na pasta dos modelos de listagem \"%1\"")
+            refuse(target, QCoreApplication::translate("OutputFiles", "está na pasta dos modelos de listagem \"%1\"")
                                .arg(QDir::toNativeSeparators(templates)));
     if (inFolder(target, where, SettingsStore::folder()))
-        refuse(target, QStringLiteral("está na pasta das definições do programa \"%1\"")
+        refuse(target, QCoreApplication::translate("OutputFiles", "está na pasta das definições do programa \"%1\"")
                            .arg(QDir::toNativeSeparators(SettingsStore::folder())));
 }
 

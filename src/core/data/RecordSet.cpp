@@ -6,6 +6,8 @@
 #include "core/data/RowWriter.h"
 #include "core/data/UnitOfWork.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -85,14 +87,14 @@ struct RecordSet::Private {
 void RecordSet::Private::requireOpen() const
 {
     if (!open)
-        throw Error(QStringLiteral("O conjunto de registos não está aberto."));
+        throw Error(QCoreApplication::translate("Private", "O conjunto de registos não está aberto."));
 }
 
 void RecordSet::Private::requireUpdatable() const
 {
     requireOpen();
     if (options.readOnly || baseTable.isEmpty() || offset == 0)
-        throw Error(QStringLiteral("Estes registos só podem ser lidos: a consulta não grava numa tabela."));
+        throw Error(QCoreApplication::translate("Private", "Estes registos só podem ser lidos: a consulta não grava numa tabela."));
 }
 
 void RecordSet::Private::prepare()
@@ -349,7 +351,7 @@ void RecordSet::open(const ConnectionPtr& connection, const QString& sql, const 
 void RecordSet::requery()
 {
     if (!d->connection)
-        throw Error(QStringLiteral("O conjunto de registos não tem ligação à base de dados."));
+        throw Error(tr("O conjunto de registos não tem ligação à base de dados."));
     Q_EMIT aboutToReset();
     d->reader.reset();
     d->clearRows();
@@ -516,19 +518,19 @@ void RecordSet::setValue(int field, const QVariant& value)
 {
     d->requireUpdatable();
     if (field < 0 || field >= d->width())
-        throw Error(QStringLiteral("O campo %1 não existe.").arg(field));
+        throw Error(tr("O campo %1 não existe.").arg(field));
     const Field& f = d->fields[size_t(field)];
     if (!f.writable)
-        throw Error(QStringLiteral("O campo \"%1\" não pode ser alterado.").arg(f.name));
+        throw Error(tr("O campo \"%1\" não pode ser alterado.").arg(f.name));
     QVariant converted;
     QString refusal;
     if (!CellFormat::convert(value, f, converted, refusal))
         throw Error(refusal);
     if (d->mode == EditMode::None) {
         if (d->position < 0 || d->position >= d->loaded())
-            throw Error(QStringLiteral("Não há registo actual."));
+            throw Error(tr("Não há registo actual."));
         if (d->rowids[size_t(d->position)] == NoRowid)
-            throw Error(QStringLiteral("Este registo não tem linha na tabela \"%1\".").arg(d->baseTable));
+            throw Error(tr("Este registo não tem linha na tabela \"%1\".").arg(d->baseTable));
         d->pending = d->row(d->position);
         d->dirty.assign(size_t(d->width()), 0);
         d->setMode(EditMode::Edit);
@@ -542,7 +544,7 @@ void RecordSet::setValue(const QString& fieldName, const QVariant& value)
 {
     const int i = fieldIndex(fieldName);
     if (i < 0)
-        throw Error(QStringLiteral("O campo \"%1\" não existe.").arg(fieldName));
+        throw Error(tr("O campo \"%1\" não existe.").arg(fieldName));
     setValue(i, value);
 }
 
@@ -642,7 +644,7 @@ void RecordSet::cancelUpdate()
 void RecordSet::remove()
 {
     if (d->position < 0 || d->position >= d->loaded())
-        throw Error(QStringLiteral("Não há registo actual."));
+        throw Error(tr("Não há registo actual."));
     remove({d->bookmarks[size_t(d->position)]});
 }
 
@@ -662,7 +664,7 @@ void RecordSet::remove(const QList<Bookmark>& rows)
         const auto unit = d->beginWriting();
         for (int r : indexes) {
             if (d->rowids[size_t(r)] == NoRowid)
-                throw Error(QStringLiteral("Este registo não tem linha na tabela \"%1\".").arg(d->baseTable));
+                throw Error(tr("Este registo não tem linha na tabela \"%1\".").arg(d->baseTable));
             RowWrite w;
             w.kind = RowWrite::Kind::Delete;
             w.connection = d->connection;

@@ -94,6 +94,11 @@ QDate parseDate(const QString& text)
 
 QLocale namesLocale()
 {
+    // An English or Spanish interface makes its language the default locale;
+    // otherwise (Portuguese, or the neutral default of the formats) Portugal's.
+    const QLocale chosen;
+    if (chosen.language() == QLocale::English || chosen.language() == QLocale::Spanish)
+        return chosen;
     return QLocale(QLocale::Portuguese, QLocale::Portugal);
 }
 

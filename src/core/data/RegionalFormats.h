@@ -33,6 +33,7 @@ QString time(const QTime& t);          // "HH:mm:ss"
 QString dateTime(const QDateTime& dt);
 QString number(double value, int decimals); // point as decimal separator, space grouping
 QDate parseDate(const QString& text);  // "yyyy/MM/dd", also "yyyy-MM-dd"; invalid when not a date
-// The locale for month and day names (Portuguese); numbers are formatted with Regional::number.
+// The locale for month and day names: the interface's language (Portuguese
+// unless English or Spanish was chosen); numbers are formatted with Regional::number.
 QLocale namesLocale();
 }

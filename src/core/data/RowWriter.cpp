@@ -3,6 +3,7 @@
 #include "core/data/DbError.h"
 #include "core/data/QueryShape.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using QueryShape::quoted;
@@ -27,7 +28,7 @@ void RowWriter::update(qint64 rowid, const QVariantList& values, const std::vect
     params << rowid;
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(m_table), sets.join(QStringLiteral(", ")));
     if (m_connection->execute(sql, params) != 1)
-        throw db::Error(QStringLiteral("O registo já não existe na tabela \"%1\": foi apagado entretanto.").arg(m_table));
+        throw db::Error(QCoreApplication::translate("RowWriter", "O registo já não existe na tabela \"%1\": foi apagado entretanto.").arg(m_table));
 }
 
 qint64 RowWriter::insert(const QVariantList& values, const std::vector<char>& given) const
@@ -58,7 +59,7 @@ void RowWriter::remove(qint64 rowid) const
     m_remove->reset();
     m_remove->bind(1, rowid);
     if (m_remove->exec() != 1)
-        throw db::Error(QStringLiteral("O registo já não existe na tabela \"%1\": foi apagado entretanto.").arg(m_table));
+        throw db::Error(QCoreApplication::translate("RowWriter", "O registo já não existe na tabela \"%1\": foi apagado entretanto.").arg(m_table));
 }
 
 QVariantList RowWriter::reread(qint64 rowid, const QVariantList& values) const
@@ -78,7 +79,7 @@ QVariantList RowWriter::reread(qint64 rowid, const QVariantList& values) const
     db::Statement s = m_connection->prepare(sql);
     s.bind(1, rowid);
     if (!s.next())
-        throw db::Error(QStringLiteral("O registo gravado não foi encontrado na tabela \"%1\".").arg(m_table));
+        throw db::Error(QCoreApplication::translate("RowWriter", "O registo gravado não foi encontrado na tabela \"%1\".").arg(m_table));
     for (size_t c = 0; c < fieldOf.size(); ++c)
         out[fieldOf[c]] = s.value(int(c));
     return out;

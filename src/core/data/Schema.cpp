@@ -20,7 +20,7 @@ QString readResource(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw db::Error(QStringLiteral("Recurso em falta: %1").arg(path));
+        throw db::Error(QCoreApplication::translate("Schema", "Recurso em falta: %1").arg(path));
     return QString::fromUtf8(f.readAll());
 }
 }
@@ -102,21 +102,21 @@ QStringList missing(const db::ConnectionPtr& c)
     const Shape wanted = shapeOf(reference, false);
     sqlite3_close(reference);
     if (rc != SQLITE_OK)
-        throw db::Error(QStringLiteral("O esquema da base de dados não pôde ser lido: %1").arg(error), rc);
+        throw db::Error(QCoreApplication::translate("Schema", "O esquema da base de dados não pôde ser lido: %1").arg(error), rc);
 
     const Shape present = shapeOf(c->handle(), true);
     if (present.isEmpty())
-        return {QStringLiteral("a base de dados está vazia: não tem nenhuma tabela")};
+        return {QCoreApplication::translate("Schema", "a base de dados está vazia: não tem nenhuma tabela")};
     QStringList out;
     for (auto t = wanted.begin(); t != wanted.end(); ++t) {
         const auto have = present.constFind(t.key().toLower());
         if (have == present.constEnd()) {
-            out << QStringLiteral("falta a tabela %1").arg(t.key());
+            out << QCoreApplication::translate("Schema", "falta a tabela %1").arg(t.key());
             continue;
         }
         for (const QString& column : t.value())
             if (!have->contains(column, Qt::CaseInsensitive))
-                out << QStringLiteral("falta a coluna %1 da tabela %2").arg(column, t.key());
+                out << QCoreApplication::translate("Schema", "falta a coluna %1 da tabela %2").arg(column, t.key());
     }
     return out;
 }
@@ -129,7 +129,7 @@ QString versionNote(const db::ConnectionPtr& c)
                                                      "escreve); o programa e a ferramenta não a abrem")
             .arg(version);
     if (version < SchemaVersion::current())
-        return QStringLiteral("versão %1 do esquema (a deste programa é a %2): o programa atualiza-a quando a abrir, "
+        return QCoreApplication::translate("Schema", "versão %1 do esquema (a deste programa é a %2): o programa atualiza-a quando a abrir, "
                               "depois de uma cópia de segurança")
             .arg(version)
             .arg(SchemaVersion::current());

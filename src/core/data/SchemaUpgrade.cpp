@@ -25,7 +25,7 @@ Upgrade upgrade(const db::ConnectionPtr& c, int keepBackups)
         return u;
     }
     if (c->inTransaction())
-        throw db::Error(QStringLiteral("A base de dados \"%1\" não pode ser atualizada a meio de outra alteração.")
+        throw db::Error(QCoreApplication::translate("SchemaUpgrade", "A base de dados \"%1\" não pode ser atualizada a meio de outra alteração.")
                             .arg(c->info().path),
                         SQLITE_MISUSE);
     // A name the new version uses already taken (by the breeder, another
@@ -47,7 +47,7 @@ Upgrade upgrade(const db::ConnectionPtr& c, int keepBackups)
     try {
         u.backup = Backups::make(source, keepBackups);
     } catch (const db::Error& e) {
-        throw db::Error(QStringLiteral("A base de dados \"%1\" precisa de ser atualizada da versão %2 para a %3, mas a "
+        throw db::Error(QCoreApplication::translate("SchemaUpgrade", "A base de dados \"%1\" precisa de ser atualizada da versão %2 para a %3, mas a "
                                        "cópia de segurança que se faz antes não pôde ser feita: %4")
                             .arg(c->info().path)
                             .arg(u.from)

@@ -31,14 +31,14 @@ QString readResource(const QString& name)
 {
     QFile f(QStringLiteral(":/schema/") + name);
     if (!f.open(QIODevice::ReadOnly))
-        throw db::Error(QStringLiteral("Recurso em falta: %1").arg(f.fileName()));
+        throw db::Error(QCoreApplication::translate("SchemaVersion", "Recurso em falta: %1").arg(f.fileName()));
     return QString::fromUtf8(f.readAll());
 }
 
 void checkKnown(int version)
 {
     if (version < 0 || version > current())
-        throw db::Error(QStringLiteral("A versão %1 do esquema da base de dados não é conhecida por este programa "
+        throw db::Error(QCoreApplication::translate("SchemaVersion", "A versão %1 do esquema da base de dados não é conhecida por este programa "
                                        "(conhece as versões 0 a %2).")
                             .arg(version)
                             .arg(current()),

@@ -81,6 +81,25 @@ int BackupIdleSeconds()
     return ok && seconds >= 0 ? seconds : DefaultBackupIdleSeconds;
 }
 
+QString InterfaceLanguage()
+{
+    QSettings s(configFile(), QSettings::IniFormat);
+    return s.value(QStringLiteral("Interface/Language")).toString();
+}
+
+bool setInterfaceLanguage(const QString& code)
+{
+    if (!ensureFolder())
+        return false;
+    QSettings s(configFile(), QSettings::IniFormat);
+    if (code.isEmpty())
+        s.remove(QStringLiteral("Interface/Language"));
+    else
+        s.setValue(QStringLiteral("Interface/Language"), code);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
 bool setDatabasePassword(const QString& password)
 {
     if (!ensureFolder())

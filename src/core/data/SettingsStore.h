@@ -33,4 +33,9 @@ int ReportTimeout();
 // ahead of its close ("[Backups] IdleSeconds"; 0: only at the close).
 constexpr int DefaultBackupIdleSeconds = 5;
 int BackupIdleSeconds();
+
+// The interface's language the breeder chose ("[Interface] Language": pt, en
+// or es); empty for the system's (Automático). Read at start-up only.
+QString InterfaceLanguage();
+bool setInterfaceLanguage(const QString& code);
 }

@@ -2,6 +2,8 @@
 
 #include "core/data/DbError.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 namespace db {
@@ -17,7 +19,7 @@ Statement::Statement(std::shared_ptr<Connection> connection, sqlite3* handle, co
         fail(rc);
     }
     if (!m_stmt)
-        throw Error(QStringLiteral("Instrução SQL vazia."), SQLITE_MISUSE, sql);
+        throw Error(QCoreApplication::translate("Statement", "Instrução SQL vazia."), SQLITE_MISUSE, sql);
 }
 
 Statement::~Statement()
@@ -49,7 +51,7 @@ Statement& Statement::bindAll(const QVariantList& values)
 {
     const int expected = sqlite3_bind_parameter_count(m_stmt);
     if (values.size() != expected)
-        throw Error(QStringLiteral("A instrução espera %1 parâmetro(s) e recebeu %2.").arg(expected).arg(values.size()),
+        throw Error(QCoreApplication::translate("Statement", "A instrução espera %1 parâmetro(s) e recebeu %2.").arg(expected).arg(values.size()),
                     SQLITE_RANGE, m_sql);
     for (int i = 0; i < values.size(); ++i)
         bind(i + 1, values.at(i));

@@ -2,6 +2,8 @@
 
 #include "core/data/DbError.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 namespace db {
@@ -28,7 +30,7 @@ UnitOfWork::~UnitOfWork()
 void UnitOfWork::commit()
 {
     if (!m_open)
-        throw Error(QStringLiteral("A unidade de trabalho já terminou."));
+        throw Error(QCoreApplication::translate("UnitOfWork", "A unidade de trabalho já terminou."));
     m_connection->execute(QStringLiteral("RELEASE SAVEPOINT %1").arg(m_name));
     m_open = false;
 }

@@ -36,10 +36,10 @@ DateBox::DateBox(QWidget* parent)
     layout->addWidget(m_edit, 1);
     layout->addWidget(m_button);
     m_check->setObjectName(QStringLiteral("dateCheck"));
-    m_check->setToolTip(QStringLiteral("Sem data quando desmarcado"));
+    m_check->setToolTip(tr("Sem data quando desmarcado"));
     m_check->hide();
     m_edit->setObjectName(QStringLiteral("dateText"));
-    m_edit->setPlaceholderText(QStringLiteral("aaaa/mm/dd"));
+    m_edit->setPlaceholderText(tr("aaaa/mm/dd"));
     m_edit->setMaxLength(10);
     m_button->setObjectName(QStringLiteral("dateButton"));
     m_button->setArrowType(Qt::DownArrow);

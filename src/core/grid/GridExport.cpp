@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
@@ -16,7 +17,11 @@ namespace GridExport {
 
 namespace {
 
-const QString ItemText = QStringLiteral("Exportar…");
+// Read when shown, after the translation is in place.
+QString ItemText()
+{
+    return QCoreApplication::translate("GridExport", "Exportar…");
+}
 
 bool hasExporter()
 {
@@ -74,7 +79,7 @@ QAction* addTo(QMenu* menu, DataGrid* grid)
 {
     if (!menu->isEmpty())
         menu->addSeparator();
-    QAction* item = menu->addAction(ItemText);
+    QAction* item = menu->addAction(ItemText());
     item->setObjectName(QStringLiteral("mnuExportar"));
     item->setEnabled(hasExporter());
     QObject::connect(item, &QAction::triggered, grid, [grid] { exportGrid(grid); });
@@ -87,8 +92,8 @@ QToolButton* toolButton(DataGrid* grid, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("cmdExportar"));
-    button->setToolTip(QStringLiteral("Exportar para uma folha de cálculo"));
-    button->setText(ItemText);
+    button->setToolTip(QCoreApplication::translate("GridExport", "Exportar para uma folha de cálculo"));
+    button->setText(ItemText());
     button->setIcon(Icons::get(QStringLiteral("document-export")));
     button->setIconSize(QSize(32, 32));
     QObject::connect(button, &QToolButton::clicked, grid, [grid] { exportGrid(grid); });

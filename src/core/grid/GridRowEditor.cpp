@@ -8,6 +8,7 @@
 #include "core/grid/GridDropDown.h"
 #include "core/data/CellFormat.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 using EditMode = db::RecordSet::EditMode;
@@ -175,8 +176,8 @@ bool GridRowEditor::deleteRows(const QList<db::Bookmark>& rows)
         return false;
     if (answer == GridDeleteAnswer::AskUser) {
         const QString question = rows.size() == 1
-            ? QStringLiteral("Deseja apagar o registo seleccionado?")
-            : QStringLiteral("Deseja apagar os %1 registos seleccionados?").arg(rows.size());
+            ? QCoreApplication::translate("GridRowEditor", "Deseja apagar o registo seleccionado?")
+            : QCoreApplication::translate("GridRowEditor", "Deseja apagar os %1 registos seleccionados?").arg(rows.size());
         if (!Dialogs::ask(m_parts->grid, question, m_parts->grid->windowCaption()))
             return false;
     }

@@ -11,7 +11,7 @@ SortMenu::SortMenu(DataGrid* grid, QWidget* owner, const QString& menuName, cons
     : QObject(owner), m_grid(grid), m_menu(new QMenu(owner))
 {
     m_menu->setObjectName(menuName);
-    m_item = m_menu->addAction(QStringLiteral("Ordenar por este campo"));
+    m_item = m_menu->addAction(tr("Ordenar por este campo"));
     m_item->setObjectName(itemName);
     GridExport::addTo(m_menu, grid);
     connect(grid, &DataGrid::mouseDown, this, &SortMenu::onMouseDown);

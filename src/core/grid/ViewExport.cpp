@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -43,7 +44,7 @@ private:
         if (!menu) {
             menu = new QMenu(m_view);
             menu->setObjectName(QStringLiteral("mnuTabela"));
-            QAction* item = menu->addAction(QStringLiteral("Exportar…"));
+            QAction* item = menu->addAction(QCoreApplication::translate("ViewExport", "Exportar…"));
             item->setObjectName(QStringLiteral("mnuExportar"));
             QTableView* view = m_view;
             QObject::connect(item, &QAction::triggered, view, [view] { exportView(view); });

@@ -23,11 +23,6 @@ const QString BreedField = QStringLiteral("Raça");
 const QString CriaBreed = QStringLiteral("Cria");
 const QString RingField = QStringLiteral("Anilha");
 
-// Messages new to this file go through the translations.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("exchange", text);
-}
 
 // The stock's coded fields and the tables whose codes and names they take.
 struct CodeTable {
@@ -92,7 +87,7 @@ char32_t invisibleIn(const QString& text)
 
 QString invisibleReason(const QString& what, char32_t c)
 {
-    return tr("%1 tem um carácter invisível ou de controlo (U+%2)")
+    return QCoreApplication::translate("exchange", "%1 tem um carácter invisível ou de controlo (U+%2)")
         .arg(what)
         .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
@@ -230,14 +225,14 @@ bool BirdImport::convert(const FieldInfo& field, const QVariant& cell, QVariant&
                 return true;
             }
             reason = candidates.isEmpty()
-                         ? QStringLiteral("%1 desconhecido: \"%2\"").arg(field.name, shortText(text))
-                         : tr("%1 ambíguo: \"%2\" pode ser %3")
-                               .arg(field.name, shortText(text), candidates.join(QStringLiteral(" ou ")));
+                         ? QCoreApplication::translate("BirdImport", "%1 desconhecido: \"%2\"").arg(field.name, shortText(text))
+                         : QCoreApplication::translate("exchange", "%1 ambíguo: \"%2\" pode ser %3")
+                               .arg(field.name, shortText(text), candidates.join(QCoreApplication::translate("BirdImport", " ou ")));
             return false;
         }
         const auto it = lookup.codes.constFind(HeadingMatch::normalized(text));
         if (it == lookup.codes.constEnd()) {
-            reason = QStringLiteral("%1 desconhecido: \"%2\"").arg(field.name, shortText(text));
+            reason = QCoreApplication::translate("BirdImport", "%1 desconhecido: \"%2\"").arg(field.name, shortText(text));
             return false;
         }
         value = *it;
@@ -247,7 +242,7 @@ bool BirdImport::convert(const FieldInfo& field, const QVariant& cell, QVariant&
     case db::ValueKind::Date: {
         const QDate d = cell.typeId() == QMetaType::QDate ? cell.toDate() : parseDate(text);
         if (!d.isValid()) {
-            reason = QStringLiteral("data inválida em %1: \"%2\" (escreva aaaa/mm/dd, dd/mm/aaaa ou aaaa-mm-dd)")
+            reason = QCoreApplication::translate("BirdImport", "data inválida em %1: \"%2\" (escreva aaaa/mm/dd, dd/mm/aaaa ou aaaa-mm-dd)")
                          .arg(field.name, shortText(text));
             return false;
         }
@@ -257,7 +252,7 @@ bool BirdImport::convert(const FieldInfo& field, const QVariant& cell, QVariant&
     case db::ValueKind::Money: {
         const std::optional<Money> m = Money::fromVariant(cell.typeId() == QMetaType::Double ? cell : QVariant(text));
         if (!m) {
-            reason = tr("valor inválido em %1: \"%2\" (escreva um valor em euros, por exemplo 12.50 ou "
+            reason = QCoreApplication::translate("exchange", "valor inválido em %1: \"%2\" (escreva um valor em euros, por exemplo 12.50 ou "
                                     "1234,50; \"1,234\" e \"1.234\" podem ler-se de duas maneiras)")
                          .arg(field.name, shortText(text));
             return false;
@@ -272,7 +267,7 @@ bool BirdImport::convert(const FieldInfo& field, const QVariant& cell, QVariant&
         // A whole number beyond 2^53 is no longer exact as a double.
         const double limit = field.type.kind == db::ValueKind::Integer ? 9007199254740992.0 : 1e300;
         if (!number || !std::isfinite(*number) || std::abs(*number) > limit) {
-            reason = tr("número inválido em %1: \"%2\" (\"1,234\" e \"1.234\" podem ler-se de duas maneiras)")
+            reason = QCoreApplication::translate("exchange", "número inválido em %1: \"%2\" (\"1,234\" e \"1.234\" podem ler-se de duas maneiras)")
                          .arg(field.name, shortText(text));
             return false;
         }
@@ -287,7 +282,7 @@ bool BirdImport::convert(const FieldInfo& field, const QVariant& cell, QVariant&
             }
         }
         if (field.type.size > 0 && written.size() > field.type.size) {
-            reason = QStringLiteral("%1 tem %2 caracteres e o campo só aceita %3")
+            reason = QCoreApplication::translate("BirdImport", "%1 tem %2 caracteres e o campo só aceita %3")
                          .arg(field.name)
                          .arg(written.size())
                          .arg(field.type.size);
@@ -312,16 +307,16 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
         if (field.isEmpty())
             continue;
         if (!m_fieldNames.contains(field)) {
-            out.problems << QStringLiteral("A coluna \"%1\" não pode preencher o campo \"%2\".").arg(shortText(sheet.headings.at(i)), field);
+            out.problems << QCoreApplication::translate("BirdImport", "A coluna \"%1\" não pode preencher o campo \"%2\".").arg(shortText(sheet.headings.at(i)), field);
         } else if (columnOf.contains(field)) {
-            out.problems << QStringLiteral("As colunas \"%1\" e \"%2\" preenchem ambas o campo \"%3\".")
+            out.problems << QCoreApplication::translate("BirdImport", "As colunas \"%1\" e \"%2\" preenchem ambas o campo \"%3\".")
                                 .arg(shortText(sheet.headings.at(columnOf.value(field))), shortText(sheet.headings.at(i)), field);
         } else {
             columnOf.insert(field, int(i));
         }
     }
     if (!columnOf.contains(IdField))
-        out.problems << QStringLiteral("Nenhuma coluna tem a identificação das aves (campo \"Identificação\").");
+        out.problems << QCoreApplication::translate("BirdImport", "Nenhuma coluna tem a identificação das aves (campo \"Identificação\").");
     if (!out.problems.isEmpty())
         return out;
 
@@ -356,15 +351,15 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
         const QString id = cellText(cellOf(IdField));
         refusal.identification = shortText(id);
         if (id.trimmed().isEmpty()) {
-            refusal.reasons << QStringLiteral("falta a identificação");
+            refusal.reasons << QCoreApplication::translate("BirdImport", "falta a identificação");
         } else if (const char32_t c = invisibleIn(id)) {
-            refusal.reasons << invisibleReason(tr("a identificação"), c);
+            refusal.reasons << invisibleReason(QCoreApplication::translate("exchange", "a identificação"), c);
         } else {
             const QString key = fold(id);
             if (m_stock.contains(key))
-                refusal.reasons << QStringLiteral("já existe uma ave com esta identificação no Plantel");
+                refusal.reasons << QCoreApplication::translate("BirdImport", "já existe uma ave com esta identificação no Plantel");
             else if (m_archive.contains(key))
-                refusal.reasons << QStringLiteral("já existe uma ave com esta identificação no Arquivo");
+                refusal.reasons << QCoreApplication::translate("BirdImport", "já existe uma ave com esta identificação no Arquivo");
             if (seen.contains(key))
                 refusal.reasons << QStringLiteral("identificação repetida no ficheiro (linha %1)").arg(seen.value(key));
             else
@@ -380,7 +375,7 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
         const QString breedKey = HeadingMatch::normalized(breed);
         bool speciesKnown = false;
         if (species.isEmpty()) {
-            refusal.reasons << QStringLiteral("falta a espécie");
+            refusal.reasons << QCoreApplication::translate("BirdImport", "falta a espécie");
         } else if (m_species.contains(speciesKey)) {
             species = m_species.value(speciesKey);
             speciesKnown = true;
@@ -391,10 +386,10 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
             }
             species = speciesToCreate.value(speciesKey);
         } else {
-            refusal.reasons << QStringLiteral("espécie desconhecida: \"%1\"").arg(shortText(species));
+            refusal.reasons << QCoreApplication::translate("BirdImport", "espécie desconhecida: \"%1\"").arg(shortText(species));
         }
         if (breed.isEmpty()) {
-            refusal.reasons << QStringLiteral("falta a raça");
+            refusal.reasons << QCoreApplication::translate("BirdImport", "falta a raça");
         } else if (!species.isEmpty()) {
             const auto known = m_breeds.value(speciesKey);
             if (known.contains(breedKey)) {
@@ -408,7 +403,7 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
                     out.newBreeds.emplace_back(species, breed);
                 }
             } else if (speciesKnown) {
-                refusal.reasons << QStringLiteral("raça desconhecida na espécie %1: \"%2\"").arg(species, shortText(breed));
+                refusal.reasons << QCoreApplication::translate("BirdImport", "raça desconhecida na espécie %1: \"%2\"").arg(species, shortText(breed));
             }
         }
 
@@ -433,7 +428,7 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
                 if (f->name == IdField)
                     idInfo = f;
             if (idInfo && idInfo->type.size > 0 && id.size() > idInfo->type.size)
-                refusal.reasons << QStringLiteral("a identificação tem %1 caracteres e o campo só aceita %2")
+                refusal.reasons << QCoreApplication::translate("BirdImport", "a identificação tem %1 caracteres e o campo só aceita %2")
                                        .arg(id.size())
                                        .arg(idInfo->type.size);
         }
@@ -450,18 +445,18 @@ ImportCheck BirdImport::check(const Sheet& sheet, const QStringList& mapping, bo
 int BirdImport::write(const ImportCheck& checked) const
 {
     if (!checked.canImport())
-        throw db::Error(QStringLiteral("há linhas recusadas: nada foi importado"));
+        throw db::Error(QCoreApplication::translate("BirdImport", "há linhas recusadas: nada foi importado"));
     db::UnitOfWork work(m_connection);
     // Whatever the database refuses is said with what it was refusing.
     const auto naming = [](const QString& what, const auto& write) {
         try {
             write();
         } catch (const db::Error& e) {
-            throw db::Error(tr("%1: %2").arg(what, e.description()));
+            throw db::Error(QCoreApplication::translate("exchange", "%1: %2").arg(what, e.description()));
         }
     };
     for (const QString& species : checked.newSpecies) {
-        naming(tr("a espécie \"%1\"").arg(shortText(species)), [&] {
+        naming(QCoreApplication::translate("exchange", "a espécie \"%1\"").arg(shortText(species)), [&] {
             m_connection->execute(QStringLiteral("INSERT INTO Especies (Nome, Prefixo) VALUES (?, ?)"),
                                   {species, prefixFor(species)});
             m_connection->execute(QStringLiteral("INSERT INTO Raca ([Espécie], [Raça]) VALUES (?, ?)"),
@@ -469,7 +464,7 @@ int BirdImport::write(const ImportCheck& checked) const
         });
     }
     for (const auto& [species, breed] : checked.newBreeds)
-        naming(tr("a raça \"%1\" da espécie %2").arg(shortText(breed), shortText(species)), [&] {
+        naming(QCoreApplication::translate("exchange", "a raça \"%1\" da espécie %2").arg(shortText(breed), shortText(species)), [&] {
             m_connection->execute(QStringLiteral("INSERT INTO Raca ([Espécie], [Raça]) VALUES (?, ?)"), {species, breed});
         });
     QStringList columns, marks;
@@ -483,7 +478,7 @@ int BirdImport::write(const ImportCheck& checked) const
     for (size_t b = 0; b < checked.birds.size(); ++b) {
         const QVariantList& bird = checked.birds[b];
         const int line = b < checked.birdLines.size() ? checked.birdLines[b] : int(b) + 2;
-        naming(tr("linha %1 (%2)").arg(line).arg(shortText(bird.value(idColumn).toString())), [&] {
+        naming(QCoreApplication::translate("exchange", "linha %1 (%2)").arg(line).arg(shortText(bird.value(idColumn).toString())), [&] {
             insert.reset();
             insert.bindAll(bird);
             insert.exec();

@@ -2,6 +2,7 @@
 
 #include "core/data/DbError.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QLocale>
 
@@ -221,7 +222,7 @@ void appendCell(Line& line, const Cell& cell, char separator, char decimal)
 void flush(QIODevice& device, QByteArray& buffer)
 {
     if (device.write(buffer) != buffer.size())
-        throw db::Error(QStringLiteral("não foi possível escrever o ficheiro: %1").arg(device.errorString()));
+        throw db::Error(QCoreApplication::translate("CsvWriter", "não foi possível escrever o ficheiro: %1").arg(device.errorString()));
     buffer.clear();
 }
 

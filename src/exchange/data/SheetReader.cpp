@@ -38,11 +38,6 @@ constexpr char16_t kCp1252High[32] = {
     throw db::Error(text);
 }
 
-// Messages new to this file go through the translations.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("exchange", text);
-}
 
 // Western languages put at most two accented letters side by side ("AÇÃO");
 // Cyrillic, Greek or Hebrew saved in their own code pages land in the same
@@ -70,7 +65,7 @@ QString decodeText(const QByteArray& bytes, QString& encoding)
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(bytes.mid(3));
         if (utf8.hasError())
-            refuse(QStringLiteral("o ficheiro diz ser UTF-8 mas tem bytes que não o são; grave-o de novo em UTF-8"));
+            refuse(QCoreApplication::translate("SheetReader", "o ficheiro diz ser UTF-8 mas tem bytes que não o são; grave-o de novo em UTF-8"));
         encoding = QStringLiteral("UTF-8");
         return text;
     }
@@ -78,12 +73,12 @@ QString decodeText(const QByteArray& bytes, QString& encoding)
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         const QString text = utf16(bytes.mid(2));
         if (utf16.hasError())
-            refuse(QStringLiteral("o ficheiro diz ser UTF-16 mas não o é"));
+            refuse(QCoreApplication::translate("SheetReader", "o ficheiro diz ser UTF-16 mas não o é"));
         encoding = QStringLiteral("UTF-16");
         return text;
     }
     if (bytes.contains('\0'))
-        refuse(QStringLiteral("o ficheiro não é texto (tem bytes nulos): se é UTF-16, grave-o com a marca de ordem dos "
+        refuse(QCoreApplication::translate("SheetReader", "o ficheiro não é texto (tem bytes nulos): se é UTF-16, grave-o com a marca de ordem dos "
                               "bytes, ou em UTF-8"));
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
@@ -99,7 +94,7 @@ QString decodeText(const QByteArray& bytes, QString& encoding)
         QString hex;
         for (const char ch : sample)
             hex += QStringLiteral(" %1").arg(uchar(ch), 2, 16, QLatin1Char('0'));
-        refuse(tr("a codificação do ficheiro não pode ser decidida: não é UTF-8, e os bytes%1 não formam "
+        refuse(QCoreApplication::translate("exchange", "a codificação do ficheiro não pode ser decidida: não é UTF-8, e os bytes%1 não formam "
                               "texto em Windows-1252/Latin-1 (parece outra codificação, como KOI8-R ou Windows-1251): "
                               "grave-o em UTF-8")
                    .arg(hex));
@@ -111,7 +106,7 @@ QString decodeText(const QByteArray& bytes, QString& encoding)
         if (b >= 0x80 && b < 0xA0) {
             const char16_t c = kCp1252High[b - 0x80];
             if (!c)
-                refuse(QStringLiteral("a codificação do ficheiro não foi reconhecida (não é UTF-8 nem Windows-1252/Latin-1; "
+                refuse(QCoreApplication::translate("SheetReader", "a codificação do ficheiro não foi reconhecida (não é UTF-8 nem Windows-1252/Latin-1; "
                                       "byte 0x%1): grave-o em UTF-8")
                            .arg(b, 2, 16, QLatin1Char('0')));
             text += QChar(c);
@@ -182,7 +177,7 @@ public:
             if (column >= kMaxSheetColumns) {
                 if (value.isNull() || value.toString().trimmed().isEmpty())
                     return;
-                refuse(tr("a linha de títulos (linha %1) tem um título na coluna %2: o ficheiro não pode "
+                refuse(QCoreApplication::translate("exchange", "a linha de títulos (linha %1) tem um título na coluna %2: o ficheiro não pode "
                                       "ter mais de %3 colunas")
                            .arg(line)
                            .arg(columnName(column))
@@ -194,7 +189,7 @@ public:
         if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
             return;
         if (++m_cells > kMaxSheetCells)
-            refuse(tr("o ficheiro tem mais de %1 células preenchidas").arg(kMaxSheetCells));
+            refuse(QCoreApplication::translate("exchange", "o ficheiro tem mais de %1 células preenchidas").arg(kMaxSheetCells));
         m_record.set(column, value);
     }
 
@@ -212,7 +207,7 @@ public:
             m_cells -= m_record.size();
         } else {
             if (m_sheet.rows.size() >= size_t(kMaxSheetRows))
-                refuse(tr("o ficheiro tem mais de %1 linhas de aves").arg(kMaxSheetRows));
+                refuse(QCoreApplication::translate("exchange", "o ficheiro tem mais de %1 linhas de aves").arg(kMaxSheetRows));
             m_sheet.rows.push_back(std::move(m_record));
             m_sheet.lines.push_back(line);
         }
@@ -227,7 +222,7 @@ private:
 
 [[noreturn]] void refuseLongText(int line, int column)
 {
-    refuse(tr("a célula %1%2 tem mais de %3 caracteres (o máximo de uma célula do Excel)")
+    refuse(QCoreApplication::translate("exchange", "a célula %1%2 tem mais de %3 caracteres (o máximo de uma célula do Excel)")
                .arg(columnName(column))
                .arg(line)
                .arg(kMaxCellText));
@@ -302,7 +297,7 @@ public:
             if (c == '<')
                 m_untagged = 0;
             else if (++m_untagged > kMaxUntagged)
-                refuse(tr("o livro tem na parte \"%1\" um texto de mais de %2 caracteres (o máximo de uma "
+                refuse(QCoreApplication::translate("exchange", "o livro tem na parte \"%1\" um texto de mais de %2 caracteres (o máximo de uma "
                                       "célula do Excel)")
                            .arg(m_name)
                            .arg(kMaxCellText));
@@ -315,8 +310,8 @@ public:
     }
 
 private:
-    [[noreturn]] void damaged() { refuse(QStringLiteral("o livro está danificado (parte \"%1\")").arg(m_name)); }
-    [[noreturn]] void tooLarge() { refuse(QStringLiteral("o livro é demasiado grande (parte \"%1\")").arg(m_name)); }
+    [[noreturn]] void damaged() { refuse(QCoreApplication::translate("SheetReader", "o livro está danificado (parte \"%1\")").arg(m_name)); }
+    [[noreturn]] void tooLarge() { refuse(QCoreApplication::translate("SheetReader", "o livro é demasiado grande (parte \"%1\")").arg(m_name)); }
 
     unzFile m_file;
     bool m_open = false;
@@ -406,21 +401,21 @@ QStringList sharedStrings(Zip& zip)
         } else if (r.isCharacters() && inText) {
             current += r.text();
             if (current.size() > kMaxCellText)
-                refuse(tr("o livro tem um texto de mais de %1 caracteres (o máximo de uma célula do Excel)")
+                refuse(QCoreApplication::translate("exchange", "o livro tem um texto de mais de %1 caracteres (o máximo de uma célula do Excel)")
                            .arg(kMaxCellText));
         } else if (r.isEndElement()) {
             if (r.name() == QLatin1String("t"))
                 inText = false;
             else if (r.name() == QLatin1String("si")) {
                 if (out.size() >= kMaxSheetCells)
-                    refuse(tr("o livro tem mais de %1 textos").arg(kMaxSheetCells));
+                    refuse(QCoreApplication::translate("exchange", "o livro tem mais de %1 textos").arg(kMaxSheetCells));
                 out << unescapedXlsx(current);
             } else if (r.name() == QLatin1String("rPh"))
                 --phonetic;
         }
     }
     if (r.hasError())
-        refuse(QStringLiteral("o livro está danificado (textos partilhados: %1)").arg(r.errorString()));
+        refuse(QCoreApplication::translate("SheetReader", "o livro está danificado (textos partilhados: %1)").arg(r.errorString()));
     return out;
 }
 
@@ -478,7 +473,7 @@ QString firstSheetPart(Zip& zip)
 {
     const QByteArray workbook = zip.read(QStringLiteral("xl/workbook.xml"));
     if (workbook.isNull())
-        refuse(QStringLiteral("não é um livro do Excel (.xlsx): falta a parte xl/workbook.xml"));
+        refuse(QCoreApplication::translate("SheetReader", "não é um livro do Excel (.xlsx): falta a parte xl/workbook.xml"));
     QString relation;
     QXmlStreamReader r(workbook);
     while (!r.atEnd() && relation.isEmpty()) {
@@ -568,7 +563,7 @@ QString shortText(const QString& value)
 {
     if (value.size() <= kShortText)
         return value;
-    return value.left(kShortText) + tr("… (%1 caracteres)").arg(value.size());
+    return value.left(kShortText) + QCoreApplication::translate("exchange", "… (%1 caracteres)").arg(value.size());
 }
 
 Sheet readCsv(const QByteArray& bytes)
@@ -625,13 +620,13 @@ Sheet readCsv(const QByteArray& bytes)
         }
     }
     if (quoted)
-        refuse(QStringLiteral("o ficheiro acaba dentro de um campo entre aspas (falta fechar umas aspas)"));
+        refuse(QCoreApplication::translate("SheetReader", "o ficheiro acaba dentro de um campo entre aspas (falta fechar umas aspas)"));
     if (recordStarted) {
         endField();
         builder.endRecord(recordNumber);
     }
     if (sheet.headings.isEmpty())
-        refuse(QStringLiteral("o ficheiro está vazio"));
+        refuse(QCoreApplication::translate("SheetReader", "o ficheiro está vazio"));
     return sheet;
 }
 
@@ -639,12 +634,12 @@ Sheet readXlsx(const QString& path)
 {
     Zip zip(path);
     if (!zip.isOpen())
-        refuse(QStringLiteral("não é um livro do Excel (.xlsx)"));
+        refuse(QCoreApplication::translate("SheetReader", "não é um livro do Excel (.xlsx)"));
     const QString sheetPart = firstSheetPart(zip);
     const QStringList strings = sharedStrings(zip);
     const std::vector<bool> dates = dateStyles(zip.read(QStringLiteral("xl/styles.xml")));
     if (!zip.open(sheetPart))
-        refuse(QStringLiteral("o livro não tem a folha \"%1\"").arg(sheetPart));
+        refuse(QCoreApplication::translate("SheetReader", "o livro não tem a folha \"%1\"").arg(sheetPart));
 
     Sheet sheet;
     SheetBuilder builder(sheet);
@@ -693,7 +688,7 @@ Sheet readXlsx(const QString& path)
                 if (type == QLatin1String("s")) {
                     const int index = raw.toInt();
                     if (index < 0 || index >= strings.size())
-                        refuse(QStringLiteral("o livro está danificado (texto %1 de %2)").arg(index).arg(strings.size()));
+                        refuse(QCoreApplication::translate("SheetReader", "o livro está danificado (texto %1 de %2)").arg(index).arg(strings.size()));
                     value = strings.at(index);
                 } else if (type == QLatin1String("inlineStr") || type == QLatin1String("str") || inlineText) {
                     value = unescapedXlsx(raw);
@@ -719,27 +714,27 @@ Sheet readXlsx(const QString& path)
         }
     }
     if (r.hasError())
-        refuse(QStringLiteral("o livro está danificado (folha: %1)").arg(r.errorString()));
+        refuse(QCoreApplication::translate("SheetReader", "o livro está danificado (folha: %1)").arg(r.errorString()));
     if (sheet.headings.isEmpty())
-        refuse(QStringLiteral("a primeira folha do livro está vazia"));
+        refuse(QCoreApplication::translate("SheetReader", "a primeira folha do livro está vazia"));
     return sheet;
 }
 Sheet readSheet(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        refuse(QStringLiteral("o ficheiro \"%1\" não existe").arg(path));
+        refuse(QCoreApplication::translate("SheetReader", "o ficheiro \"%1\" não existe").arg(path));
     if (!info.isFile())
-        refuse(QStringLiteral("\"%1\" não é um ficheiro").arg(path));
+        refuse(QCoreApplication::translate("SheetReader", "\"%1\" não é um ficheiro").arg(path));
     if (info.size() > kMaxFile)
-        refuse(QStringLiteral("o ficheiro \"%1\" é demasiado grande (%2 MB)").arg(path).arg(info.size() >> 20));
+        refuse(QCoreApplication::translate("SheetReader", "o ficheiro \"%1\" é demasiado grande (%2 MB)").arg(path).arg(info.size() >> 20));
     if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         return readXlsx(path);
     if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) && !path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-        refuse(QStringLiteral("o ficheiro \"%1\" não é .csv nem .xlsx").arg(path));
+        refuse(QCoreApplication::translate("SheetReader", "o ficheiro \"%1\" não é .csv nem .xlsx").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        refuse(QStringLiteral("não foi possível ler o ficheiro \"%1\": %2").arg(path, file.errorString()));
+        refuse(QCoreApplication::translate("SheetReader", "não foi possível ler o ficheiro \"%1\": %2").arg(path, file.errorString()));
     return readCsv(file.readAll());
 }
 

@@ -6,6 +6,7 @@
 #include "exchange/data/CsvWriter.h"
 #include "exchange/data/XlsxWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,10 +33,10 @@ void syncFile(const QString& path)
 void checkOutputPath(const QString& path, const QString& databasePath)
 {
     if (path.trimmed().isEmpty())
-        throw db::Error(QStringLiteral("não foi indicado o ficheiro a escrever"));
+        throw db::Error(QCoreApplication::translate("TableExport", "não foi indicado o ficheiro a escrever"));
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
-        throw db::Error(QStringLiteral("a pasta \"%1\" não existe").arg(QDir::toNativeSeparators(info.absolutePath())));
+        throw db::Error(QCoreApplication::translate("TableExport", "a pasta \"%1\" não existe").arg(QDir::toNativeSeparators(info.absolutePath())));
     OutputFiles::checkTarget(path, {databasePath, {}});
 }
 
@@ -46,7 +47,7 @@ qint64 exportTable(RowSource& source, const QString& path, Format format, const 
     const QFileInfo target(path);
     QTemporaryFile temporary(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".parcial-XXXXXX")));
     if (!temporary.open())
-        throw db::Error(QStringLiteral("não foi possível escrever na pasta \"%1\": %2")
+        throw db::Error(QCoreApplication::translate("TableExport", "não foi possível escrever na pasta \"%1\": %2")
                             .arg(QDir::toNativeSeparators(target.absolutePath()), temporary.errorString()));
     qint64 rows = 0;
     if (format == Format::Xlsx) {
@@ -55,7 +56,7 @@ qint64 exportTable(RowSource& source, const QString& path, Format format, const 
     } else {
         rows = writeCsv(source, temporary, format);
         if (!temporary.flush())
-            throw db::Error(QStringLiteral("não foi possível escrever o ficheiro \"%1\": %2").arg(path, temporary.errorString()));
+            throw db::Error(QCoreApplication::translate("TableExport", "não foi possível escrever o ficheiro \"%1\": %2").arg(path, temporary.errorString()));
         temporary.close();
     }
     syncFile(temporary.fileName());
@@ -65,7 +66,7 @@ qint64 exportTable(RowSource& source, const QString& path, Format format, const 
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(temporary.fileName(), permissions);
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw db::Error(QStringLiteral("não foi possível pôr o ficheiro \"%1\" no lugar: %2")
+        throw db::Error(QCoreApplication::translate("TableExport", "não foi possível pôr o ficheiro \"%1\" no lugar: %2")
                             .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     temporary.setAutoRemove(false);
     DatabaseFiles::syncFolder(target.absolutePath());

@@ -4,6 +4,7 @@
 #include "core/data/Money.h"
 #include "exchange/data/SheetReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <xlsxwriter.h>
@@ -21,7 +22,7 @@ constexpr size_t kRowBuffer = 1 << 20;
 
 [[noreturn]] void fail(const QString& path, lxw_error error)
 {
-    throw db::Error(QStringLiteral("não foi possível escrever o livro \"%1\": %2")
+    throw db::Error(QCoreApplication::translate("XlsxWriter", "não foi possível escrever o livro \"%1\": %2")
                         .arg(path, QString::fromUtf8(lxw_strerror(error))),
                     int(error));
 }
@@ -133,7 +134,7 @@ qint64 writeXlsx(RowSource& source, const QString& path, const QString& sheetNam
     while (source.nextCells(cells)) {
         const lxw_row_t r = lxw_row_t(rows + 1);
         if (r >= LXW_ROW_MAX)
-            throw db::Error(QStringLiteral("a tabela tem mais linhas do que uma folha do Excel aceita (%1)")
+            throw db::Error(QCoreApplication::translate("XlsxWriter", "a tabela tem mais linhas do que uma folha do Excel aceita (%1)")
                                 .arg(LXW_ROW_MAX - 1));
         for (size_t c = 0; c < cells.size(); ++c) {
             const Cell& v = cells[c];
@@ -171,7 +172,7 @@ qint64 writeXlsx(RowSource& source, const QString& path, const QString& sheetNam
                 if (v.text.size() > kMaxCellText) {
                     const qsizetype length = QString::fromUtf8(v.text).size();
                     if (length > kMaxCellText)
-                        throw db::Error(QStringLiteral("a linha %1 tem na coluna \"%2\" um texto de %3 caracteres, e uma "
+                        throw db::Error(QCoreApplication::translate("XlsxWriter", "a linha %1 tem na coluna \"%2\" um texto de %3 caracteres, e uma "
                                                        "célula do Excel só leva %4")
                                             .arg(rows + 1)
                                             .arg(columns[c].heading)

@@ -3,6 +3,8 @@
 #include "core/data/DbError.h"
 #include "core/data/UnitOfWork.h"
 
+#include <QCoreApplication>
+
 namespace BirdGenes {
 
 Genotype read(const db::ConnectionPtr& c, const SpeciesGenetics& species, const QString& identification, bool archive,
@@ -37,8 +39,8 @@ void write(const db::ConnectionPtr& c, const SpeciesGenetics& species, const QSt
     const QString table = archive ? QStringLiteral("Arquivo_Passaros") : QStringLiteral("Passaros");
     db::UnitOfWork work(c);
     if (c->scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Identificação = ?").arg(table), {identification}).toInt() != 1)
-        throw db::Error(QStringLiteral("A ave \"%1\" não está %2: os genes não foram gravados.")
-                            .arg(identification, archive ? QStringLiteral("no arquivo") : QStringLiteral("no plantel")));
+        throw db::Error(QCoreApplication::translate("BirdGenes", "A ave \"%1\" não está %2: os genes não foram gravados.")
+                            .arg(identification, archive ? QCoreApplication::translate("BirdGenes", "no arquivo") : QCoreApplication::translate("BirdGenes", "no plantel")));
     auto remove = c->prepare(QStringLiteral("DELETE FROM GEN_AVES WHERE Identificação = ? AND Arquivo = ? AND "
                                             "LigadoSexo = ? AND CodGene = ?"));
     auto insert = c->prepare(QStringLiteral("INSERT INTO GEN_AVES (Identificação, Arquivo, LigadoSexo, CodGene, Estado, "

@@ -123,7 +123,7 @@ std::vector<OffspringClass> compute(const SpeciesGenetics& species, const Genoty
             linked.push_back(int(i));
     }
     if (linked.size() > kMaxLinked)
-        throw GenotypeError(QStringLiteral("Há genes ligados ao sexo demais em jogo (%1; no máximo %2).")
+        throw GenotypeError(QCoreApplication::translate("CrossCalculator", "Há genes ligados ao sexo demais em jogo (%1; no máximo %2).")
                                 .arg(linked.size())
                                 .arg(kMaxLinked));
 
@@ -149,7 +149,7 @@ std::vector<OffspringClass> compute(const SpeciesGenetics& species, const Genoty
             split.push_back(k);
     }
     if (split.size() > kMaxFatherSplit)
-        throw GenotypeError(QStringLiteral("O macho é portador de genes ligados ao sexo demais (%1; no máximo %2).")
+        throw GenotypeError(QCoreApplication::translate("CrossCalculator", "O macho é portador de genes ligados ao sexo demais (%1; no máximo %2).")
                                 .arg(split.size())
                                 .arg(kMaxFatherSplit));
 
@@ -322,13 +322,13 @@ std::vector<OffspringClass> compute(const SpeciesGenetics& species, const Genoty
 std::vector<OffspringClass> cross(const SpeciesGenetics& species, const Genotype& male, const Genotype& female)
 {
     if (male.sex != BirdSex::Male || female.sex != BirdSex::Female)
-        throw GenotypeError(QStringLiteral("Um cruzamento precisa de um macho e de uma fêmea."));
+        throw GenotypeError(QCoreApplication::translate("CrossCalculator", "Um cruzamento precisa de um macho e de uma fêmea."));
     male.check(species);
     female.check(species);
     try {
         return compute(species, male, female);
     } catch (const std::overflow_error&) {
-        throw GenotypeError(QStringLiteral("A descendência deste casal tem fracções grandes demais para serem calculadas "
+        throw GenotypeError(QCoreApplication::translate("CrossCalculator", "A descendência deste casal tem fracções grandes demais para serem calculadas "
                                            "exactamente: reduza o número de genes ligados ao sexo em jogo."));
     }
 }

@@ -1,5 +1,7 @@
 #include "genetics/data/CrossPhenotype.h"
 
+#include <QCoreApplication>
+
 namespace CrossPhenotype {
 
 namespace {
@@ -18,7 +20,7 @@ QString listed(const QStringList& names)
 {
     if (names.size() <= 1)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + names.last();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QCoreApplication::translate("CrossPhenotype", " e ") + names.last();
 }
 
 } // namespace
@@ -42,7 +44,7 @@ QString describe(const SpeciesGenetics& species, BirdSex sex, const std::vector<
         case GeneState::SF:
         case GeneState::DF:
             if (gene.inheritance == Inheritance::Dominant)
-                shown << name + QStringLiteral(" (SF ou DF, iguais à vista)");
+                shown << name + QCoreApplication::translate("CrossPhenotype", " (SF ou DF, iguais à vista)");
             else
                 shown << name + (states[i] == GeneState::SF ? QStringLiteral(" (SF)") : QStringLiteral(" (DF)"));
             break;
@@ -52,7 +54,7 @@ QString describe(const SpeciesGenetics& species, BirdSex sex, const std::vector<
     QString text = sexName(sex) + QLatin1Char(' ')
         + (shown.isEmpty() ? (male ? species.wildMale : species.wildFemale) : shown.join(QLatin1Char(' ')));
     if (!carried.isEmpty())
-        text += (male ? QStringLiteral(" portador de ") : QStringLiteral(" portadora de ")) + listed(carried);
+        text += (male ? QCoreApplication::translate("CrossPhenotype", " portador de ") : QCoreApplication::translate("CrossPhenotype", " portadora de ")) + listed(carried);
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "genetics/data/Genotype.h"
 
+#include <QCoreApplication>
+
 GenotypeError::GenotypeError(const QString& text)
     : std::runtime_error(text.toStdString()), m_text(text)
 {
@@ -53,20 +55,20 @@ QString inheritanceName(Inheritance inheritance)
 {
     switch (inheritance) {
     case Inheritance::Recessive:
-        return QStringLiteral("recessivo");
+        return QCoreApplication::translate("Genotype", "recessivo");
     case Inheritance::SemiDominant:
-        return QStringLiteral("semidominante");
+        return QCoreApplication::translate("Genotype", "semidominante");
     case Inheritance::Dominant:
-        return QStringLiteral("dominante");
+        return QCoreApplication::translate("Genotype", "dominante");
     case Inheritance::SexLinked:
-        return QStringLiteral("ligado ao sexo");
+        return QCoreApplication::translate("Genotype", "ligado ao sexo");
     }
     return {};
 }
 
 QString sexName(BirdSex sex)
 {
-    return sex == BirdSex::Male ? QStringLiteral("Macho") : QStringLiteral("Fêmea");
+    return sex == BirdSex::Male ? QCoreApplication::translate("Genotype", "Macho") : QCoreApplication::translate("Genotype", "Fêmea");
 }
 
 int SpeciesGenetics::find(const QString& code) const
@@ -74,7 +76,7 @@ int SpeciesGenetics::find(const QString& code) const
     const int autosomal = find(code, false);
     const int linked = find(code, true);
     if (autosomal >= 0 && linked >= 0)
-        throw GenotypeError(QStringLiteral("O código %1 é de um gene autossómico e de um gene ligado ao sexo da espécie "
+        throw GenotypeError(QCoreApplication::translate("SpeciesGenetics", "O código %1 é de um gene autossómico e de um gene ligado ao sexo da espécie "
                                            "%2: mude o código de um deles nas tabelas de genética.")
                                 .arg(code, species));
     return autosomal >= 0 ? autosomal : linked;
@@ -143,19 +145,19 @@ bool Genotype::isNormal() const
 void Genotype::check(const SpeciesGenetics& species) const
 {
     if (states.size() != species.genes.size() || chromosome.size() != species.genes.size())
-        throw GenotypeError(QStringLiteral("Os genes da ave não correspondem aos da espécie %1.").arg(species.species));
+        throw GenotypeError(QCoreApplication::translate("Genotype", "Os genes da ave não correspondem aos da espécie %1.").arg(species.species));
     for (size_t i = 0; i < states.size(); ++i) {
         const GeneInfo& gene = species.genes[i];
         if (species.statesFor(int(i), sex).contains(states[i]))
             continue;
         if (gene.sexLinked() && sex == BirdSex::Female && states[i] == GeneState::P)
-            throw GenotypeError(QStringLiteral("Uma fêmea não pode ser portadora do gene ligado ao sexo %1 (%2): tem um "
+            throw GenotypeError(QCoreApplication::translate("Genotype", "Uma fêmea não pode ser portadora do gene ligado ao sexo %1 (%2): tem um "
                                                "só cromossoma Z, e o gene vê-se (V) ou não está lá (N).")
                                     .arg(gene.code, gene.name));
         QStringList allowed;
         for (GeneState s : species.statesFor(int(i), sex))
             allowed << stateCode(s);
-        throw GenotypeError(QStringLiteral("O gene %1 (%2) é %3: o estado %4 não lhe serve (estados possíveis: %5).")
+        throw GenotypeError(QCoreApplication::translate("Genotype", "O gene %1 (%2) é %3: o estado %4 não lhe serve (estados possíveis: %5).")
                                 .arg(gene.code, gene.name, inheritanceName(gene.inheritance), stateCode(states[i]),
                                      allowed.join(QStringLiteral(", "))));
     }

@@ -1,5 +1,7 @@
 #include "genetics/data/GenotypeText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -33,11 +35,11 @@ int findGene(const SpeciesGenetics& species, const QString& code, bool sexLinked
         if (!sexLinkedOnly || g.sexLinked())
             known << g.code;
     }
-    const QString what = sexLinkedOnly ? QStringLiteral("gene ligado ao sexo") : QStringLiteral("gene");
-    throw GenotypeError(QStringLiteral("%1 desconhecido na espécie %2: \"%3\" (%4).")
+    const QString what = sexLinkedOnly ? QCoreApplication::translate("GenotypeText", "gene ligado ao sexo") : QCoreApplication::translate("GenotypeText", "gene");
+    throw GenotypeError(QCoreApplication::translate("GenotypeText", "%1 desconhecido na espécie %2: \"%3\" (%4).")
                             .arg(what.left(1).toUpper() + what.mid(1), species.species, code,
-                                 known.isEmpty() ? QStringLiteral("a espécie não tem nenhum")
-                                                 : QStringLiteral("conhecidos: ") + known.join(QStringLiteral(", "))));
+                                 known.isEmpty() ? QCoreApplication::translate("GenotypeText", "a espécie não tem nenhum")
+                                                 : QCoreApplication::translate("GenotypeText", "conhecidos: ") + known.join(QStringLiteral(", "))));
 }
 
 // One side of Z=A/B: the sex-linked genes on one chromosome.
@@ -47,24 +49,24 @@ QList<int> chromosomeGenes(const SpeciesGenetics& species, const QString& side, 
     if (text == QLatin1String("-"))
         return {};
     if (text.isEmpty())
-        throw GenotypeError(QStringLiteral("Em \"%1\" falta o que traz um dos cromossomas Z (\"-\" quando não traz "
+        throw GenotypeError(QCoreApplication::translate("GenotypeText", "Em \"%1\" falta o que traz um dos cromossomas Z (\"-\" quando não traz "
                                            "nenhum gene).")
                                 .arg(item));
     QList<int> out;
     for (const QString& part : text.split(QLatin1Char('+'))) {
         const QString code = part.trimmed();
         if (code.isEmpty())
-            throw GenotypeError(QStringLiteral("Em \"%1\" há um \"+\" sem gene.").arg(item));
+            throw GenotypeError(QCoreApplication::translate("GenotypeText", "Em \"%1\" há um \"+\" sem gene.").arg(item));
         const int gene = findGene(species, code, true);
         if (gene < 0) {
             if (findGene(species, code, false) >= 0)
-                throw GenotypeError(QStringLiteral("Em \"%1\": o gene %2 não é ligado ao sexo e não pode ser dado por "
+                throw GenotypeError(QCoreApplication::translate("GenotypeText", "Em \"%1\": o gene %2 não é ligado ao sexo e não pode ser dado por "
                                                    "cromossoma Z; dê-o como %2=ESTADO.")
                                         .arg(item, code));
             unknownGene(species, code, true);
         }
         if (out.contains(gene))
-            throw GenotypeError(QStringLiteral("Em \"%1\" o gene %2 aparece duas vezes no mesmo cromossoma.").arg(item, code));
+            throw GenotypeError(QCoreApplication::translate("GenotypeText", "Em \"%1\" o gene %2 aparece duas vezes no mesmo cromossoma.").arg(item, code));
         out << gene;
     }
     return out;
@@ -83,21 +85,21 @@ Genotype parse(const SpeciesGenetics& species, BirdSex sex, const QString& text)
         const QString item = raw.trimmed();
         const qsizetype eq = item.indexOf(QLatin1Char('='));
         if (item.isEmpty())
-            throw GenotypeError(QStringLiteral("A lista de genes \"%1\" tem um item vazio (vírgulas a mais?).").arg(text));
+            throw GenotypeError(QCoreApplication::translate("GenotypeText", "A lista de genes \"%1\" tem um item vazio (vírgulas a mais?).").arg(text));
         if (eq <= 0)
-            throw GenotypeError(QStringLiteral("\"%1\" não é CÓDIGO=ESTADO nem Z=A/B.").arg(item));
+            throw GenotypeError(QCoreApplication::translate("GenotypeText", "\"%1\" não é CÓDIGO=ESTADO nem Z=A/B.").arg(item));
         const QString code = item.left(eq).trimmed();
         const QString value = item.mid(eq + 1).trimmed();
         if (code.compare(QLatin1String("Z"), Qt::CaseInsensitive) == 0 && findGene(species, code, false) < 0) {
             if (sex == BirdSex::Female)
-                throw GenotypeError(QStringLiteral("\"%1\": uma fêmea tem um só cromossoma Z; dê os seus genes ligados "
+                throw GenotypeError(QCoreApplication::translate("GenotypeText", "\"%1\": uma fêmea tem um só cromossoma Z; dê os seus genes ligados "
                                                    "ao sexo como CÓDIGO=V.")
                                         .arg(item));
             if (byChromosome)
-                throw GenotypeError(QStringLiteral("O item Z=A/B foi dado mais de uma vez."));
+                throw GenotypeError(QCoreApplication::translate("GenotypeText", "O item Z=A/B foi dado mais de uma vez."));
             const QStringList sides = value.split(QLatin1Char('/'));
             if (sides.size() != 2)
-                throw GenotypeError(QStringLiteral("\"%1\" deve ser Z=A/B: os genes de cada cromossoma Z, separados por "
+                throw GenotypeError(QCoreApplication::translate("GenotypeText", "\"%1\" deve ser Z=A/B: os genes de cada cromossoma Z, separados por "
                                                    "\"/\" (por exemplo Z=CN+IN/- ou Z=CN/IN).")
                                         .arg(item));
             byChromosome = true;
@@ -110,7 +112,7 @@ Genotype parse(const SpeciesGenetics& species, BirdSex sex, const QString& text)
             }
             for (int gene : named) {
                 if (given[size_t(gene)])
-                    throw GenotypeError(QStringLiteral("O gene %1 foi dado mais de uma vez.").arg(species.genes[size_t(gene)].code));
+                    throw GenotypeError(QCoreApplication::translate("GenotypeText", "O gene %1 foi dado mais de uma vez.").arg(species.genes[size_t(gene)].code));
                 given[size_t(gene)] = true;
                 if (first.contains(gene) && second.contains(gene)) {
                     g.states[size_t(gene)] = GeneState::V;
@@ -126,11 +128,11 @@ Genotype parse(const SpeciesGenetics& species, BirdSex sex, const QString& text)
         if (gene < 0)
             unknownGene(species, code, false);
         if (given[size_t(gene)])
-            throw GenotypeError(QStringLiteral("O gene %1 foi dado mais de uma vez.").arg(species.genes[size_t(gene)].code));
+            throw GenotypeError(QCoreApplication::translate("GenotypeText", "O gene %1 foi dado mais de uma vez.").arg(species.genes[size_t(gene)].code));
         given[size_t(gene)] = true;
         GeneState state;
         if (!parseState(value, state))
-            throw GenotypeError(QStringLiteral("\"%1\": o estado \"%2\" não existe (estados: N, P, V, SF, DF).").arg(item, value));
+            throw GenotypeError(QCoreApplication::translate("GenotypeText", "\"%1\": o estado \"%2\" não existe (estados: N, P, V, SF, DF).").arg(item, value));
         g.states[size_t(gene)] = state;
         g.chromosome[size_t(gene)] = 0;
     }
@@ -146,7 +148,7 @@ Genotype parse(const SpeciesGenetics& species, BirdSex sex, const QString& text)
                 unplaced << species.genes[i].code;
         }
         if (split >= 2 && !unplaced.isEmpty())
-            throw GenotypeError(QStringLiteral("O macho é portador de %1 genes ligados ao sexo: diga em que cromossoma Z "
+            throw GenotypeError(QCoreApplication::translate("GenotypeText", "O macho é portador de %1 genes ligados ao sexo: diga em que cromossoma Z "
                                                "está cada um com um item Z=A/B (por exemplo Z=%2/- se estão juntos, "
                                                "ou Z=%3 se estão um em cada).")
                                     .arg(split)

@@ -2,6 +2,7 @@
 
 #include "core/data/UnitOfWork.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -194,13 +195,13 @@ const Species* find(const QString& speciesName)
 LoadResult load(const db::ConnectionPtr& c, const QString& speciesName, bool sexLinked)
 {
     if (c->scalar(QStringLiteral("SELECT count(*) FROM Especies WHERE Nome = ?"), {speciesName}).toInt() == 0)
-        throw GenotypeError(QStringLiteral("A espécie \"%1\" não está na tabela de espécies.").arg(speciesName));
+        throw GenotypeError(QCoreApplication::translate("MutationCatalogue", "A espécie \"%1\" não está na tabela de espécies.").arg(speciesName));
     const Species* species = find(speciesName);
     if (!species) {
         QStringList known;
         for (const Species& s : all())
             known << s.name;
-        throw GenotypeError(QStringLiteral("Não há genes conhecidos para a espécie \"%1\": o catálogo tem %2.")
+        throw GenotypeError(QCoreApplication::translate("MutationCatalogue", "Não há genes conhecidos para a espécie \"%1\": o catálogo tem %2.")
                                 .arg(speciesName, known.join(QStringLiteral(", "))));
     }
 

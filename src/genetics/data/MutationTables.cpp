@@ -2,6 +2,7 @@
 
 #include "genetics/data/MutationCatalogue.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ QString resolveSpecies(const db::ConnectionPtr& c, const QString& text)
     }
     if (matches.size() == 1)
         return matches.first();
-    throw GenotypeError(QStringLiteral("Espécie desconhecida: \"%1\" (espécies: %2).")
+    throw GenotypeError(QCoreApplication::translate("MutationTables", "Espécie desconhecida: \"%1\" (espécies: %2).")
                             .arg(text, all.isEmpty() ? QStringLiteral("nenhuma") : all.join(QStringLiteral(", "))));
 }
 
@@ -109,18 +110,18 @@ QString linkProblem(const db::ConnectionPtr& c, const QString& speciesName, cons
     const QString a = gene1.trimmed();
     const QString b = gene2.trimmed();
     if (a.isEmpty() || b.isEmpty() || a == b)
-        return QStringLiteral("CodGene1 e CodGene2 devem ser dois genes diferentes.");
+        return QCoreApplication::translate("MutationTables", "CodGene1 e CodGene2 devem ser dois genes diferentes.");
     for (const QString& code : {a, b}) {
         if (c->scalar(QStringLiteral("SELECT count(*) FROM GEN_LIGSEXO WHERE [Espécie] = ? AND CodGene = ?"),
                       {speciesName, code})
                 .toInt()
             == 0)
-            return QStringLiteral("O gene %1 não é um gene ligado ao sexo da espécie %2.").arg(code, speciesName);
+            return QCoreApplication::translate("MutationTables", "O gene %1 não é um gene ligado ao sexo da espécie %2.").arg(code, speciesName);
     }
     bool number = false;
     const double value = percent.toString().trimmed().toDouble(&number);
     if (!number || value < 0 || value > 50)
-        return QStringLiteral("A recombinação é uma percentagem de 0 a 50 (50: os genes separam-se como se não "
+        return QCoreApplication::translate("MutationTables", "A recombinação é uma percentagem de 0 a 50 (50: os genes separam-se como se não "
                               "estivessem ligados).");
     return {};
 }

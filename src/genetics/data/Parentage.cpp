@@ -3,6 +3,7 @@
 #include "core/data/Statement.h"
 #include "genetics/data/ParentageIndex.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -169,7 +170,7 @@ void Parentage::Builder::settleDuplicates()
         QStringList clutches = l.others;
         clutches << QString::fromStdString(l.clutch);
         clutches.sort();
-        problems << QStringLiteral("A identificação %1 está em ovos de mais do que uma ninhada (%2): os pais desta "
+        problems << QCoreApplication::translate("Builder", "A identificação %1 está em ovos de mais do que uma ninhada (%2): os pais desta "
                                    "ave são dados como desconhecidos.")
                         .arg(quotedName(m_p.m_names[b]), clutches.join(QStringLiteral(", ")));
     }
@@ -259,11 +260,11 @@ void Parentage::Builder::settleLoops()
     std::sort(loops.begin(), loops.end());
     for (const QStringList& names : loops) {
         if (names.size() == 1) {
-            m_p.m_problems << QStringLiteral("A ave %1 está registada como antepassada de si própria: essa ligação é "
+            m_p.m_problems << QCoreApplication::translate("Builder", "A ave %1 está registada como antepassada de si própria: essa ligação é "
                                              "dada como desconhecida.")
                                   .arg(names.first());
         } else {
-            m_p.m_problems << QStringLiteral("Ciclo na genealogia: as aves %1 estão registadas como antepassadas "
+            m_p.m_problems << QCoreApplication::translate("Builder", "Ciclo na genealogia: as aves %1 estão registadas como antepassadas "
                                              "umas das outras; as ligações entre elas são dadas como desconhecidas.")
                                   .arg(names.join(QStringLiteral(", ")));
         }

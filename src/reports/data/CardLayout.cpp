@@ -8,6 +8,8 @@
 #include "reports/data/ReportStyle.h"
 #include "reports/data/TemplateParser.h"
 
+#include <QCoreApplication>
+
 namespace report {
 
 namespace {
@@ -44,20 +46,20 @@ void CardLayout::checkPlaces() const
     const auto inside = [&](const QPointF& mm) {
         return mm.x() >= 0 && mm.y() >= 0 && mm.x() <= card.width() + slack && mm.y() <= card.height() + slack;
     };
-    const QString room = QStringLiteral("(o cartão tem %1 x %2 mm)").arg(card.width()).arg(card.height());
+    const QString room = QCoreApplication::translate("CardLayout", "(o cartão tem %1 x %2 mm)").arg(card.width()).arg(card.height());
     const auto refuse = [&](int line, const QString& what) {
-        throw templateError(m_tpl.name, QStringLiteral("linha %1: %2 não cabe no cartão %3").arg(line).arg(what, room),
+        throw templateError(m_tpl.name, QCoreApplication::translate("CardLayout", "linha %1: %2 não cabe no cartão %3").arg(line).arg(what, room),
                             TemplateInvalid);
     };
     for (const Box& b : m_tpl.boxes)
         if (!inside(b.pos) || !inside(b.pos + QPointF(b.size.width(), b.size.height())))
-            refuse(b.line, QStringLiteral("a caixa"));
+            refuse(b.line, QCoreApplication::translate("CardLayout", "a caixa"));
     for (const Rule& r : m_tpl.rules)
         if (!inside(r.from) || !inside(r.to))
-            refuse(r.line, QStringLiteral("a linha"));
+            refuse(r.line, QCoreApplication::translate("CardLayout", "a linha"));
     for (const QrCode& q : m_tpl.codes)
         if (!inside(q.pos) || !inside(q.pos + QPointF(q.size, q.size)))
-            refuse(q.line, QStringLiteral("o código QR"));
+            refuse(q.line, QCoreApplication::translate("CardLayout", "o código QR"));
 }
 
 void CardLayout::run()

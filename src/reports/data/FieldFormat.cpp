@@ -3,6 +3,7 @@
 #include "core/data/Money.h"
 #include "core/data/RegionalFormats.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 
@@ -74,7 +75,7 @@ QString yesNoText(const QVariant& v)
         yes = v.toDouble() != 0;
     else
         yes = v.toString().trimmed() != QLatin1String("0") && !v.toString().trimmed().isEmpty();
-    return yes ? QStringLiteral("Sim") : QStringLiteral("Não");
+    return yes ? QCoreApplication::translate("FieldFormat", "Sim") : QCoreApplication::translate("FieldFormat", "Não");
 }
 
 QString automatic(const QVariant& v)

@@ -6,6 +6,8 @@
 #include "reports/data/ReportStyle.h"
 #include "reports/data/TextPattern.h"
 
+#include <QCoreApplication>
+
 namespace report {
 
 FormLayout::FormLayout(const Template& tpl, const ResultSet& data, PageFrame& frame, Typesetter& type, Document& doc)
@@ -21,20 +23,20 @@ void FormLayout::checkPlaces() const
         return mm.x() >= 0 && mm.y() >= 0 && fromMm(mm.x()) <= body.width() + slack
             && fromMm(mm.y()) <= body.height() + slack;
     };
-    const QString room = QStringLiteral("(o corpo da página tem %1 x %2 mm)")
+    const QString room = QCoreApplication::translate("FormLayout", "(o corpo da página tem %1 x %2 mm)")
                              .arg(body.width() * 25.4 / kUnitsPerInch, 0, 'f', 1)
                              .arg(body.height() * 25.4 / kUnitsPerInch, 0, 'f', 1);
     for (const Box& b : m_tpl.boxes)
         if (!inside(b.pos) || !inside(b.pos + QPointF(b.size.width(), b.size.height())))
-            throw templateError(m_tpl.name, QStringLiteral("linha %1: a caixa não cabe na página %2").arg(b.line).arg(room),
+            throw templateError(m_tpl.name, QCoreApplication::translate("FormLayout", "linha %1: a caixa não cabe na página %2").arg(b.line).arg(room),
                                 TemplateInvalid);
     for (const Rule& r : m_tpl.rules)
         if (!inside(r.from) || !inside(r.to))
-            throw templateError(m_tpl.name, QStringLiteral("linha %1: a linha não cabe na página %2").arg(r.line).arg(room),
+            throw templateError(m_tpl.name, QCoreApplication::translate("FormLayout", "linha %1: a linha não cabe na página %2").arg(r.line).arg(room),
                                 TemplateInvalid);
     for (const QrCode& q : m_tpl.codes)
         if (!inside(q.pos) || !inside(q.pos + QPointF(q.size, q.size)))
-            throw templateError(m_tpl.name, QStringLiteral("linha %1: o código QR não cabe na página %2").arg(q.line).arg(room),
+            throw templateError(m_tpl.name, QCoreApplication::translate("FormLayout", "linha %1: o código QR não cabe na página %2").arg(q.line).arg(room),
                                 TemplateInvalid);
 }
 

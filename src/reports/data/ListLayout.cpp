@@ -4,6 +4,8 @@
 #include "reports/data/ReportStyle.h"
 #include "reports/data/TemplateParser.h"
 
+#include <QCoreApplication>
+
 namespace report {
 
 namespace {
@@ -162,7 +164,7 @@ void ListLayout::newPage()
     headings();
     // The groups that go on are named again at the top of the page.
     for (int l = 0; l < m_open; ++l)
-        groupBand(l, m_levels[size_t(l)].text + QStringLiteral(" (continuação)"));
+        groupBand(l, m_levels[size_t(l)].text + QCoreApplication::translate("ListLayout", " (continuação)"));
     m_fresh = true;
     m_zebra = 0;
 }

@@ -4,6 +4,8 @@
 #include "reports/data/ReportStyle.h"
 #include "reports/data/TemplateParser.h"
 
+#include <QCoreApplication>
+
 namespace report {
 
 namespace {
@@ -70,7 +72,7 @@ void PageFrame::drawHeader(Page& page) const
     if (!m_tpl.subtitle.isEmpty())
         line(m_subtitleFont, m_tpl.subtitle, style::Ink, m_content.left());
     if (m_tpl.printDate)
-        line(m_smallFont, QStringLiteral("Impresso em ") + Regional::date(m_printDate), style::Muted, m_content.left());
+        line(m_smallFont, QCoreApplication::translate("PageFrame", "Impresso em ") + Regional::date(m_printDate), style::Muted, m_content.left());
 
     if (m_tpl.breeder && !m_breeder.isEmpty()) {
         const double width = m_content.width() * kBreederShare;

@@ -3,6 +3,7 @@
 #include "reports/data/ReportError.h"
 #include "reports/data/Typesetter.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QPainter>
 #include <QPainterPath>
@@ -104,7 +105,7 @@ void writePdf(const Document& d, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw templateError(d.templateName,
-                            QStringLiteral("não foi possível escrever o ficheiro \"%1\": %2").arg(path, file.errorString()),
+                            QCoreApplication::translate("PagePainter", "não foi possível escrever o ficheiro \"%1\": %2").arg(path, file.errorString()),
                             OutputFailed);
     bool painted = false;
     {
@@ -116,10 +117,10 @@ void writePdf(const Document& d, const QString& path)
         painted = paintPages(writer, d, 0, int(d.pages.size()) - 1);
     }
     if (!painted || !file.commit()) {
-        const QString cause = painted ? file.errorString() : QStringLiteral("o PDF não pôde ser composto");
+        const QString cause = painted ? file.errorString() : QCoreApplication::translate("PagePainter", "o PDF não pôde ser composto");
         file.cancelWriting();
         throw templateError(d.templateName,
-                            QStringLiteral("não foi possível escrever o ficheiro \"%1\": %2").arg(path, cause),
+                            QCoreApplication::translate("PagePainter", "não foi possível escrever o ficheiro \"%1\": %2").arg(path, cause),
                             OutputFailed);
     }
 }

@@ -29,7 +29,7 @@ QrItem makeQr(const QString& text, const QRectF& square, const QString& template
     // Level M: a card that is scratched or smudged in a bird room still reads.
     std::unique_ptr<QRinput, decltype(&QRinput_free)> input(QRinput_new2(0, QR_ECLEVEL_M), &QRinput_free);
     if (!input)
-        throw templateError(templateName, QStringLiteral("sem memória para o código QR"), TemplateInvalid);
+        throw templateError(templateName, QCoreApplication::translate("QrCode", "sem memória para o código QR"), TemplateInvalid);
     // Readers take bytes without a character set for Latin-1 (or guess):
     // text beyond ASCII says it is UTF-8 (ECI 26), so that it reads back as written.
     const bool ascii = std::all_of(utf8.cbegin(), utf8.cend(), [](char c) { return uchar(c) < 0x80; });

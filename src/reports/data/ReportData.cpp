@@ -6,6 +6,8 @@
 #include "reports/data/ReportError.h"
 #include "reports/data/TemplateValues.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -35,9 +37,9 @@ QStringList Breeder::contactLines() const
         lines << postalCode;
     QStringList phones;
     if (!phone.isEmpty())
-        phones << QStringLiteral("Tel. ") + phone;
+        phones << QCoreApplication::translate("Breeder", "Tel. ") + phone;
     if (!mobile.isEmpty())
-        phones << QStringLiteral("Telem. ") + mobile;
+        phones << QCoreApplication::translate("Breeder", "Telem. ") + mobile;
     if (!phones.isEmpty())
         lines << phones.join(QStringLiteral("  ·  "));
     return lines;
@@ -58,9 +60,9 @@ db::ConnectionPtr openSource(const std::optional<db::ConnectionInfo>& source, co
         return c;
     } catch (const db::Error& e) {
         const QString which = source ? QStringLiteral("\"%1\"").arg(source->path)
-                                     : QStringLiteral("da origem de dados \"%1\"").arg(DataSources::kName);
+                                     : QCoreApplication::translate("ReportData", "da origem de dados \"%1\"").arg(DataSources::kName);
         throw templateError(templateName,
-                            QStringLiteral("não foi possível ligar à base de dados %1: %2").arg(which, e.description()),
+                            QCoreApplication::translate("ReportData", "não foi possível ligar à base de dados %1: %2").arg(which, e.description()),
                             e.code() ? e.code() : NoDataSource);
     }
 }
@@ -91,15 +93,15 @@ ReportQuery::ReportQuery(const db::ConnectionPtr& connection, const QString& sql
     sqlite3_finalize(first);
     if (rc == SQLITE_AUTH || (rc == SQLITE_OK && first && !readOnly))
         throw templateError(templateName,
-                            QStringLiteral("a consulta tenta alterar a base de dados, e uma listagem só pode ler (%1)")
+                            QCoreApplication::translate("ReportQuery", "a consulta tenta alterar a base de dados, e uma listagem só pode ler (%1)")
                                 .arg(rc == SQLITE_OK ? QStringLiteral("not authorized") : connection->lastError()),
                             SQLITE_AUTH);
     if (rc != SQLITE_OK)
-        throw templateError(templateName, QStringLiteral("a base de dados recusou a consulta: %1").arg(connection->lastError()), rc);
+        throw templateError(templateName, QCoreApplication::translate("ReportQuery", "a base de dados recusou a consulta: %1").arg(connection->lastError()), rc);
     if (!first)
-        throw templateError(templateName, QStringLiteral("a consulta está vazia"), TemplateInvalid);
+        throw templateError(templateName, QCoreApplication::translate("ReportQuery", "a consulta está vazia"), TemplateInvalid);
     if (!onlyOneStatement(connection->handle(), tail))
-        throw templateError(templateName, QStringLiteral("a consulta só pode ter uma instrução SELECT"), TemplateInvalid);
+        throw templateError(templateName, QCoreApplication::translate("ReportQuery", "a consulta só pode ter uma instrução SELECT"), TemplateInvalid);
     m_statement.emplace(connection->prepare(QString::fromUtf8(text.constData(), qsizetype(tail - text.constData()))));
     m_statement->bindAll(params);
 }
@@ -133,9 +135,9 @@ QString megabytes(qint64 bytes)
 QString duration(qint64 milliseconds)
 {
     if (milliseconds % 1000 != 0)
-        return QStringLiteral("%1 milissegundos").arg(milliseconds);
+        return QCoreApplication::translate("ReportData", "%1 milissegundos").arg(milliseconds);
     const qint64 seconds = milliseconds / 1000;
-    return seconds == 1 ? QStringLiteral("1 segundo") : QStringLiteral("%1 segundos").arg(seconds);
+    return seconds == 1 ? QCoreApplication::translate("ReportData", "1 segundo") : QCoreApplication::translate("ReportData", "%1 segundos").arg(seconds);
 }
 
 } // namespace
@@ -162,23 +164,23 @@ void ReportQuery::stopped(const db::Error& e) const
 {
     switch (m_stop) {
     case Stop::Cancelled:
-        throw templateError(m_templateName, QStringLiteral("a listagem foi cancelada"), Cancelled);
+        throw templateError(m_templateName, QCoreApplication::translate("ReportQuery", "a listagem foi cancelada"), Cancelled);
     case Stop::Memory:
         throw templateError(m_templateName,
-                            QStringLiteral("a consulta precisa de mais de %1 MB de memória, o limite de uma listagem; "
+                            QCoreApplication::translate("ReportQuery", "a consulta precisa de mais de %1 MB de memória, o limite de uma listagem; "
                                            "restrinja a consulta")
                                 .arg(megabytes(m_limits.maxMemory)),
                             TooLarge);
     case Stop::Time:
         throw templateError(m_templateName,
-                            QStringLiteral("a consulta não acabou em %1, o limite de tempo de uma listagem; "
+                            QCoreApplication::translate("ReportQuery", "a consulta não acabou em %1, o limite de tempo de uma listagem; "
                                            "restrinja a consulta ou aumente o limite")
                                 .arg(duration(m_limits.maxMilliseconds)),
                             TooLong);
     case Stop::None:
         break;
     }
-    throw templateError(m_templateName, QStringLiteral("a base de dados recusou a consulta: %1").arg(e.description()),
+    throw templateError(m_templateName, QCoreApplication::translate("ReportQuery", "a base de dados recusou a consulta: %1").arg(e.description()),
                         e.code());
 }
 
@@ -196,7 +198,7 @@ ResultSet ReportQuery::fetchAll()
         while (m_statement->next()) {
             if (qint64(out.rows.size()) >= m_limits.maxRows)
                 throw templateError(m_templateName,
-                                    QStringLiteral("a consulta devolve mais de %1 registos, o limite de uma listagem; "
+                                    QCoreApplication::translate("ReportQuery", "a consulta devolve mais de %1 registos, o limite de uma listagem; "
                                                    "restrinja a consulta")
                                         .arg(m_limits.maxRows),
                                     TooLarge);
@@ -211,7 +213,7 @@ ResultSet ReportQuery::fetchAll()
     }
     sqlite3_progress_handler(m_connection->handle(), 0, nullptr, nullptr);
     if (m_limits.cancel && m_limits.cancel->load())
-        throw templateError(m_templateName, QStringLiteral("a listagem foi cancelada"), Cancelled);
+        throw templateError(m_templateName, QCoreApplication::translate("ReportQuery", "a listagem foi cancelada"), Cancelled);
     return out;
 }
 

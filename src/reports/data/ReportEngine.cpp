@@ -10,6 +10,7 @@
 #include "reports/data/ReportError.h"
 #include "reports/data/TemplateParser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
@@ -32,14 +33,14 @@ void checkFields(const Template& tpl, const ResultSet& columns)
         // Page numbers are only known once the whole report is laid out.
         if (word == QLatin1String("pagina") || word == QLatin1String("paginas"))
             throw templateError(tpl.name,
-                                QStringLiteral("linha %1: {%2} só pode ser usado no Rodape de [Relatorio]").arg(line).arg(field),
+                                QCoreApplication::translate("ReportEngine", "linha %1: {%2} só pode ser usado no Rodape de [Relatorio]").arg(line).arg(field),
                                 TemplateInvalid);
         if (PageFrame::isSpecial(field) || columns.indexOf(field) >= 0)
             return;
         if (countAllowed && normalizedWord(field) == QLatin1String("contagem"))
             return;
         throw templateError(tpl.name,
-                            QStringLiteral("linha %1: o campo \"%2\" não é uma coluna da consulta (colunas: %3)")
+                            QCoreApplication::translate("ReportEngine", "linha %1: o campo \"%2\" não é uma coluna da consulta (colunas: %3)")
                                 .arg(line)
                                 .arg(field, names.join(QStringLiteral(", "))),
                             TemplateInvalid);
@@ -51,7 +52,7 @@ void checkFields(const Template& tpl, const ResultSet& columns)
     for (const QString& f : TextPattern(tpl.footer).fields())
         if (!PageFrame::isSpecial(f))
             throw templateError(tpl.name,
-                                QStringLiteral("no Rodape de [Relatorio] só servem {Pagina}, {Paginas}, {Titulo} e "
+                                QCoreApplication::translate("ReportEngine", "no Rodape de [Relatorio] só servem {Pagina}, {Paginas}, {Titulo} e "
                                                "{DataImpressao}, não {%1}")
                                     .arg(f),
                                 TemplateInvalid);
@@ -81,7 +82,7 @@ QString withSelection(const QString& sql, const QStringList& selection, QVariant
         return sql;
     if (selection.size() > kMaxSelection)
         throw templateError(templateName,
-                            QStringLiteral("foram escolhidos %1 valores; uma listagem leva no máximo %2 de cada vez")
+                            QCoreApplication::translate("ReportEngine", "foram escolhidos %1 valores; uma listagem leva no máximo %2 de cada vez")
                                 .arg(selection.size())
                                 .arg(kMaxSelection),
                             TemplateInvalid);
@@ -129,17 +130,17 @@ Template Engine::load(const QString& path)
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!info.dir().exists())
-        throw templateError(name, QStringLiteral("a pasta \"%1\" não existe").arg(QDir::toNativeSeparators(info.absolutePath())),
+        throw templateError(name, QCoreApplication::translate("Engine", "a pasta \"%1\" não existe").arg(QDir::toNativeSeparators(info.absolutePath())),
                             FolderNotFound);
     if (!info.exists())
-        throw templateError(name, QStringLiteral("o ficheiro \"%1\" não existe").arg(QDir::toNativeSeparators(info.absoluteFilePath())),
+        throw templateError(name, QCoreApplication::translate("Engine", "o ficheiro \"%1\" não existe").arg(QDir::toNativeSeparators(info.absoluteFilePath())),
                             TemplateNotFound);
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         throw templateError(name,
-                            QStringLiteral("não foi possível ler o ficheiro \"%1\": %2")
+                            QCoreApplication::translate("Engine", "não foi possível ler o ficheiro \"%1\": %2")
                                 .arg(QDir::toNativeSeparators(info.absoluteFilePath()),
-                                     info.isFile() ? file.errorString() : QStringLiteral("não é um ficheiro")),
+                                     info.isFile() ? file.errorString() : QCoreApplication::translate("Engine", "não é um ficheiro")),
                             TemplateUnreadable);
     const QByteArray bytes = file.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -163,7 +164,7 @@ std::shared_ptr<const Document> Engine::render(const Template& tpl) const
         try {
             breeder = readBreeder(connection);
         } catch (const db::Error& e) {
-            throw templateError(tpl.name, QStringLiteral("não foi possível ler os dados do criador: %1").arg(e.description()),
+            throw templateError(tpl.name, QCoreApplication::translate("Engine", "não foi possível ler os dados do criador: %1").arg(e.description()),
                                 e.code());
         }
     }
@@ -176,7 +177,7 @@ std::shared_ptr<const Document> Engine::render(const Template& tpl) const
     const QDate printDate = m_options.printDate.isValid() ? m_options.printDate : Clock::today();
     if (tpl.kind == Kind::Cards) {
         if (!CardSheet::isValid(m_options.cards.cards))
-            throw templateError(tpl.name, QStringLiteral("%1 cartões por folha não é uma das escolhas (1, 4, 6 ou 8)")
+            throw templateError(tpl.name, QCoreApplication::translate("Engine", "%1 cartões por folha não é uma das escolhas (1, 4, 6 ou 8)")
                                               .arg(m_options.cards.cards),
                                 TemplateInvalid);
         CardLayout(tpl, data, m_options.cards, printDate, type, *doc).run();

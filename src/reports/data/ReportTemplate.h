@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -90,8 +91,8 @@ struct Template {
     bool breeder = false;        // the breeder's name and contacts in the page header
     bool printDate = true;
     bool zebra = true;           // every other detail line lightly shaded
-    QString footer = QStringLiteral("Página {Pagina} de {Paginas}");
-    QString noData = QStringLiteral("Não há registos a listar.");
+    QString footer = QCoreApplication::translate("ReportTemplate", "Página {Pagina} de {Paginas}");
+    QString noData = QCoreApplication::translate("ReportTemplate", "Não há registos a listar.");
     double fontSize = 9;
     QString fontFamily = QStringLiteral("DejaVu Sans");
     QString query;

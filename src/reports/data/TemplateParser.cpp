@@ -3,6 +3,7 @@
 #include "reports/data/ReportError.h"
 #include "reports/data/TemplateValues.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -73,7 +74,7 @@ public:
 private:
     [[noreturn]] void fail(int line, const QString& cause) const
     {
-        throw templateError(m_t.name, line > 0 ? QStringLiteral("linha %1: %2").arg(line).arg(cause) : cause,
+        throw templateError(m_t.name, line > 0 ? QCoreApplication::translate("TemplateParser", "linha %1: %2").arg(line).arg(cause) : cause,
                             TemplateInvalid);
     }
 
@@ -81,7 +82,7 @@ private:
     T need(const std::optional<T>& value, int line, const QString& key, const QString& expected) const
     {
         if (!value)
-            fail(line, QStringLiteral("valor inválido para %1 (%2)").arg(key, expected));
+            fail(line, QCoreApplication::translate("TemplateParser", "valor inválido para %1 (%2)").arg(key, expected));
         return *value;
     }
 
@@ -97,7 +98,7 @@ private:
         if (m.hasMatch()) {
             const Section s = sectionNamed(m.captured(1));
             if (s == Section::None)
-                fail(line, QStringLiteral("secção desconhecida %1").arg(trimmed));
+                fail(line, QCoreApplication::translate("TemplateParser", "secção desconhecida %1").arg(trimmed));
             openSection(s, line);
             return;
         }
@@ -108,15 +109,15 @@ private:
         if (trimmed.isEmpty())
             return;
         if (m_section == Section::None)
-            fail(line, QStringLiteral("o texto tem de começar por uma secção, como [Relatorio]"));
+            fail(line, QCoreApplication::translate("TemplateParser", "o texto tem de começar por uma secção, como [Relatorio]"));
         const qsizetype eq = trimmed.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            fail(line, QStringLiteral("esperava \"Chave = valor\" e encontrou \"%1\"").arg(trimmed));
+            fail(line, QCoreApplication::translate("TemplateParser", "esperava \"Chave = valor\" e encontrou \"%1\"").arg(trimmed));
         const QString key = trimmed.left(eq).trimmed();
         const QString value = unquoted(trimmed.mid(eq + 1).trimmed());
         const QString k = normalizedWord(key);
         if (m_keys.contains(k))
-            fail(line, QStringLiteral("a chave %1 aparece duas vezes em %2").arg(key, sectionTitle(m_section)));
+            fail(line, QCoreApplication::translate("TemplateParser", "a chave %1 aparece duas vezes em %2").arg(key, sectionTitle(m_section)));
         m_keys.insert(k);
         setKey(k, key, value, line);
     }
@@ -127,7 +128,7 @@ private:
         if (s == Section::Report || s == Section::Query || s == Section::Totals) {
             int& seen = s == Section::Report ? m_reportLine : s == Section::Query ? m_queryLine : m_t.totals.line;
             if (seen)
-                fail(line, QStringLiteral("a secção %1 aparece duas vezes").arg(sectionTitle(s)));
+                fail(line, QCoreApplication::translate("TemplateParser", "a secção %1 aparece duas vezes").arg(sectionTitle(s)));
             seen = line;
         }
         m_section = s;
@@ -147,7 +148,7 @@ private:
     void require(const char* key, const QString& shown) const
     {
         if (!m_keys.contains(QLatin1String(key)))
-            fail(m_sectionLine, QStringLiteral("falta a chave %1 na secção %2").arg(shown, sectionTitle(m_section)));
+            fail(m_sectionLine, QCoreApplication::translate("TemplateParser", "falta a chave %1 na secção %2").arg(shown, sectionTitle(m_section)));
     }
 
     void closeSection(int)
@@ -190,7 +191,7 @@ private:
         default: break;
         }
         if (!known)
-            fail(line, QStringLiteral("chave desconhecida %1 na secção %2").arg(key, sectionTitle(m_section)));
+            fail(line, QCoreApplication::translate("TemplateParser", "chave desconhecida %1 na secção %2").arg(key, sectionTitle(m_section)));
     }
 
     bool reportKey(const QString& k, const QString& key, const QString& v, int line)
@@ -198,19 +199,19 @@ private:
         Template& t = m_t;
         if (k == QLatin1String("titulo")) t.title = v;
         else if (k == QLatin1String("subtitulo")) t.subtitle = v;
-        else if (k == QLatin1String("tipo")) t.kind = need(values::kind(v), line, key, QStringLiteral("Lista, Formulario ou Cartao"));
+        else if (k == QLatin1String("tipo")) t.kind = need(values::kind(v), line, key, QCoreApplication::translate("TemplateParser", "Lista, Formulario ou Cartao"));
         else if (k == QLatin1String("cartao")) {
-            const QPointF s = need(values::pair(v), line, key, QStringLiteral("largura, altura em mm, de 20 a 300"));
+            const QPointF s = need(values::pair(v), line, key, QCoreApplication::translate("TemplateParser", "largura, altura em mm, de 20 a 300"));
             if (s.x() < 20 || s.y() < 20 || s.x() > 300 || s.y() > 300)
-                fail(line, QStringLiteral("valor inválido para %1 (largura, altura em mm, de 20 a 300)").arg(key));
+                fail(line, QCoreApplication::translate("TemplateParser", "valor inválido para %1 (largura, altura em mm, de 20 a 300)").arg(key));
             t.card = QSizeF(s.x(), s.y());
         }
-        else if (k == QLatin1String("papel")) t.paper = need(values::paper(v), line, key, QStringLiteral("A3, A4, A5, Carta ou Oficio"));
-        else if (k == QLatin1String("orientacao")) t.orientation = need(values::orientation(v), line, key, QStringLiteral("Retrato ou Paisagem"));
-        else if (k == QLatin1String("margens")) t.margins = need(values::margins(v), line, key, QStringLiteral("1, 2 ou 4 medidas em mm, de 0 a 80"));
-        else if (k == QLatin1String("criador")) t.breeder = need(values::yesNo(v), line, key, QStringLiteral("Sim ou Nao"));
-        else if (k == QLatin1String("dataimpressao")) t.printDate = need(values::yesNo(v), line, key, QStringLiteral("Sim ou Nao"));
-        else if (k == QLatin1String("zebra")) t.zebra = need(values::yesNo(v), line, key, QStringLiteral("Sim ou Nao"));
+        else if (k == QLatin1String("papel")) t.paper = need(values::paper(v), line, key, QCoreApplication::translate("TemplateParser", "A3, A4, A5, Carta ou Oficio"));
+        else if (k == QLatin1String("orientacao")) t.orientation = need(values::orientation(v), line, key, QCoreApplication::translate("TemplateParser", "Retrato ou Paisagem"));
+        else if (k == QLatin1String("margens")) t.margins = need(values::margins(v), line, key, QCoreApplication::translate("TemplateParser", "1, 2 ou 4 medidas em mm, de 0 a 80"));
+        else if (k == QLatin1String("criador")) t.breeder = need(values::yesNo(v), line, key, QCoreApplication::translate("TemplateParser", "Sim ou Nao"));
+        else if (k == QLatin1String("dataimpressao")) t.printDate = need(values::yesNo(v), line, key, QCoreApplication::translate("TemplateParser", "Sim ou Nao"));
+        else if (k == QLatin1String("zebra")) t.zebra = need(values::yesNo(v), line, key, QCoreApplication::translate("TemplateParser", "Sim ou Nao"));
         else if (k == QLatin1String("rodape")) t.footer = v;
         else if (k == QLatin1String("semdados")) t.noData = v;
         else if (k == QLatin1String("letra")) t.fontFamily = v;
@@ -221,9 +222,9 @@ private:
 
     double fontSize(const QString& v, int line, const QString& key) const
     {
-        const double size = need(values::number(v), line, key, QStringLiteral("um número de pontos, de 5 a 36"));
+        const double size = need(values::number(v), line, key, QCoreApplication::translate("TemplateParser", "um número de pontos, de 5 a 36"));
         if (size < 5 || size > 36)
-            fail(line, QStringLiteral("valor inválido para %1 (um número de pontos, de 5 a 36)").arg(key));
+            fail(line, QCoreApplication::translate("TemplateParser", "valor inválido para %1 (um número de pontos, de 5 a 36)").arg(key));
         return size;
     }
 
@@ -233,16 +234,16 @@ private:
         if (k == QLatin1String("campo")) c.field = values::fieldName(v);
         else if (k == QLatin1String("titulo")) c.heading = withBreaks(v);
         else if (k == QLatin1String("largura")) {
-            c.width = need(values::number(v), line, key, QStringLiteral("um número maior do que zero"));
+            c.width = need(values::number(v), line, key, QCoreApplication::translate("TemplateParser", "um número maior do que zero"));
             if (c.width <= 0)
-                fail(line, QStringLiteral("valor inválido para %1 (um número maior do que zero)").arg(key));
+                fail(line, QCoreApplication::translate("TemplateParser", "valor inválido para %1 (um número maior do que zero)").arg(key));
         }
-        else if (k == QLatin1String("alinhamento")) c.align = need(values::align(v), line, key, QStringLiteral("Esquerda, Centro ou Direita"));
-        else if (k == QLatin1String("formato")) c.format = need(values::format(v), line, key, QStringLiteral("Texto, Data, Moeda, SimNao, Numero ou Inteiro"));
+        else if (k == QLatin1String("alinhamento")) c.align = need(values::align(v), line, key, QCoreApplication::translate("TemplateParser", "Esquerda, Centro ou Direita"));
+        else if (k == QLatin1String("formato")) c.format = need(values::format(v), line, key, QCoreApplication::translate("TemplateParser", "Texto, Data, Moeda, SimNao, Numero ou Inteiro"));
         else if (k == QLatin1String("decimais")) {
-            const double d = need(values::number(v), line, key, QStringLiteral("de 0 a 6"));
+            const double d = need(values::number(v), line, key, QCoreApplication::translate("TemplateParser", "de 0 a 6"));
             if (d < 0 || d > 6 || d != int(d))
-                fail(line, QStringLiteral("valor inválido para %1 (de 0 a 6)").arg(key));
+                fail(line, QCoreApplication::translate("TemplateParser", "valor inválido para %1 (de 0 a 6)").arg(key));
             c.decimals = int(d);
         }
         else return false;
@@ -256,7 +257,7 @@ private:
         else if (k == QLatin1String("cabecalho")) g.header = v;
         else if (k == QLatin1String("rodape")) g.footer = v;
         else if (k == QLatin1String("somar")) g.sums = values::fieldList(v);
-        else if (k == QLatin1String("novapagina")) g.newPage = need(values::yesNo(v), line, key, QStringLiteral("Sim ou Nao"));
+        else if (k == QLatin1String("novapagina")) g.newPage = need(values::yesNo(v), line, key, QCoreApplication::translate("TemplateParser", "Sim ou Nao"));
         else return false;
         return true;
     }
@@ -272,23 +273,23 @@ private:
     bool boxKey(const QString& k, const QString& key, const QString& v, int line)
     {
         Box& b = m_t.boxes.back();
-        if (k == QLatin1String("posicao")) b.pos = need(values::pair(v), line, key, QStringLiteral("x, y em mm"));
+        if (k == QLatin1String("posicao")) b.pos = need(values::pair(v), line, key, QCoreApplication::translate("TemplateParser", "x, y em mm"));
         else if (k == QLatin1String("tamanho")) {
-            const QPointF s = need(values::pair(v), line, key, QStringLiteral("largura, altura em mm"));
+            const QPointF s = need(values::pair(v), line, key, QCoreApplication::translate("TemplateParser", "largura, altura em mm"));
             if (s.x() <= 0 || s.y() <= 0)
-                fail(line, QStringLiteral("valor inválido para %1 (largura, altura em mm)").arg(key));
+                fail(line, QCoreApplication::translate("TemplateParser", "valor inválido para %1 (largura, altura em mm)").arg(key));
             b.size = QSizeF(s.x(), s.y());
         }
         else if (k == QLatin1String("legenda")) b.caption = v;
         else if (k == QLatin1String("texto")) b.text = withBreaks(v);
         else if (k == QLatin1String("detalhe")) b.detail = withBreaks(v);
         else if (k == QLatin1String("sevazio")) b.ifEmpty = v;
-        else if (k == QLatin1String("alinhamento")) b.align = need(values::align(v), line, key, QStringLiteral("Esquerda, Centro ou Direita"));
+        else if (k == QLatin1String("alinhamento")) b.align = need(values::align(v), line, key, QCoreApplication::translate("TemplateParser", "Esquerda, Centro ou Direita"));
         else if (k == QLatin1String("tamanholetra")) b.fontSize = fontSize(v, line, key);
-        else if (k == QLatin1String("negrito")) b.bold = need(values::yesNo(v), line, key, QStringLiteral("Sim ou Nao"));
-        else if (k == QLatin1String("moldura")) b.frame = need(values::yesNo(v), line, key, QStringLiteral("Sim ou Nao"));
-        else if (k == QLatin1String("fundo")) b.fill = need(values::color(v), line, key, QStringLiteral("uma cor, como #f2f5ec"));
-        else if (k == QLatin1String("cor")) b.color = need(values::color(v), line, key, QStringLiteral("uma cor, como #303030"));
+        else if (k == QLatin1String("negrito")) b.bold = need(values::yesNo(v), line, key, QCoreApplication::translate("TemplateParser", "Sim ou Nao"));
+        else if (k == QLatin1String("moldura")) b.frame = need(values::yesNo(v), line, key, QCoreApplication::translate("TemplateParser", "Sim ou Nao"));
+        else if (k == QLatin1String("fundo")) b.fill = need(values::color(v), line, key, QCoreApplication::translate("TemplateParser", "uma cor, como #f2f5ec"));
+        else if (k == QLatin1String("cor")) b.color = need(values::color(v), line, key, QCoreApplication::translate("TemplateParser", "uma cor, como #303030"));
         else return false;
         return true;
     }
@@ -296,14 +297,14 @@ private:
     bool ruleKey(const QString& k, const QString& key, const QString& v, int line)
     {
         Rule& r = m_t.rules.back();
-        if (k == QLatin1String("de")) r.from = need(values::pair(v), line, key, QStringLiteral("x, y em mm"));
-        else if (k == QLatin1String("ate")) r.to = need(values::pair(v), line, key, QStringLiteral("x, y em mm"));
+        if (k == QLatin1String("de")) r.from = need(values::pair(v), line, key, QCoreApplication::translate("TemplateParser", "x, y em mm"));
+        else if (k == QLatin1String("ate")) r.to = need(values::pair(v), line, key, QCoreApplication::translate("TemplateParser", "x, y em mm"));
         else if (k == QLatin1String("espessura")) {
-            r.width = need(values::number(v), line, key, QStringLiteral("mm, de 0.05 a 3"));
+            r.width = need(values::number(v), line, key, QCoreApplication::translate("TemplateParser", "mm, de 0.05 a 3"));
             if (r.width < 0.05 || r.width > 3)
-                fail(line, QStringLiteral("valor inválido para %1 (mm, de 0.05 a 3)").arg(key));
+                fail(line, QCoreApplication::translate("TemplateParser", "valor inválido para %1 (mm, de 0.05 a 3)").arg(key));
         }
-        else if (k == QLatin1String("cor")) r.color = need(values::color(v), line, key, QStringLiteral("uma cor, como #303030"));
+        else if (k == QLatin1String("cor")) r.color = need(values::color(v), line, key, QCoreApplication::translate("TemplateParser", "uma cor, como #303030"));
         else return false;
         return true;
     }
@@ -311,11 +312,11 @@ private:
     bool qrKey(const QString& k, const QString& key, const QString& v, int line)
     {
         QrCode& q = m_t.codes.back();
-        if (k == QLatin1String("posicao")) q.pos = need(values::pair(v), line, key, QStringLiteral("x, y em mm"));
+        if (k == QLatin1String("posicao")) q.pos = need(values::pair(v), line, key, QCoreApplication::translate("TemplateParser", "x, y em mm"));
         else if (k == QLatin1String("tamanho")) {
-            q.size = need(values::number(v), line, key, QStringLiteral("o lado em mm, de 8 a 200"));
+            q.size = need(values::number(v), line, key, QCoreApplication::translate("TemplateParser", "o lado em mm, de 8 a 200"));
             if (q.size < 8 || q.size > 200)
-                fail(line, QStringLiteral("valor inválido para %1 (o lado em mm, de 8 a 200)").arg(key));
+                fail(line, QCoreApplication::translate("TemplateParser", "valor inválido para %1 (o lado em mm, de 8 a 200)").arg(key));
         }
         else if (k == QLatin1String("texto")) q.text = withBreaks(v);
         else return false;
@@ -325,24 +326,24 @@ private:
     void validate() const
     {
         if (!m_reportLine)
-            fail(0, QStringLiteral("falta a secção [Relatorio] com o título"));
+            fail(0, QCoreApplication::translate("TemplateParser", "falta a secção [Relatorio] com o título"));
         if (!m_queryLine || m_t.query.isEmpty())
-            fail(m_queryLine, QStringLiteral("falta a consulta: a secção [Consulta] com uma instrução SELECT"));
+            fail(m_queryLine, QCoreApplication::translate("TemplateParser", "falta a consulta: a secção [Consulta] com uma instrução SELECT"));
         if (m_t.kind == Kind::List) {
             if (m_t.columns.empty())
-                fail(0, QStringLiteral("uma listagem precisa de pelo menos uma secção [Coluna]"));
+                fail(0, QCoreApplication::translate("TemplateParser", "uma listagem precisa de pelo menos uma secção [Coluna]"));
             if (!m_t.boxes.empty() || !m_t.rules.empty())
                 fail(!m_t.boxes.empty() ? m_t.boxes.front().line : m_t.rules.front().line,
-                     QStringLiteral("[Caixa] e [Linha] só servem em relatórios com Tipo = Formulario ou Cartao"));
+                     QCoreApplication::translate("TemplateParser", "[Caixa] e [Linha] só servem em relatórios com Tipo = Formulario ou Cartao"));
             if (!m_t.codes.empty())
-                fail(m_t.codes.front().line, QStringLiteral("[QR] só serve em relatórios com Tipo = Formulario ou Cartao"));
+                fail(m_t.codes.front().line, QCoreApplication::translate("TemplateParser", "[QR] só serve em relatórios com Tipo = Formulario ou Cartao"));
         } else {
             if (m_t.boxes.empty() && m_t.codes.empty())
-                fail(0, QStringLiteral("um formulário ou cartão precisa de pelo menos uma secção [Caixa] ou [QR]"));
+                fail(0, QCoreApplication::translate("TemplateParser", "um formulário ou cartão precisa de pelo menos uma secção [Caixa] ou [QR]"));
             if (!m_t.columns.empty() || !m_t.groups.empty() || m_t.totals.present)
                 fail(!m_t.columns.empty() ? m_t.columns.front().line
                                           : !m_t.groups.empty() ? m_t.groups.front().line : m_t.totals.line,
-                     QStringLiteral("[Coluna], [Grupo] e [Total] só servem em relatórios com Tipo = Lista"));
+                     QCoreApplication::translate("TemplateParser", "[Coluna], [Grupo] e [Total] só servem em relatórios com Tipo = Lista"));
         }
         for (const Group& g : m_t.groups)
             checkSums(g.sums, g.line);
@@ -356,7 +357,7 @@ private:
                 return c.field.compare(field, Qt::CaseInsensitive) == 0;
             });
             if (!shown)
-                fail(line, QStringLiteral("Somar: %1 não é uma das colunas do relatório").arg(field));
+                fail(line, QCoreApplication::translate("TemplateParser", "Somar: %1 não é uma das colunas do relatório").arg(field));
         }
     }
 

@@ -4,6 +4,8 @@
 #include "core/data/Statement.h"
 #include "core/data/Steps.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace BreedingStatistics {
@@ -14,9 +16,11 @@ const struct {
     EggFlag flag;
     const char* prefix;
 } Stages[] = {
-    {EggFlag::Infertil, "Infertilidade "},     {EggFlag::MorteEmbrionaria, "Natalidade "},
-    {EggFlag::MorteCrescimento, "Crescimento "}, {EggFlag::MorteNegligente, "Negligência "},
-    {EggFlag::Presente, "Sucesso "},
+    {EggFlag::Infertil, QT_TRANSLATE_NOOP("BreedingStatistics", "Infertilidade ")},
+    {EggFlag::MorteEmbrionaria, QT_TRANSLATE_NOOP("BreedingStatistics", "Natalidade ")},
+    {EggFlag::MorteCrescimento, QT_TRANSLATE_NOOP("BreedingStatistics", "Crescimento ")},
+    {EggFlag::MorteNegligente, QT_TRANSLATE_NOOP("BreedingStatistics", "Negligência ")},
+    {EggFlag::Presente, QT_TRANSLATE_NOOP("BreedingStatistics", "Sucesso ")},
 };
 
 double share(qint64 n, qint64 total)
@@ -25,6 +29,22 @@ double share(qint64 n, qint64 total)
 }
 
 } // namespace
+
+QStringList rateLabels()
+{
+    return {QCoreApplication::translate("BreedingStatistics", "Fertilidade "),
+            QCoreApplication::translate("BreedingStatistics", "Natalidade "),
+            QCoreApplication::translate("BreedingStatistics", "Crescimento ")};
+}
+
+QStringList calendarSeries()
+{
+    return {QCoreApplication::translate("BreedingStatistics", "Adultos"),
+            QCoreApplication::translate("BreedingStatistics", "Nascimentos"),
+            QCoreApplication::translate("BreedingStatistics", "Ovos Férteis"),
+            QCoreApplication::translate("BreedingStatistics", "Ovos Postos"),
+            QCoreApplication::translate("BreedingStatistics", "Fertilidade")};
+}
 
 QList<Item> rates(const EggTally& tally)
 {
@@ -45,7 +65,8 @@ QList<Item> rates(const EggTally& tally)
                 crescimento = (1.0 - double(c) / double(h)) * 100.0;
         }
     }
-    return {{RateLabels[0], fertilidade}, {RateLabels[1], natalidade}, {RateLabels[2], crescimento}};
+    const QStringList labels = rateLabels();
+    return {{labels[0], fertilidade}, {labels[1], natalidade}, {labels[2], crescimento}};
 }
 
 QList<Item> stateShares(const EggTally& tally, const QStringList& stateNames)
@@ -70,7 +91,7 @@ QList<Item> stageShares(const EggTally& tally)
     const qint64 t = tally.total();
     for (const auto& s : Stages) {
         const double value = share(tally.withFlag(s.flag), t);
-        out.append({percentLabel(QString::fromUtf8(s.prefix), value), value});
+        out.append({percentLabel(QCoreApplication::translate("BreedingStatistics", s.prefix), value), value});
     }
     return out;
 }

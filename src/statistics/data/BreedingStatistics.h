@@ -36,11 +36,9 @@ struct Figures {
     bool monthsAsBars = false; // a single month shows as bars, a line needs two points
 };
 
-inline const QStringList RateLabels{QStringLiteral("Fertilidade "), QStringLiteral("Natalidade "),
-                                    QStringLiteral("Crescimento ")};
-inline const QStringList CalendarSeries{QStringLiteral("Adultos"), QStringLiteral("Nascimentos"),
-                                        QStringLiteral("Ovos Férteis"), QStringLiteral("Ovos Postos"),
-                                        QStringLiteral("Fertilidade")};
+// In the interface's language, so read when shown.
+QStringList rateLabels();
+QStringList calendarSeries();
 
 // Everything, for one selection. A step the database refuses leaves its
 // figures at 0 (logged); when the total cannot be counted it is 0.

@@ -3,6 +3,8 @@
 #include "core/data/Connection.h"
 #include "core/data/DbError.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 BirdCopier::BirdCopier(const db::ConnectionPtr& connection, const BirdListQueries::BirdTable& from)
@@ -12,8 +14,8 @@ BirdCopier::BirdCopier(const db::ConnectionPtr& connection, const BirdListQuerie
     , m_genes(connection->prepare(QStringLiteral("UPDATE GEN_AVES SET Arquivo = %1 WHERE Identificação = ? AND Arquivo = %2")
                                       .arg(from.otherTable == QLatin1String("Arquivo_Passaros") ? 1 : 0)
                                       .arg(from.table == QLatin1String("Arquivo_Passaros") ? 1 : 0)))
-    , m_place(from.otherTable == BirdListQueries::Archive().table ? QStringLiteral("no arquivo")
-                                                                  : QStringLiteral("no plantel"))
+    , m_place(from.otherTable == BirdListQueries::Archive().table ? QCoreApplication::translate("BirdCopier", "no arquivo")
+                                                                  : QCoreApplication::translate("BirdCopier", "no plantel"))
 {
 }
 
@@ -21,7 +23,7 @@ void BirdCopier::copy(const QVariant& identification)
 {
     const QString text = identification.toString();
     if (identification.isNull() || text.trimmed().isEmpty())
-        throw db::Error(QStringLiteral("Uma das aves seleccionadas não tem identificação e não pode ser copiada."));
+        throw db::Error(QCoreApplication::translate("BirdCopier", "Uma das aves seleccionadas não tem identificação e não pode ser copiada."));
     m_insert.reset();
     m_insert.bind(1, identification);
     int copied = 0;
@@ -31,12 +33,12 @@ void BirdCopier::copy(const QVariant& identification)
         if ((e.code() & 0xff) != SQLITE_CONSTRAINT)
             throw;
         // The identification is unique in each table, whatever its case.
-        throw db::Error(QStringLiteral("A ave \"%1\" não pode ser movida: já existe uma ave com a identificação \"%1\" %2.")
+        throw db::Error(QCoreApplication::translate("BirdCopier", "A ave \"%1\" não pode ser movida: já existe uma ave com a identificação \"%1\" %2.")
                             .arg(text, m_place),
                         e.code());
     }
     if (copied != 1)
-        throw db::Error(QStringLiteral("A ave \"%1\" não foi copiada (%2 registos encontrados).").arg(text).arg(copied));
+        throw db::Error(QCoreApplication::translate("BirdCopier", "A ave \"%1\" não foi copiada (%2 registos encontrados).").arg(text).arg(copied));
     m_genes.reset();
     m_genes.bind(1, identification);
     m_genes.exec();

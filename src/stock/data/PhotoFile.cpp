@@ -1,6 +1,7 @@
 #include "stock/data/PhotoFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -21,7 +22,7 @@ QByteArray contents(const QString& path, QString& error)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = errno == ENOENT ? QStringLiteral("o ficheiro não existe") : QString::fromLocal8Bit(::strerror(errno));
+        error = errno == ENOENT ? QCoreApplication::translate("PhotoFile", "o ficheiro não existe") : QString::fromLocal8Bit(::strerror(errno));
         return {};
     }
     QByteArray bytes;
@@ -29,9 +30,9 @@ QByteArray contents(const QString& path, QString& error)
     if (::fstat(fd, &st) != 0) {
         error = QString::fromLocal8Bit(::strerror(errno));
     } else if (!S_ISREG(st.st_mode)) {
-        error = QStringLiteral("não é um ficheiro comum");
+        error = QCoreApplication::translate("PhotoFile", "não é um ficheiro comum");
     } else if (st.st_size > MaxBytes) {
-        error = QStringLiteral("o ficheiro tem mais de %1 MB").arg(MaxBytes / (1024 * 1024));
+        error = QCoreApplication::translate("PhotoFile", "o ficheiro tem mais de %1 MB").arg(MaxBytes / (1024 * 1024));
     } else {
         bytes.resize(qsizetype(st.st_size));
         qsizetype done = 0;
@@ -44,7 +45,7 @@ QByteArray contents(const QString& path, QString& error)
             done += n;
         }
         if (done != bytes.size()) {
-            error = QStringLiteral("o ficheiro não pôde ser lido");
+            error = QCoreApplication::translate("PhotoFile", "o ficheiro não pôde ser lido");
             bytes.clear();
         }
     }
@@ -65,7 +66,7 @@ Picture read(const QString& path, qint64 shownPixels)
 
     Picture p;
     if (path.trimmed().isEmpty()) {
-        p.error = QStringLiteral("não há ficheiro");
+        p.error = QCoreApplication::translate("PhotoFile", "não há ficheiro");
         return p;
     }
     QByteArray bytes = contents(path, p.error);
@@ -76,14 +77,14 @@ Picture read(const QString& path, qint64 shownPixels)
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     if (!reader.canRead()) {
-        p.error = QStringLiteral("não é uma imagem que o programa consiga mostrar");
+        p.error = QCoreApplication::translate("PhotoFile", "não é uma imagem que o programa consiga mostrar");
         return p;
     }
     p.known = true;
     p.size = reader.size();
     const qint64 pixels = qint64(p.size.width()) * p.size.height();
     if (p.size.isValid() && pixels > MaxPixels) {
-        p.error = QStringLiteral("é grande de mais: %1 × %2 pontos (o limite é %3 megapíxeis)")
+        p.error = QCoreApplication::translate("PhotoFile", "é grande de mais: %1 × %2 pontos (o limite é %3 megapíxeis)")
                       .arg(p.size.width())
                       .arg(p.size.height())
                       .arg(MaxPixels / 1'000'000);
@@ -95,7 +96,7 @@ Picture read(const QString& path, qint64 shownPixels)
     }
     p.image = reader.read();
     if (p.image.isNull())
-        p.error = QStringLiteral("está danificada ou incompleta (%1)").arg(reader.errorString());
+        p.error = QCoreApplication::translate("PhotoFile", "está danificada ou incompleta (%1)").arg(reader.errorString());
     return p;
 }
 

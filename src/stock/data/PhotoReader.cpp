@@ -49,7 +49,7 @@ void PhotoReader::start(const QString& path, qint64 shownPixels, Done done)
     if (g_running.load() >= kMostRunning) {
         qCWarning(lcNidoteca, "photograph not read, earlier readings still wait for their files: %s", qUtf8Printable(path));
         PhotoFile::Picture refused;
-        refused.error = QStringLiteral("as leituras anteriores de imagens ainda não acabaram");
+        refused.error = tr("as leituras anteriores de imagens ainda não acabaram");
         done(refused);
         return;
     }
@@ -97,7 +97,7 @@ void PhotoReader::poll()
         if (m_clock.elapsed() < TimeLimitMs)
             return;
         qCWarning(lcNidoteca, "photograph not read within %d s, given up", TimeLimitMs / 1000);
-        picture.error = QStringLiteral("o ficheiro não foi lido em %1 segundos").arg(TimeLimitMs / 1000);
+        picture.error = tr("o ficheiro não foi lido em %1 segundos").arg(TimeLimitMs / 1000);
     }
     hand(picture);
 }

@@ -3,6 +3,7 @@
 #include "core/data/AppPaths.h"
 #include "stock/data/PhotoFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ bool ensureFolder(QString& folder, QString& error)
     folder = AppPaths::imagesFolder();
     if (QDir(folder).exists() || QDir().mkpath(folder))
         return true;
-    error = QStringLiteral("Não foi possível criar a pasta das imagens \"%1\".").arg(QDir::toNativeSeparators(folder));
+    error = QCoreApplication::translate("PhotoStore", "Não foi possível criar a pasta das imagens \"%1\".").arg(QDir::toNativeSeparators(folder));
     return false;
 }
 
@@ -57,19 +58,19 @@ bool take(const QString& chosen, QString& stored, QString& error)
     const QString shown = QDir::toNativeSeparators(chosen);
     const QFileInfo source(chosen);
     if (!source.exists()) {
-        error = QStringLiteral("O ficheiro \"%1\" não existe.").arg(shown);
+        error = QCoreApplication::translate("PhotoStore", "O ficheiro \"%1\" não existe.").arg(shown);
         return false;
     }
     // Decoded whole before it is taken: what cannot be shown is never stored.
     const PhotoFile::Picture picture = PhotoFile::read(chosen);
     if (picture.image.isNull()) {
         if (!picture.known)
-            error = QStringLiteral("O ficheiro \"%1\" não é uma imagem que o programa consiga mostrar%2.")
+            error = QCoreApplication::translate("PhotoStore", "O ficheiro \"%1\" não é uma imagem que o programa consiga mostrar%2.")
                         .arg(shown, picture.error.startsWith(QLatin1String("não é uma imagem"))
                                         ? QString()
                                         : QStringLiteral(" (%1)").arg(picture.error));
         else
-            error = QStringLiteral("A imagem \"%1\" não pode ser usada: %2.").arg(shown, picture.error);
+            error = QCoreApplication::translate("PhotoStore", "A imagem \"%1\" não pode ser usada: %2.").arg(shown, picture.error);
         return false;
     }
     QString folderPath;
@@ -89,7 +90,7 @@ bool take(const QString& chosen, QString& stored, QString& error)
         }
         QFile file(sourcePath);
         if (!file.copy(target)) {
-            error = QStringLiteral("Não foi possível copiar \"%1\" para \"%2\": %3")
+            error = QCoreApplication::translate("PhotoStore", "Não foi possível copiar \"%1\" para \"%2\": %3")
                         .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(target), file.errorString());
             return false;
         }
