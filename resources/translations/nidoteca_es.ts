@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
+    <name>AgendaCalendar</name>
+    <message>
+        <source>Não foi possível escrever o ficheiro &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AgendaKinds</name>
+    <message>
+        <source>Verificar fertilidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eclosão prevista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anilhar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tratamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AgendaTasks</name>
+    <message>
+        <source>Peso de 1 semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso de 2 semanas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso de 3 semanas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso de 1 mês</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso de 6 meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso de 1 ano</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AgendaTasks::Collector</name>
+    <message>
+        <source>; adiada de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AgendaTasks::Reader</name>
+    <message>
+        <source>verificação de fertilidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anilhagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>separação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A espécie &quot;%1&quot; não tem os dias de %2 (tabela Espécies): as suas ninhadas não têm essas tarefas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(sem espécie)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; dose %2 de %3; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, ovo %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, gaiola %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; cria %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AncestorTable</name>
     <message>
         <source>Só conhecida pelo registo de criações (não está no Plantel nem no Arquivo)</source>
@@ -722,6 +829,30 @@ Las carpetas en uso (base de datos, imágenes, copias, listados) y por qué:
         <source>F das crias</source>
         <translation>F de las crías</translation>
     </message>
+    <message>
+        <source>Ovos do macho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eclosão do macho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criação do macho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ovos da fêmea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eclosão da fêmea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criação da fêmea</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CrossCalculator</name>
@@ -1124,6 +1255,21 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FiguresTable</name>
+    <message>
+        <source>Var. fertilidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Var. eclosão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Var. criação</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1912,13 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>Postponements</name>
+    <message>
+        <source>Uma tarefa só pode ser adiada para o seu dia (%1) ou depois dele.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Private</name>
     <message>
         <source>O conjunto de registos não está aberto.</source>
@@ -2100,6 +2253,65 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>SeasonFigures</name>
+    <message>
+        <source>Ninhadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ovos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Férteis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eclodidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desconhecidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fertilidade</source>
+        <translation type="unfinished">Fertilidad</translation>
+    </message>
+    <message>
+        <source>Eclosão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation type="unfinished">Cría</translation>
+    </message>
+    <message>
+        <source>Ovos por ninhada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eclodidos por ninhada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criados por ninhada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 linha de ovos com um estado que não está na tabela de estados: contada como desconhecida, fora das taxas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 linhas de ovos com um estado que não está na tabela de estados: contadas como desconhecidas, fora das taxas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SheetReader</name>
     <message>
         <source>o ficheiro diz ser UTF-8 mas tem bytes que não o são; grave-o de novo em UTF-8</source>
@@ -2398,6 +2610,192 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>TreatmentPlans</name>
+    <message>
+        <source>Tratamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation type="unfinished">Inicio</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doses dadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dada em</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo o plantel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uma espécie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uma gaiola</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aves escolhidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>identificações separadas por vírgulas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primeira dose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de doses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravar tratamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation type="unfinished">Nuevo</translation>
+    </message>
+    <message>
+        <source>Apagar tratamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anular dose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 dia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation type="unfinished">%1 de %2</translation>
+    </message>
+    <message>
+        <source>Tratamento gravado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apagar o tratamento &quot;%1&quot;? As linhas que as doses já escreveram nas aves ficam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha a dose a anular.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Treatments</name>
+    <message>
+        <source>Todo o plantel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espécie %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaiola %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 ave escolhida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aves escolhidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O tratamento não tem nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O tratamento &quot;%1&quot; não tem uma data de início válida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O intervalo do tratamento &quot;%1&quot; tem de ser de pelo menos um dia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O tratamento &quot;%1&quot; tem de ter pelo menos uma dose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O tratamento &quot;%1&quot; não diz que espécie ou gaiola abrange.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O tratamento &quot;%1&quot; não abrange nenhuma ave do plantel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Já há um tratamento chamado &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A data da dose não é válida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Já foi dada uma dose do tratamento &quot;%1&quot; em %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Já foram dadas todas as %1 doses do tratamento &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A dose do tratamento &quot;%1&quot; não foi registada: o campo Tratamentos passaria de %2 caracteres nas aves %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhuma dose do tratamento &quot;%1&quot; em %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UnitOfWork</name>
     <message>
         <source>A unidade de trabalho já terminou.</source>
@@ -2560,6 +2958,133 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+</context>
+<context>
+    <name>frmAgenda</name>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarefas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tratamentos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todas as tarefas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarefa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adiar para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir folha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar calendário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesagens listadas durante (dias)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir a agenda ao iniciar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todas as espécies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todas as gaiolas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Em atraso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoje, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (em atraso)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 tarefa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tarefas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 em atraso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha uma tarefa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dose registada: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarefa adiada para %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendário (*.ics)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendário escrito: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3083,6 +3608,165 @@ al sexo</translation>
     <message>
         <source>Crias</source>
         <translation>Pichones</translation>
+    </message>
+</context>
+<context>
+    <name>frmEpocas</name>
+    <message>
+        <source>Épocas comparadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAXAS POR ÉPOCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Épocas %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation type="unfinished">Especie</translation>
+    </message>
+    <message>
+        <source>(todas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar…</source>
+        <translation type="unfinished">Exportar…</translation>
+    </message>
+    <message>
+        <source>Exportar a tabela das épocas para uma folha de cálculo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar imagem…</source>
+        <translation type="unfinished">Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Guardar o gráfico e a tabela das épocas numa imagem PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation type="unfinished">Imprimir…</translation>
+    </message>
+    <message>
+        <source>Imprimir o gráfico e a tabela das épocas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Só entram na classificação os casais ou as aves com pelo menos estes ovos postos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a classificação para uma folha de cálculo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplo clique: abrir o casal no Registo de Criações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mínimo de ovos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Época</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ÉPOCAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referência %1 %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (referência %2 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation type="unfinished">Macho</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation type="unfinished">Hembra</translation>
+    </message>
+    <message>
+        <source>Épocas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Última época</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ave</source>
+        <translation type="unfinished">Ave</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation type="unfinished">Sexo</translation>
+    </message>
+    <message>
+        <source>Parceiros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>todas as espécies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar imagem</source>
+        <translation type="unfinished">Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Imagens PNG (*.png)</source>
+        <translation type="unfinished">Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a imagem em %1.</source>
+        <translation type="unfinished">No se pudo grabar la imagen en %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir as épocas.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3638,6 +4322,22 @@ al sexo</translation>
         <source>Nidoteca - %1</source>
         <translation>Nidoteca - %1</translation>
     </message>
+    <message>
+        <source>Épocas co&amp;mparadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;genda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agenda: %1 hoje, %2 em atraso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarefas da agenda para hoje e em atraso</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>
@@ -3796,10 +4496,6 @@ al sexo</translation>
         <translation>Exportar esta lista a una hoja de cálculo</translation>
     </message>
     <message>
-        <source>Duplo clique: estudar este casal</source>
-        <translation>Doble clic: estudiar esta pareja</translation>
-    </message>
-    <message>
         <source>Raça</source>
         <translation>Raza</translation>
     </message>
@@ -3858,6 +4554,10 @@ al sexo</translation>
     <message>
         <source>Casal %1 x %2.pdf</source>
         <translation>Pareja %1 x %2.pdf</translation>
+    </message>
+    <message>
+        <source>Duplo clique: estudar este casal. Os ovos, a eclosão e a criação de cada ave são os seus resultados passados no Registo de Criações, com todos os seus parceiros; um clique no título de uma coluna ordena por ela.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
