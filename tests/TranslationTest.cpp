@@ -53,7 +53,7 @@ const QStringList SameInEnglish{
     QStringLiteral("Nidoteca"), QStringLiteral("CITES"), QStringLiteral("Zoom"), QStringLiteral("Fax:"),
     QStringLiteral("Tel."), QStringLiteral("N - normal"), QStringLiteral("V - visual"), QStringLiteral("F"),
     QStringLiteral("Vivizoza DE"), QStringLiteral("Português"), QStringLiteral("English"), QStringLiteral("Español"),
-    QStringLiteral("Gene"),
+    QStringLiteral("Gene"), QStringLiteral("Agenda"),
     // Shown in English in the Portuguese interface too (the viewer's menus).
     QStringLiteral("Viewer"), QStringLiteral("View"), QStringLiteral("Help"), QStringLiteral("About"),
     QStringLiteral("Display Custom Toolbar"), QStringLiteral("Display Crystal Toolbar"),
@@ -73,7 +73,7 @@ const QStringList SameInSpanish{
     QStringLiteral("Idioma"), QStringLiteral("Automático"), QStringLiteral("Guardar PDF…"),
     QStringLiteral("Última página"), QStringLiteral("Página anterior"), QStringLiteral("Página"), QStringLiteral("de"),
     QStringLiteral("OK"), QStringLiteral("Último"), QStringLiteral("Contactos"),
-    QStringLiteral("aaaa/mm/dd"), QStringLiteral("MESES"), QStringLiteral("ETAPAS")};
+    QStringLiteral("aaaa/mm/dd"), QStringLiteral("MESES"), QStringLiteral("ETAPAS"), QStringLiteral("Agenda")};
 
 // Without the mnemonic's "&" and the spaces around, as a reader sees it.
 QString seen(QString text)
