@@ -2964,7 +2964,7 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <name>frmAgenda</name>
     <message>
         <source>Agenda</source>
-        <translation>Agenda</translation>
+        <translation>Schedule</translation>
     </message>
     <message>
         <source>Tarefas</source>
@@ -3032,7 +3032,7 @@ The previous database was kept in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Abrir a agenda ao iniciar</source>
-        <translation>Open the agenda at startup</translation>
+        <translation>Open the schedule at startup</translation>
     </message>
     <message>
         <source>Todas as espécies</source>
@@ -4328,15 +4328,15 @@ linked</translation>
     </message>
     <message>
         <source>A&amp;genda</source>
-        <translation>A&amp;genda</translation>
+        <translation>Sc&amp;hedule</translation>
     </message>
     <message>
         <source>Agenda: %1 hoje, %2 em atraso</source>
-        <translation>Agenda: %1 today, %2 overdue</translation>
+        <translation>Schedule: %1 today, %2 overdue</translation>
     </message>
     <message>
         <source>Tarefas da agenda para hoje e em atraso</source>
-        <translation>Agenda tasks for today and overdue</translation>
+        <translation>Scheduled tasks for today and overdue</translation>
     </message>
 </context>
 <context>

@@ -2272,7 +2272,7 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Criados</source>
-        <translation>Criados</translation>
+        <translation>Logrados</translation>
     </message>
     <message>
         <source>Desconhecidos</source>
@@ -2300,7 +2300,7 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Criados por ninhada</source>
-        <translation>Criados por nidada</translation>
+        <translation>Logrados por nidada</translation>
     </message>
     <message>
         <source>1 linha de ovos com um estado que não está na tabela de estados: contada como desconhecida, fora das taxas.</source>
@@ -2964,7 +2964,7 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <name>frmAgenda</name>
     <message>
         <source>Agenda</source>
-        <translation>Agenda</translation>
+        <translation>Agenda del aviario</translation>
     </message>
     <message>
         <source>Tarefas</source>
@@ -2980,7 +2980,7 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Esta semana</source>
-        <translation>Esta semana</translation>
+        <translation>Semana actual</translation>
     </message>
     <message>
         <source>De</source>
@@ -3686,11 +3686,11 @@ al sexo</translation>
     </message>
     <message>
         <source>Listar</source>
-        <translation>Listar</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Ordenar por</source>
-        <translation>Ordenar por</translation>
+        <translation>Ordenar según</translation>
     </message>
     <message>
         <source>Mínimo de ovos</source>
@@ -4328,7 +4328,7 @@ al sexo</translation>
     </message>
     <message>
         <source>A&amp;genda</source>
-        <translation>A&amp;genda</translation>
+        <translation>A&amp;genda del aviario</translation>
     </message>
     <message>
         <source>Agenda: %1 hoje, %2 em atraso</source>
