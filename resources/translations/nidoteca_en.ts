@@ -5,107 +5,107 @@
     <name>AgendaCalendar</name>
     <message>
         <source>Não foi possível escrever o ficheiro &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>AgendaKinds</name>
     <message>
         <source>Verificar fertilidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Check fertility</translation>
     </message>
     <message>
         <source>Eclosão prevista</source>
-        <translation type="unfinished"></translation>
+        <translation>Expected hatching</translation>
     </message>
     <message>
         <source>Anilhar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Separar</source>
-        <translation type="unfinished"></translation>
+        <translation>Separate</translation>
     </message>
     <message>
         <source>Pesar</source>
-        <translation type="unfinished"></translation>
+        <translation>Weigh</translation>
     </message>
     <message>
         <source>Tratamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Treatment</translation>
     </message>
 </context>
 <context>
     <name>AgendaTasks</name>
     <message>
         <source>Peso de 1 semana</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight at 1 week</translation>
     </message>
     <message>
         <source>Peso de 2 semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight at 2 weeks</translation>
     </message>
     <message>
         <source>Peso de 3 semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight at 3 weeks</translation>
     </message>
     <message>
         <source>Peso de 1 mês</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight at 1 month</translation>
     </message>
     <message>
         <source>Peso de 6 meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight at 6 months</translation>
     </message>
     <message>
         <source>Peso de 1 ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight at 1 year</translation>
     </message>
 </context>
 <context>
     <name>AgendaTasks::Collector</name>
     <message>
         <source>; adiada de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; postponed from %1</translation>
     </message>
 </context>
 <context>
     <name>AgendaTasks::Reader</name>
     <message>
         <source>verificação de fertilidade</source>
-        <translation type="unfinished"></translation>
+        <translation>fertility check</translation>
     </message>
     <message>
         <source>anilhagem</source>
-        <translation type="unfinished"></translation>
+        <translation>ringing</translation>
     </message>
     <message>
         <source>separação</source>
-        <translation type="unfinished"></translation>
+        <translation>separation</translation>
     </message>
     <message>
         <source>A espécie &quot;%1&quot; não tem os dias de %2 (tabela Espécies): as suas ninhadas não têm essas tarefas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The species &quot;%1&quot; has no days for %2 (Species table): its clutches have no such tasks.</translation>
     </message>
     <message>
         <source>(sem espécie)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no species)</translation>
     </message>
     <message>
         <source>%1; dose %2 de %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; dose %2 of %3; %4</translation>
     </message>
     <message>
         <source>%1, ovo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, egg %2</translation>
     </message>
     <message>
         <source>%1, gaiola %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, cage %2</translation>
     </message>
     <message>
         <source>; cria %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; chick %1</translation>
     </message>
 </context>
 <context>
@@ -831,27 +831,27 @@ The folders in use (database, pictures, backups, printed lists) and why:
     </message>
     <message>
         <source>Ovos do macho</source>
-        <translation type="unfinished"></translation>
+        <translation>Male&apos;s eggs</translation>
     </message>
     <message>
         <source>Eclosão do macho</source>
-        <translation type="unfinished"></translation>
+        <translation>Male&apos;s hatching</translation>
     </message>
     <message>
         <source>Criação do macho</source>
-        <translation type="unfinished"></translation>
+        <translation>Male&apos;s rearing</translation>
     </message>
     <message>
         <source>Ovos da fêmea</source>
-        <translation type="unfinished"></translation>
+        <translation>Female&apos;s eggs</translation>
     </message>
     <message>
         <source>Eclosão da fêmea</source>
-        <translation type="unfinished"></translation>
+        <translation>Female&apos;s hatching</translation>
     </message>
     <message>
         <source>Criação da fêmea</source>
-        <translation type="unfinished"></translation>
+        <translation>Female&apos;s rearing</translation>
     </message>
 </context>
 <context>
@@ -1261,15 +1261,15 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <name>FiguresTable</name>
     <message>
         <source>Var. fertilidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertility change</translation>
     </message>
     <message>
         <source>Var. eclosão</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatching change</translation>
     </message>
     <message>
         <source>Var. criação</source>
-        <translation type="unfinished"></translation>
+        <translation>Rearing change</translation>
     </message>
 </context>
 <context>
@@ -1915,7 +1915,7 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <name>Postponements</name>
     <message>
         <source>Uma tarefa só pode ser adiada para o seu dia (%1) ou depois dele.</source>
-        <translation type="unfinished"></translation>
+        <translation>A task can only be postponed to its own day (%1) or later.</translation>
     </message>
 </context>
 <context>
@@ -2256,59 +2256,59 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <name>SeasonFigures</name>
     <message>
         <source>Ninhadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Clutches</translation>
     </message>
     <message>
         <source>Ovos</source>
-        <translation type="unfinished"></translation>
+        <translation>Eggs</translation>
     </message>
     <message>
         <source>Férteis</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertile</translation>
     </message>
     <message>
         <source>Eclodidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatched</translation>
     </message>
     <message>
         <source>Criados</source>
-        <translation type="unfinished"></translation>
+        <translation>Raised</translation>
     </message>
     <message>
         <source>Desconhecidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Fertilidade</source>
-        <translation type="unfinished">Fertility</translation>
+        <translation>Fertility</translation>
     </message>
     <message>
         <source>Eclosão</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatching</translation>
     </message>
     <message>
         <source>Criação</source>
-        <translation type="unfinished">Rearing</translation>
+        <translation>Rearing</translation>
     </message>
     <message>
         <source>Ovos por ninhada</source>
-        <translation type="unfinished"></translation>
+        <translation>Eggs per clutch</translation>
     </message>
     <message>
         <source>Eclodidos por ninhada</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatched per clutch</translation>
     </message>
     <message>
         <source>Criados por ninhada</source>
-        <translation type="unfinished"></translation>
+        <translation>Raised per clutch</translation>
     </message>
     <message>
         <source>1 linha de ovos com um estado que não está na tabela de estados: contada como desconhecida, fora das taxas.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 egg row with a status that is not in the status table: counted as unknown, left out of the rates.</translation>
     </message>
     <message>
         <source>%1 linhas de ovos com um estado que não está na tabela de estados: contadas como desconhecidas, fora das taxas.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 egg rows with a status that is not in the status table: counted as unknown, left out of the rates.</translation>
     </message>
 </context>
 <context>
@@ -2613,186 +2613,186 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <name>TreatmentPlans</name>
     <message>
         <source>Tratamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Treatment</translation>
     </message>
     <message>
         <source>Produto</source>
-        <translation type="unfinished"></translation>
+        <translation>Product</translation>
     </message>
     <message>
         <source>Dose</source>
-        <translation type="unfinished"></translation>
+        <translation>Dose</translation>
     </message>
     <message>
         <source>Abrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Covers</translation>
     </message>
     <message>
         <source>Início</source>
-        <translation type="unfinished">Home</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Intervalo</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Doses dadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doses given</translation>
     </message>
     <message>
         <source>Dada em</source>
-        <translation type="unfinished"></translation>
+        <translation>Given on</translation>
     </message>
     <message>
         <source>Todo o plantel</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole stock</translation>
     </message>
     <message>
         <source>Uma espécie</source>
-        <translation type="unfinished"></translation>
+        <translation>One species</translation>
     </message>
     <message>
         <source>Uma gaiola</source>
-        <translation type="unfinished"></translation>
+        <translation>One cage</translation>
     </message>
     <message>
         <source>Aves escolhidas</source>
-        <translation type="unfinished"></translation>
+        <translation>Chosen birds</translation>
     </message>
     <message>
         <source>identificações separadas por vírgulas</source>
-        <translation type="unfinished"></translation>
+        <translation>identifications separated by commas</translation>
     </message>
     <message>
         <source> dias</source>
-        <translation type="unfinished"></translation>
+        <translation> days</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Aves</source>
-        <translation type="unfinished"></translation>
+        <translation>Birds</translation>
     </message>
     <message>
         <source>Primeira dose</source>
-        <translation type="unfinished"></translation>
+        <translation>First dose</translation>
     </message>
     <message>
         <source>Número de doses</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of doses</translation>
     </message>
     <message>
         <source>Gravar tratamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Save treatment</translation>
     </message>
     <message>
         <source>Novo</source>
-        <translation type="unfinished">New</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Apagar tratamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete treatment</translation>
     </message>
     <message>
         <source>Anular dose</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo dose</translation>
     </message>
     <message>
         <source>1 dia</source>
-        <translation type="unfinished"></translation>
+        <translation>1 day</translation>
     </message>
     <message>
         <source>%1 dias</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 days</translation>
     </message>
     <message>
         <source>%1 de %2</source>
-        <translation type="unfinished">%1 of %2</translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>Tratamento gravado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Treatment saved: %1</translation>
     </message>
     <message>
         <source>Apagar o tratamento &quot;%1&quot;? As linhas que as doses já escreveram nas aves ficam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the treatment &quot;%1&quot;? The lines the doses have already written on the birds stay.</translation>
     </message>
     <message>
         <source>Escolha a dose a anular.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the dose to undo.</translation>
     </message>
 </context>
 <context>
     <name>Treatments</name>
     <message>
         <source>Todo o plantel</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole stock</translation>
     </message>
     <message>
         <source>Espécie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Species %1</translation>
     </message>
     <message>
         <source>Gaiola %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cage %1</translation>
     </message>
     <message>
         <source>1 ave escolhida</source>
-        <translation type="unfinished"></translation>
+        <translation>1 chosen bird</translation>
     </message>
     <message>
         <source>%1 aves escolhidas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chosen birds</translation>
     </message>
     <message>
         <source>O tratamento não tem nome.</source>
-        <translation type="unfinished"></translation>
+        <translation>The treatment has no name.</translation>
     </message>
     <message>
         <source>O tratamento &quot;%1&quot; não tem uma data de início válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>The treatment &quot;%1&quot; has no valid start date.</translation>
     </message>
     <message>
         <source>O intervalo do tratamento &quot;%1&quot; tem de ser de pelo menos um dia.</source>
-        <translation type="unfinished"></translation>
+        <translation>The interval of the treatment &quot;%1&quot; must be at least one day.</translation>
     </message>
     <message>
         <source>O tratamento &quot;%1&quot; tem de ter pelo menos uma dose.</source>
-        <translation type="unfinished"></translation>
+        <translation>The treatment &quot;%1&quot; must have at least one dose.</translation>
     </message>
     <message>
         <source>O tratamento &quot;%1&quot; não diz que espécie ou gaiola abrange.</source>
-        <translation type="unfinished"></translation>
+        <translation>The treatment &quot;%1&quot; does not say which species or cage it covers.</translation>
     </message>
     <message>
         <source>O tratamento &quot;%1&quot; não abrange nenhuma ave do plantel.</source>
-        <translation type="unfinished"></translation>
+        <translation>The treatment &quot;%1&quot; covers no bird in the stock.</translation>
     </message>
     <message>
         <source>Já há um tratamento chamado &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is already a treatment called &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A data da dose não é válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>The date of the dose is not valid.</translation>
     </message>
     <message>
         <source>Já foi dada uma dose do tratamento &quot;%1&quot; em %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A dose of the treatment &quot;%1&quot; was already given on %2.</translation>
     </message>
     <message>
         <source>Já foram dadas todas as %1 doses do tratamento &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>All %1 doses of the treatment &quot;%2&quot; have already been given.</translation>
     </message>
     <message>
         <source>A dose do tratamento &quot;%1&quot; não foi registada: o campo Tratamentos passaria de %2 caracteres nas aves %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>The dose of the treatment &quot;%1&quot; was not recorded: the Treatments field would go over %2 characters in the birds %3.</translation>
     </message>
     <message>
         <source>Não há nenhuma dose do tratamento &quot;%1&quot; em %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no dose of the treatment &quot;%1&quot; on %2.</translation>
     </message>
 </context>
 <context>
@@ -2964,127 +2964,127 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <name>frmAgenda</name>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedule</translation>
     </message>
     <message>
         <source>Tarefas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasks</translation>
     </message>
     <message>
         <source>Tratamentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Treatments</translation>
     </message>
     <message>
         <source>Hoje</source>
-        <translation type="unfinished"></translation>
+        <translation>Today</translation>
     </message>
     <message>
         <source>Esta semana</source>
-        <translation type="unfinished"></translation>
+        <translation>This week</translation>
     </message>
     <message>
         <source>De</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
         <source>até</source>
-        <translation type="unfinished"></translation>
+        <translation>to</translation>
     </message>
     <message>
         <source>Todas as tarefas</source>
-        <translation type="unfinished"></translation>
+        <translation>All tasks</translation>
     </message>
     <message>
         <source>Dia</source>
-        <translation type="unfinished"></translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>Tarefa</source>
-        <translation type="unfinished"></translation>
+        <translation>Task</translation>
     </message>
     <message>
         <source>Assunto</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>Detalhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>Feito</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Adiar para</source>
-        <translation type="unfinished"></translation>
+        <translation>Postpone to</translation>
     </message>
     <message>
         <source>Imprimir folha</source>
-        <translation type="unfinished"></translation>
+        <translation>Print sheet</translation>
     </message>
     <message>
         <source>Exportar calendário</source>
-        <translation type="unfinished"></translation>
+        <translation>Export calendar</translation>
     </message>
     <message>
         <source>Pesagens listadas durante (dias)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighings listed for (days)</translation>
     </message>
     <message>
         <source>Abrir a agenda ao iniciar</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the schedule at startup</translation>
     </message>
     <message>
         <source>Todas as espécies</source>
-        <translation type="unfinished"></translation>
+        <translation>All species</translation>
     </message>
     <message>
         <source>Todas as gaiolas</source>
-        <translation type="unfinished"></translation>
+        <translation>All cages</translation>
     </message>
     <message>
         <source>Em atraso</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdue</translation>
     </message>
     <message>
         <source>Hoje, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Today, %1</translation>
     </message>
     <message>
         <source>%1 (em atraso)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (overdue)</translation>
     </message>
     <message>
         <source>1 tarefa</source>
-        <translation type="unfinished"></translation>
+        <translation>1 task</translation>
     </message>
     <message>
         <source>%1 tarefas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tasks</translation>
     </message>
     <message>
         <source>, %1 em atraso</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 overdue</translation>
     </message>
     <message>
         <source>Escolha uma tarefa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a task.</translation>
     </message>
     <message>
         <source>Dose registada: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dose recorded: %1, %2</translation>
     </message>
     <message>
         <source>Tarefa adiada para %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Task postponed to %1: %2</translation>
     </message>
     <message>
         <source>Calendário (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar (*.ics)</translation>
     </message>
     <message>
         <source>Calendário escrito: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar written: %1</translation>
     </message>
 </context>
 <context>
@@ -3614,159 +3614,159 @@ linked</translation>
     <name>frmEpocas</name>
     <message>
         <source>Épocas comparadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Compared seasons</translation>
     </message>
     <message>
         <source>TAXAS POR ÉPOCA</source>
-        <translation type="unfinished"></translation>
+        <translation>RATES BY SEASON</translation>
     </message>
     <message>
         <source>Épocas %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seasons %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished">Species</translation>
+        <translation>Species</translation>
     </message>
     <message>
         <source>(todas)</source>
-        <translation type="unfinished"></translation>
+        <translation>(all)</translation>
     </message>
     <message>
         <source>Exportar…</source>
-        <translation type="unfinished">Export…</translation>
+        <translation>Export…</translation>
     </message>
     <message>
         <source>Exportar a tabela das épocas para uma folha de cálculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the seasons table to a spreadsheet</translation>
     </message>
     <message>
         <source>Guardar imagem…</source>
-        <translation type="unfinished">Save picture…</translation>
+        <translation>Save picture…</translation>
     </message>
     <message>
         <source>Guardar o gráfico e a tabela das épocas numa imagem PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the seasons chart and table to a PNG picture</translation>
     </message>
     <message>
         <source>Imprimir…</source>
-        <translation type="unfinished">Print…</translation>
+        <translation>Print…</translation>
     </message>
     <message>
         <source>Imprimir o gráfico e a tabela das épocas</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the seasons chart and table</translation>
     </message>
     <message>
         <source>Classificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranking</translation>
     </message>
     <message>
         <source>Casais</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairs</translation>
     </message>
     <message>
         <source>Aves</source>
-        <translation type="unfinished"></translation>
+        <translation>Birds</translation>
     </message>
     <message>
         <source>Só entram na classificação os casais ou as aves com pelo menos estes ovos postos</source>
-        <translation type="unfinished"></translation>
+        <translation>Only pairs or birds with at least this many eggs laid enter the ranking</translation>
     </message>
     <message>
         <source>Exportar a classificação para uma folha de cálculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the ranking to a spreadsheet</translation>
     </message>
     <message>
         <source>Duplo clique: abrir o casal no Registo de Criações</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click: open the pair in the Breeding Register</translation>
     </message>
     <message>
         <source>Listar</source>
-        <translation type="unfinished"></translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>Ordenar por</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by</translation>
     </message>
     <message>
         <source>Mínimo de ovos</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum eggs</translation>
     </message>
     <message>
         <source>Época</source>
-        <translation type="unfinished"></translation>
+        <translation>Season</translation>
     </message>
     <message>
         <source>ÉPOCAS</source>
-        <translation type="unfinished"></translation>
+        <translation>SEASONS</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Referência %1 %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference %1 %2 %</translation>
     </message>
     <message>
         <source>%1 (referência %2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (reference %2 %)</translation>
     </message>
     <message>
         <source>Macho</source>
-        <translation type="unfinished">Male</translation>
+        <translation>Male</translation>
     </message>
     <message>
         <source>Fêmea</source>
-        <translation type="unfinished">Female</translation>
+        <translation>Female</translation>
     </message>
     <message>
         <source>Épocas</source>
-        <translation type="unfinished"></translation>
+        <translation>Seasons</translation>
     </message>
     <message>
         <source>Última época</source>
-        <translation type="unfinished"></translation>
+        <translation>Last season</translation>
     </message>
     <message>
         <source>Ave</source>
-        <translation type="unfinished">Bird</translation>
+        <translation>Bird</translation>
     </message>
     <message>
         <source>Sexo</source>
-        <translation type="unfinished">Sex</translation>
+        <translation>Sex</translation>
     </message>
     <message>
         <source>Parceiros</source>
-        <translation type="unfinished"></translation>
+        <translation>Mates</translation>
     </message>
     <message>
         <source>todas as espécies</source>
-        <translation type="unfinished"></translation>
+        <translation>all species</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Guardar imagem</source>
-        <translation type="unfinished">Save picture</translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <source>Imagens PNG (*.png)</source>
-        <translation type="unfinished">PNG pictures (*.png)</translation>
+        <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
         <source>Não foi possível gravar a imagem em %1.</source>
-        <translation type="unfinished">Could not save the picture to %1.</translation>
+        <translation>Could not save the picture to %1.</translation>
     </message>
     <message>
         <source>Não foi possível imprimir as épocas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not print the seasons.</translation>
     </message>
 </context>
 <context>
@@ -4324,19 +4324,19 @@ linked</translation>
     </message>
     <message>
         <source>Épocas co&amp;mparadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mpared seasons</translation>
     </message>
     <message>
         <source>A&amp;genda</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;hedule</translation>
     </message>
     <message>
         <source>Agenda: %1 hoje, %2 em atraso</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedule: %1 today, %2 overdue</translation>
     </message>
     <message>
         <source>Tarefas da agenda para hoje e em atraso</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheduled tasks for today and overdue</translation>
     </message>
 </context>
 <context>
@@ -4557,7 +4557,7 @@ linked</translation>
     </message>
     <message>
         <source>Duplo clique: estudar este casal. Os ovos, a eclosão e a criação de cada ave são os seus resultados passados no Registo de Criações, com todos os seus parceiros; um clique no título de uma coluna ordena por ela.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click: study this pair. Each bird&apos;s eggs, hatching and rearing are its past results in the Breeding Register, with all its mates; a click on a column heading sorts by it.</translation>
     </message>
 </context>
 <context>

@@ -5,107 +5,107 @@
     <name>AgendaCalendar</name>
     <message>
         <source>Não foi possível escrever o ficheiro &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>AgendaKinds</name>
     <message>
         <source>Verificar fertilidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar fertilidad</translation>
     </message>
     <message>
         <source>Eclosão prevista</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclosión prevista</translation>
     </message>
     <message>
         <source>Anilhar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillar</translation>
     </message>
     <message>
         <source>Separar</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar</translation>
     </message>
     <message>
         <source>Pesar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesar</translation>
     </message>
     <message>
         <source>Tratamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratamiento</translation>
     </message>
 </context>
 <context>
     <name>AgendaTasks</name>
     <message>
         <source>Peso de 1 semana</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso a la semana</translation>
     </message>
     <message>
         <source>Peso de 2 semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso a las 2 semanas</translation>
     </message>
     <message>
         <source>Peso de 3 semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso a las 3 semanas</translation>
     </message>
     <message>
         <source>Peso de 1 mês</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso al mes</translation>
     </message>
     <message>
         <source>Peso de 6 meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso a los 6 meses</translation>
     </message>
     <message>
         <source>Peso de 1 ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso al año</translation>
     </message>
 </context>
 <context>
     <name>AgendaTasks::Collector</name>
     <message>
         <source>; adiada de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; aplazada desde %1</translation>
     </message>
 </context>
 <context>
     <name>AgendaTasks::Reader</name>
     <message>
         <source>verificação de fertilidade</source>
-        <translation type="unfinished"></translation>
+        <translation>comprobación de fertilidad</translation>
     </message>
     <message>
         <source>anilhagem</source>
-        <translation type="unfinished"></translation>
+        <translation>anillado</translation>
     </message>
     <message>
         <source>separação</source>
-        <translation type="unfinished"></translation>
+        <translation>separación</translation>
     </message>
     <message>
         <source>A espécie &quot;%1&quot; não tem os dias de %2 (tabela Espécies): as suas ninhadas não têm essas tarefas.</source>
-        <translation type="unfinished"></translation>
+        <translation>La especie &quot;%1&quot; no tiene los días de %2 (tabla Especies): sus nidadas no tienen esas tareas.</translation>
     </message>
     <message>
         <source>(sem espécie)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin especie)</translation>
     </message>
     <message>
         <source>%1; dose %2 de %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; dosis %2 de %3; %4</translation>
     </message>
     <message>
         <source>%1, ovo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, huevo %2</translation>
     </message>
     <message>
         <source>%1, gaiola %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, jaula %2</translation>
     </message>
     <message>
         <source>; cria %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; pichón %1</translation>
     </message>
 </context>
 <context>
@@ -831,27 +831,27 @@ Las carpetas en uso (base de datos, imágenes, copias, listados) y por qué:
     </message>
     <message>
         <source>Ovos do macho</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos del macho</translation>
     </message>
     <message>
         <source>Eclosão do macho</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclosión del macho</translation>
     </message>
     <message>
         <source>Criação do macho</source>
-        <translation type="unfinished"></translation>
+        <translation>Cría del macho</translation>
     </message>
     <message>
         <source>Ovos da fêmea</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos de la hembra</translation>
     </message>
     <message>
         <source>Eclosão da fêmea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclosión de la hembra</translation>
     </message>
     <message>
         <source>Criação da fêmea</source>
-        <translation type="unfinished"></translation>
+        <translation>Cría de la hembra</translation>
     </message>
 </context>
 <context>
@@ -1261,15 +1261,15 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <name>FiguresTable</name>
     <message>
         <source>Var. fertilidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Var. fertilidad</translation>
     </message>
     <message>
         <source>Var. eclosão</source>
-        <translation type="unfinished"></translation>
+        <translation>Var. eclosión</translation>
     </message>
     <message>
         <source>Var. criação</source>
-        <translation type="unfinished"></translation>
+        <translation>Var. cría</translation>
     </message>
 </context>
 <context>
@@ -1915,7 +1915,7 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <name>Postponements</name>
     <message>
         <source>Uma tarefa só pode ser adiada para o seu dia (%1) ou depois dele.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tarea solo puede aplazarse a su día (%1) o a uno posterior.</translation>
     </message>
 </context>
 <context>
@@ -2256,59 +2256,59 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <name>SeasonFigures</name>
     <message>
         <source>Ninhadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nidadas</translation>
     </message>
     <message>
         <source>Ovos</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos</translation>
     </message>
     <message>
         <source>Férteis</source>
-        <translation type="unfinished"></translation>
+        <translation>Fértiles</translation>
     </message>
     <message>
         <source>Eclodidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclosionados</translation>
     </message>
     <message>
         <source>Criados</source>
-        <translation type="unfinished"></translation>
+        <translation>Logrados</translation>
     </message>
     <message>
         <source>Desconhecidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocidos</translation>
     </message>
     <message>
         <source>Fertilidade</source>
-        <translation type="unfinished">Fertilidad</translation>
+        <translation>Fertilidad</translation>
     </message>
     <message>
         <source>Eclosão</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclosión</translation>
     </message>
     <message>
         <source>Criação</source>
-        <translation type="unfinished">Cría</translation>
+        <translation>Cría</translation>
     </message>
     <message>
         <source>Ovos por ninhada</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos por nidada</translation>
     </message>
     <message>
         <source>Eclodidos por ninhada</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclosionados por nidada</translation>
     </message>
     <message>
         <source>Criados por ninhada</source>
-        <translation type="unfinished"></translation>
+        <translation>Logrados por nidada</translation>
     </message>
     <message>
         <source>1 linha de ovos com um estado que não está na tabela de estados: contada como desconhecida, fora das taxas.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fila de huevos con un estado que no está en la tabla de estados: contada como desconocida, fuera de las tasas.</translation>
     </message>
     <message>
         <source>%1 linhas de ovos com um estado que não está na tabela de estados: contadas como desconhecidas, fora das taxas.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas de huevos con un estado que no está en la tabla de estados: contadas como desconocidas, fuera de las tasas.</translation>
     </message>
 </context>
 <context>
@@ -2613,186 +2613,186 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <name>TreatmentPlans</name>
     <message>
         <source>Tratamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratamiento</translation>
     </message>
     <message>
         <source>Produto</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <source>Dose</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis</translation>
     </message>
     <message>
         <source>Abrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Abarca</translation>
     </message>
     <message>
         <source>Início</source>
-        <translation type="unfinished">Inicio</translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Intervalo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Doses dadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis dadas</translation>
     </message>
     <message>
         <source>Dada em</source>
-        <translation type="unfinished"></translation>
+        <translation>Dada el</translation>
     </message>
     <message>
         <source>Todo o plantel</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el plantel</translation>
     </message>
     <message>
         <source>Uma espécie</source>
-        <translation type="unfinished"></translation>
+        <translation>Una especie</translation>
     </message>
     <message>
         <source>Uma gaiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Una jaula</translation>
     </message>
     <message>
         <source>Aves escolhidas</source>
-        <translation type="unfinished"></translation>
+        <translation>Aves elegidas</translation>
     </message>
     <message>
         <source>identificações separadas por vírgulas</source>
-        <translation type="unfinished"></translation>
+        <translation>identificaciones separadas por comas</translation>
     </message>
     <message>
         <source> dias</source>
-        <translation type="unfinished"></translation>
+        <translation> días</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Aves</source>
-        <translation type="unfinished"></translation>
+        <translation>Aves</translation>
     </message>
     <message>
         <source>Primeira dose</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera dosis</translation>
     </message>
     <message>
         <source>Número de doses</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de dosis</translation>
     </message>
     <message>
         <source>Gravar tratamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tratamiento</translation>
     </message>
     <message>
         <source>Novo</source>
-        <translation type="unfinished">Nuevo</translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Apagar tratamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar tratamiento</translation>
     </message>
     <message>
         <source>Anular dose</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular dosis</translation>
     </message>
     <message>
         <source>1 dia</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día</translation>
     </message>
     <message>
         <source>%1 dias</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
     <message>
         <source>%1 de %2</source>
-        <translation type="unfinished">%1 de %2</translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Tratamento gravado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratamiento guardado: %1</translation>
     </message>
     <message>
         <source>Apagar o tratamento &quot;%1&quot;? As linhas que as doses já escreveram nas aves ficam.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el tratamiento &quot;%1&quot;? Las líneas que las dosis ya escribieron en las aves se quedan.</translation>
     </message>
     <message>
         <source>Escolha a dose a anular.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la dosis a anular.</translation>
     </message>
 </context>
 <context>
     <name>Treatments</name>
     <message>
         <source>Todo o plantel</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el plantel</translation>
     </message>
     <message>
         <source>Espécie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Especie %1</translation>
     </message>
     <message>
         <source>Gaiola %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaula %1</translation>
     </message>
     <message>
         <source>1 ave escolhida</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ave elegida</translation>
     </message>
     <message>
         <source>%1 aves escolhidas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aves elegidas</translation>
     </message>
     <message>
         <source>O tratamento não tem nome.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tratamiento no tiene nombre.</translation>
     </message>
     <message>
         <source>O tratamento &quot;%1&quot; não tem uma data de início válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tratamiento &quot;%1&quot; no tiene una fecha de inicio válida.</translation>
     </message>
     <message>
         <source>O intervalo do tratamento &quot;%1&quot; tem de ser de pelo menos um dia.</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo del tratamiento &quot;%1&quot; debe ser de al menos un día.</translation>
     </message>
     <message>
         <source>O tratamento &quot;%1&quot; tem de ter pelo menos uma dose.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tratamiento &quot;%1&quot; debe tener al menos una dosis.</translation>
     </message>
     <message>
         <source>O tratamento &quot;%1&quot; não diz que espécie ou gaiola abrange.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tratamiento &quot;%1&quot; no indica qué especie o jaula abarca.</translation>
     </message>
     <message>
         <source>O tratamento &quot;%1&quot; não abrange nenhuma ave do plantel.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tratamiento &quot;%1&quot; no abarca ningún ave del plantel.</translation>
     </message>
     <message>
         <source>Já há um tratamento chamado &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un tratamiento llamado &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A data da dose não é válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de la dosis no es válida.</translation>
     </message>
     <message>
         <source>Já foi dada uma dose do tratamento &quot;%1&quot; em %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se dio una dosis del tratamiento &quot;%1&quot; el %2.</translation>
     </message>
     <message>
         <source>Já foram dadas todas as %1 doses do tratamento &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se dieron las %1 dosis del tratamiento &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>A dose do tratamento &quot;%1&quot; não foi registada: o campo Tratamentos passaria de %2 caracteres nas aves %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosis del tratamiento &quot;%1&quot; no se registró: el campo Tratamientos pasaría de %2 caracteres en las aves %3.</translation>
     </message>
     <message>
         <source>Não há nenhuma dose do tratamento &quot;%1&quot; em %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna dosis del tratamiento &quot;%1&quot; el %2.</translation>
     </message>
 </context>
 <context>
@@ -2964,127 +2964,127 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <name>frmAgenda</name>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda del aviario</translation>
     </message>
     <message>
         <source>Tarefas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Tratamentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratamientos</translation>
     </message>
     <message>
         <source>Hoje</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Esta semana</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana actual</translation>
     </message>
     <message>
         <source>De</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>até</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <source>Todas as tarefas</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las tareas</translation>
     </message>
     <message>
         <source>Dia</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Tarefa</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea</translation>
     </message>
     <message>
         <source>Assunto</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto</translation>
     </message>
     <message>
         <source>Detalhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle</translation>
     </message>
     <message>
         <source>Feito</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Adiar para</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplazar a</translation>
     </message>
     <message>
         <source>Imprimir folha</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja</translation>
     </message>
     <message>
         <source>Exportar calendário</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar calendario</translation>
     </message>
     <message>
         <source>Pesagens listadas durante (dias)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesajes listados durante (días)</translation>
     </message>
     <message>
         <source>Abrir a agenda ao iniciar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la agenda al iniciar</translation>
     </message>
     <message>
         <source>Todas as espécies</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las especies</translation>
     </message>
     <message>
         <source>Todas as gaiolas</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las jaulas</translation>
     </message>
     <message>
         <source>Em atraso</source>
-        <translation type="unfinished"></translation>
+        <translation>Con retraso</translation>
     </message>
     <message>
         <source>Hoje, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy, %1</translation>
     </message>
     <message>
         <source>%1 (em atraso)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (con retraso)</translation>
     </message>
     <message>
         <source>1 tarefa</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarea</translation>
     </message>
     <message>
         <source>%1 tarefas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tareas</translation>
     </message>
     <message>
         <source>, %1 em atraso</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 con retraso</translation>
     </message>
     <message>
         <source>Escolha uma tarefa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una tarea.</translation>
     </message>
     <message>
         <source>Dose registada: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis registrada: %1, %2</translation>
     </message>
     <message>
         <source>Tarefa adiada para %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea aplazada al %1: %2</translation>
     </message>
     <message>
         <source>Calendário (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario (*.ics)</translation>
     </message>
     <message>
         <source>Calendário escrito: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario escrito: %1</translation>
     </message>
 </context>
 <context>
@@ -3614,159 +3614,159 @@ al sexo</translation>
     <name>frmEpocas</name>
     <message>
         <source>Épocas comparadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporadas comparadas</translation>
     </message>
     <message>
         <source>TAXAS POR ÉPOCA</source>
-        <translation type="unfinished"></translation>
+        <translation>TASAS POR TEMPORADA</translation>
     </message>
     <message>
         <source>Épocas %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporadas %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished">Especie</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <source>(todas)</source>
-        <translation type="unfinished"></translation>
+        <translation>(todas)</translation>
     </message>
     <message>
         <source>Exportar…</source>
-        <translation type="unfinished">Exportar…</translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Exportar a tabela das épocas para uma folha de cálculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la tabla de temporadas a una hoja de cálculo</translation>
     </message>
     <message>
         <source>Guardar imagem…</source>
-        <translation type="unfinished">Guardar imagen…</translation>
+        <translation>Guardar imagen…</translation>
     </message>
     <message>
         <source>Guardar o gráfico e a tabela das épocas numa imagem PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el gráfico y la tabla de temporadas en una imagen PNG</translation>
     </message>
     <message>
         <source>Imprimir…</source>
-        <translation type="unfinished">Imprimir…</translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Imprimir o gráfico e a tabela das épocas</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el gráfico y la tabla de temporadas</translation>
     </message>
     <message>
         <source>Classificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación</translation>
     </message>
     <message>
         <source>Casais</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas</translation>
     </message>
     <message>
         <source>Aves</source>
-        <translation type="unfinished"></translation>
+        <translation>Aves</translation>
     </message>
     <message>
         <source>Só entram na classificação os casais ou as aves com pelo menos estes ovos postos</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo entran en la clasificación las parejas o las aves con al menos estos huevos puestos</translation>
     </message>
     <message>
         <source>Exportar a classificação para uma folha de cálculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la clasificación a una hoja de cálculo</translation>
     </message>
     <message>
         <source>Duplo clique: abrir o casal no Registo de Criações</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic: abrir la pareja en el Registro de crías</translation>
     </message>
     <message>
         <source>Listar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Ordenar por</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar según</translation>
     </message>
     <message>
         <source>Mínimo de ovos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de huevos</translation>
     </message>
     <message>
         <source>Época</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporada</translation>
     </message>
     <message>
         <source>ÉPOCAS</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPORADAS</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Referência %1 %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia %1 %2 %</translation>
     </message>
     <message>
         <source>%1 (referência %2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (referencia %2 %)</translation>
     </message>
     <message>
         <source>Macho</source>
-        <translation type="unfinished">Macho</translation>
+        <translation>Macho</translation>
     </message>
     <message>
         <source>Fêmea</source>
-        <translation type="unfinished">Hembra</translation>
+        <translation>Hembra</translation>
     </message>
     <message>
         <source>Épocas</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporadas</translation>
     </message>
     <message>
         <source>Última época</source>
-        <translation type="unfinished"></translation>
+        <translation>Última temporada</translation>
     </message>
     <message>
         <source>Ave</source>
-        <translation type="unfinished">Ave</translation>
+        <translation>Ave</translation>
     </message>
     <message>
         <source>Sexo</source>
-        <translation type="unfinished">Sexo</translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <source>Parceiros</source>
-        <translation type="unfinished"></translation>
+        <translation>Compañeros</translation>
     </message>
     <message>
         <source>todas as espécies</source>
-        <translation type="unfinished"></translation>
+        <translation>todas las especies</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Guardar imagem</source>
-        <translation type="unfinished">Guardar imagen</translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Imagens PNG (*.png)</source>
-        <translation type="unfinished">Imágenes PNG (*.png)</translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>Não foi possível gravar a imagem em %1.</source>
-        <translation type="unfinished">No se pudo grabar la imagen en %1.</translation>
+        <translation>No se pudo guardar la imagen en %1.</translation>
     </message>
     <message>
         <source>Não foi possível imprimir as épocas.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron imprimir las temporadas.</translation>
     </message>
 </context>
 <context>
@@ -4324,19 +4324,19 @@ al sexo</translation>
     </message>
     <message>
         <source>Épocas co&amp;mparadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporadas co&amp;mparadas</translation>
     </message>
     <message>
         <source>A&amp;genda</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;genda del aviario</translation>
     </message>
     <message>
         <source>Agenda: %1 hoje, %2 em atraso</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda: %1 hoy, %2 con retraso</translation>
     </message>
     <message>
         <source>Tarefas da agenda para hoje e em atraso</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de la agenda para hoy y con retraso</translation>
     </message>
 </context>
 <context>
@@ -4557,7 +4557,7 @@ al sexo</translation>
     </message>
     <message>
         <source>Duplo clique: estudar este casal. Os ovos, a eclosão e a criação de cada ave são os seus resultados passados no Registo de Criações, com todos os seus parceiros; um clique no título de uma coluna ordena por ela.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic: estudiar esta pareja. Los huevos, la eclosión y la cría de cada ave son sus resultados pasados en el Registro de crías, con todas sus parejas; un clic en el título de una columna ordena por ella.</translation>
     </message>
 </context>
 <context>
