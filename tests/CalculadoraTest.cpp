@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -261,7 +262,10 @@ void CalculadoraTest::coupleOfTheRegister()
     Window c;
     // Another species first: the couple brings its own.
     c.choose("cmbSpecies", QStringLiteral("Canário"));
+    // The species and both parents change, and the young are listed once, for the couple.
+    QSignalSpy listed(c.grid()->model(), &QAbstractItemModel::modelReset);
     c.w->showCouple(Budgie, QStringLiteral("M1"), QStringLiteral("F9"));
+    QCOMPARE(listed.count(), 1);
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(c.child<QComboBox>("cmbSpecies")->currentText(), Budgie);
     QCOMPARE(c.child<QComboBox>("cmbMacho")->currentText(), QStringLiteral("M1"));
@@ -270,6 +274,12 @@ void CalculadoraTest::coupleOfTheRegister()
     const SpeciesGenetics& s = c.genes(false)->species();
     QCOMPARE(c.genes(false)->genotype().states[size_t(s.find(QStringLiteral("OP")))], GeneState::V);
     QVERIFY(c.column(3).contains(QStringLiteral("AZ=P,Z=CN+IN/OP")));
+
+    // Another couple of the same species: the parents change, the young are listed once more.
+    c.w->showCouple(Budgie, QStringLiteral("M2"), QStringLiteral("F1"));
+    QCOMPARE(listed.count(), 2);
+    QCOMPARE(c.child<QComboBox>("cmbMacho")->currentText(), QStringLiteral("M2"));
+    QVERIFY(!c.column(3).contains(QStringLiteral("AZ=P,Z=CN+IN/OP")));
 }
 
 void CalculadoraTest::refusedBirds()

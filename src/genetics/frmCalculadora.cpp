@@ -208,8 +208,27 @@ void frmCalculadora::setSpecies(const QString& species)
         Dialogs::inform(this, QStringLiteral("A espécie \"%1\" não está na tabela de espécies.").arg(species), Caption);
 }
 
+// While it lives, the steps of one change (a species, then each parent) only
+// note that the young must be worked out again; the last guard out does it
+// once, on what they all set.
+class frmCalculadora::OneCross {
+public:
+    explicit OneCross(frmCalculadora* w) : m_w(w) { ++m_w->m_crossHeld; }
+    ~OneCross()
+    {
+        if (--m_w->m_crossHeld == 0 && m_w->m_crossPending)
+            m_w->recompute();
+    }
+    OneCross(const OneCross&) = delete;
+    OneCross& operator=(const OneCross&) = delete;
+
+private:
+    frmCalculadora* m_w;
+};
+
 void frmCalculadora::showCouple(const QString& species, const QString& male, const QString& female)
 {
+    const OneCross once(this);
     setSpecies(species);
     if (!male.trimmed().isEmpty())
         setBird(male);
@@ -219,6 +238,8 @@ void frmCalculadora::showCouple(const QString& species, const QString& male, con
 
 bool frmCalculadora::setBird(const QString& identification)
 {
+    // A bird of another species changes the species first.
+    const OneCross once(this);
     std::optional<MutationTables::Bird> bird;
     if (!StopAndShow::run(this, FailureMessage::titled(Caption),
                           [&] { bird = MutationTables::findBird(DbConnection::get(), identification); }))
@@ -394,6 +415,11 @@ void frmCalculadora::recompute()
 {
     if (m_filling)
         return;
+    if (m_crossHeld > 0) {
+        m_crossPending = true;
+        return;
+    }
+    m_crossPending = false;
     if (m_species.species.isEmpty()) {
         m_model->clear();
         m_lblResult->setText(QStringLiteral("Escolha a espécie."));
