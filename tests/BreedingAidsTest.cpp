@@ -349,6 +349,18 @@ void BreedingAidsTest::registerCoupleBar()
     QVERIFY2(label->text().contains(QStringLiteral("0.000 %")), qPrintable(label->text()));
     QVERIFY(label->text().contains(InbreedingBands::color(InbreedingBands::Band::Green).name()));
 
+    // A female with two clutches forgets the male: no figure, no card.
+    choose("cmbFemea", QStringLiteral("Q"));
+    QVERIFY(box("cmbMacho")->text().isEmpty());
+    QVERIFY(!label->isVisible());
+    QVERIFY(!offspring->isEnabled() && !card->isEnabled());
+    // A female with one clutch: it brings her male, into the box and into the bar's figures.
+    choose("cmbFemea", QStringLiteral("U"));
+    QCOMPARE(box("cmbMacho")->text(), QStringLiteral("S"));
+    QCOMPARE(box("cmbNinhada")->text(), QStringLiteral("K5"));
+    QVERIFY2(label->isVisible() && label->text().contains(QStringLiteral("0.000 %")), qPrintable(label->text()));
+    QVERIFY(offspring->isEnabled() && card->isEnabled());
+
     // The clutch's cage card.
     QStringList asked;
     answerCards(&asked);

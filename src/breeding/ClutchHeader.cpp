@@ -115,13 +115,13 @@ void ClutchHeader::setDate(const QString& date)
     m_cmbDataCri->setText(date);
 }
 
-ClutchHeader::Couple ClutchHeader::ShowHeader()
+void ClutchHeader::ShowHeader()
 {
     m_binder->load();
     if (!m_criacoes.isOpen() || m_criacoes.bof() || m_criacoes.position() >= m_criacoes.loadedCount())
-        return {};
+        return;
     const auto text = [this](const char* field) { return m_criacoes.value(QString::fromUtf8(field)).toString(); };
-    return {text("Ano"), text("Macho"), text("Fêmea"), text("Ninhada")};
+    m_state->showClutch({text("Ano"), text("Macho"), text("Fêmea"), text("Ninhada")});
 }
 
 QString ClutchHeader::currentClutch() const

@@ -28,8 +28,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace {
 
 QFrame* bar(const QString& name, QWidget* parent)
@@ -83,7 +81,7 @@ frmCriacoes::frmCriacoes(QWidget* parent)
     m_cmbAno->setMinimumContentsLength(6);
     m_cmbSpecies->setMinimumContentsLength(20);
 
-    m_selection = new SelectionCascade(m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada, this);
+    m_selection = new SelectionCascade(m_state, m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada, this);
     bindBoxes();
     m_eggLines = new EggLines(m_state, [this] { return calendarTitleColour(); }, this);
     m_commands = new ClutchCommands(m_state, m_clutchHeader, m_eggLines, this);
@@ -91,11 +89,6 @@ frmCriacoes::frmCriacoes(QWidget* parent)
 
     buildLayout();
 
-    connect(m_cmbSpecies, &SelectionBox::chosen, this, &frmCriacoes::speciesChosen);
-    connect(m_cmbAno, &SelectionBox::chosen, this, &frmCriacoes::yearChosen);
-    connect(m_cmbFemea, &SelectionBox::chosen, this, &frmCriacoes::femaleChosen);
-    connect(m_cmbMacho, &SelectionBox::chosen, this, &frmCriacoes::maleChosen);
-    connect(m_cmbNinhada, &SelectionBox::chosen, this, &frmCriacoes::clutchChosen);
     connect(m_clutchHeader->dateBox(), &DateDropBox::dropDown, this, &frmCriacoes::dateDropDown);
     connect(m_cmdNovo, &QToolButton::clicked, m_commands, &ClutchCommands::NewClutch);
     connect(m_cmdGravar, &QToolButton::clicked, m_commands, &ClutchCommands::Save);
@@ -105,12 +98,6 @@ frmCriacoes::frmCriacoes(QWidget* parent)
     connect(m_state, &RegisterState::coupleOpenChanged, m_parentsBar, &QWidget::setVisible);
     connect(m_state, &RegisterState::choiceMissing, this, &frmCriacoes::askForChoice);
     connect(m_eggLines, &EggLines::copyRequested, m_copier, &ChickCopier::CopyToStock);
-    // After the handlers above have settled the selection.
-    for (SelectionBox* box : {m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada})
-        connect(box, &SelectionBox::chosen, this, &frmCriacoes::showCoupleFigures);
-    for (QToolButton* tool : {m_cmdNovo, m_cmdGravar})
-        connect(tool, &QToolButton::clicked, this, &frmCriacoes::showCoupleFigures);
-    connect(m_commands, &ClutchCommands::clutchDeleted, this, &frmCriacoes::showCoupleFigures);
 
     m_selection->fillStartLists();
     m_clutchHeader->prepareLists();
@@ -143,22 +130,23 @@ SelectionBox* frmCriacoes::boxOf(RegisterState::Field field) const
 void frmCriacoes::bindBoxes()
 {
     using Field = RegisterState::Field;
-    // While a box is being given the state's text, its passing texts are not choices.
-    auto pushing = std::make_shared<bool>(false);
-    for (const Field field : {Field::Species, Field::Year, Field::Female, Field::Male, Field::Clutch}) {
-        SelectionBox* shown = boxOf(field);
-        connect(shown, &QComboBox::editTextChanged, m_state, [this, field, pushing](const QString& text) {
-            if (!*pushing)
-                m_state->setText(field, text);
+    const std::pair<Field, void (frmCriacoes::*)()> reactions[] = {
+        {Field::Species, &frmCriacoes::speciesChosen}, {Field::Year, &frmCriacoes::yearChosen},
+        {Field::Female, &frmCriacoes::femaleChosen},   {Field::Male, &frmCriacoes::maleChosen},
+        {Field::Clutch, &frmCriacoes::clutchChosen}};
+    for (const auto& [field, reaction] : reactions) {
+        SelectionBox* box = boxOf(field);
+        connect(box, &SelectionBox::chosen, this, [this, field = field, reaction = reaction, box] {
+            // The pick and all it sets off are one change of the selection.
+            const RegisterState::Change change(m_state);
+            m_state->setText(field, box->text());
+            (this->*reaction)();
         });
     }
-    connect(m_state, &RegisterState::textChanged, this, [this, pushing](Field field, const QString& text) {
+    connect(m_state, &RegisterState::textChanged, this, [this](Field field, const QString& text) {
         SelectionBox* shown = boxOf(field);
-        if (shown->text() == text)
-            return;
-        *pushing = true;
-        shown->setText(text);
-        *pushing = false;
+        if (shown->text() != text)
+            shown->setText(text);
     });
 }
 
@@ -237,11 +225,6 @@ void frmCriacoes::showCoupleBar()
     m_clutchHeader->hide();
 }
 
-void frmCriacoes::showCoupleFigures()
-{
-    m_coupleBar->refresh();
-}
-
 void frmCriacoes::speciesChosen()
 {
     WaitCursor wait;
@@ -299,25 +282,12 @@ void frmCriacoes::LoadHeader()
     const int clutches = m_clutchHeader->LoadHeader();
     if (clutches == 1) {
         m_clutchHeader->show();
-        ShowHeader();
+        m_clutchHeader->ShowHeader();
         return;
     }
     if (clutches == 0)
         m_eggLines->setAllowAdd(false);
     m_clutchHeader->hide();
-}
-
-void frmCriacoes::ShowHeader()
-{
-    const ClutchHeader::Couple shown = m_clutchHeader->ShowHeader();
-    using Field = RegisterState::Field;
-    const std::pair<Field, QString> fromClutch[] = {
-        {Field::Year, shown.year}, {Field::Male, shown.male}, {Field::Female, shown.female}};
-    // A chosen value is never overwritten.
-    for (const auto& [field, value] : fromClutch)
-        if (m_state->text(field).trimmed().isEmpty())
-            m_state->setText(field, value);
-    m_state->setText(Field::Clutch, shown.clutch);
 }
 
 void frmCriacoes::LoadEggGrid(bool allowAdd)
