@@ -58,11 +58,11 @@ void addField(QFrame* frame, const QString& caption, QWidget* box)
 frmCriacoes::frmCriacoes(QWidget* parent)
     : MdiChild(parent),
       m_state(new RegisterState(this)),
-      m_cmbSpecies(new SelectionBox(this)),
-      m_cmbAno(new SelectionBox(this)),
-      m_cmbFemea(new SelectionBox(this)),
-      m_cmbMacho(new SelectionBox(this)),
-      m_cmbNinhada(new SelectionBox(this)),
+      m_cmbSpecies(new SelectionBox(m_state, RegisterState::Field::Species, this)),
+      m_cmbAno(new SelectionBox(m_state, RegisterState::Field::Year, this)),
+      m_cmbFemea(new SelectionBox(m_state, RegisterState::Field::Female, this)),
+      m_cmbMacho(new SelectionBox(m_state, RegisterState::Field::Male, this)),
+      m_cmbNinhada(new SelectionBox(m_state, RegisterState::Field::Clutch, this)),
       m_frame1(bar(QStringLiteral("Frame1"), this)),
       m_parentsBar(bar(QStringLiteral("fraMacFem"), this)),
       m_coupleBar(new CoupleBar(m_state, m_parentsBar)),
@@ -134,20 +134,8 @@ void frmCriacoes::bindBoxes()
         {Field::Species, &frmCriacoes::speciesChosen}, {Field::Year, &frmCriacoes::yearChosen},
         {Field::Female, &frmCriacoes::femaleChosen},   {Field::Male, &frmCriacoes::maleChosen},
         {Field::Clutch, &frmCriacoes::clutchChosen}};
-    for (const auto& [field, reaction] : reactions) {
-        SelectionBox* box = boxOf(field);
-        connect(box, &SelectionBox::chosen, this, [this, field = field, reaction = reaction, box] {
-            // The pick and all it sets off are one change of the selection.
-            const RegisterState::Change change(m_state);
-            m_state->setText(field, box->text());
-            (this->*reaction)();
-        });
-    }
-    connect(m_state, &RegisterState::textChanged, this, [this](Field field, const QString& text) {
-        SelectionBox* shown = boxOf(field);
-        if (shown->text() != text)
-            shown->setText(text);
-    });
+    for (const auto& [field, reaction] : reactions)
+        connect(boxOf(field), &SelectionBox::chosen, this, reaction);
 }
 
 void frmCriacoes::askForChoice(RegisterState::Field field)

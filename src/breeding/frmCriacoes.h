@@ -45,7 +45,7 @@ private:
     void clutchDeleted();
     void dateDropDown();
     void statistics();
-    // The boxes show the state's texts; what the user picks goes into it, then sets off the box's steps.
+    // What the user picks in a box sets off that box's steps.
     void bindBoxes();
     void askForChoice(RegisterState::Field field);
     SelectionBox* boxOf(RegisterState::Field field) const;
