@@ -31,7 +31,6 @@ public:
     void openViewer(const QString& caption);
 
     QString PendingPhotoPath() const { return m_pending; }
-    bool isRemoved() const { return m_removed; }
     bool hasPicture() const { return !m_picture.isNull(); }
     // Whether the record's Foto column changes, and to what (null: no photograph).
     bool fotoToWrite(QVariant& value) const;

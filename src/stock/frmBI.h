@@ -55,10 +55,6 @@ public:
 
     // The photograph chosen since the load and not yet written, or empty.
     QString PendingPhotoPath() const;
-    // The bird's record (one row) and the binder of its fields.
-    db::RecordSet* record() { return &m_datPrimaryRS; }
-    FormBinder* binder() const { return m_binder; }
-    bool isLoaded() const { return m_loaded; }
     // The table the shown bird was read from, and its identification then.
     QString loadedTable() const { return m_loadedTable; }
     QString loadedIdentification() const { return m_loadedId; }

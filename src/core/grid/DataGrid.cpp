@@ -253,12 +253,6 @@ db::Bookmark DataGrid::bookmark() const
     return m_records ? m_records->bookmark(currentRow()) : db::NoBookmark;
 }
 
-bool DataGrid::setBookmark(db::Bookmark bookmark)
-{
-    const int row = m_records ? m_records->rowOf(bookmark) : -1;
-    return row >= 0 && setCurrentCell(row, currentColumn());
-}
-
 bool DataGrid::isDirty() const
 {
     return (m_records && m_records->isDirty()) || m_delegate->editorChanged();

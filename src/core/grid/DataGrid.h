@@ -94,7 +94,6 @@ public:
     // Whether the current row is the new-row line (written or not yet).
     bool isAddRow() const;
     db::Bookmark bookmark() const;
-    bool setBookmark(db::Bookmark bookmark);
     // Whether the current row has edits not yet written.
     bool isDirty() const;
 

@@ -34,7 +34,6 @@ public:
 
     QLineEdit* lineEdit() const { return m_edit; }
     QToolButton* button() const { return m_button; }
-    QCheckBox* checkBox() const { return m_check; }
     // The calendar of the pop-up (created on first use).
     QCalendarWidget* calendar();
 

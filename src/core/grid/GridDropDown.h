@@ -25,10 +25,6 @@ public:
     void reload();
     db::RecordSet* recordSet() const { return m_records; }
 
-    void setDataField(const QString& name);
-    void setDisplayField(const QString& name);
-    QString dataField() const;
-    QString displayField() const;
     // Hidden columns are not listed (the code column usually is hidden).
     void setColumnVisible(const QString& name, bool visible);
     bool isColumnVisible(const QString& name) const;
