@@ -9,7 +9,7 @@
 #include "core/data/DbError.h"
 #include "genetics/data/BirdGenes.h"
 #include "genetics/data/MutationCatalogue.h"
-#include "genetics/data/MutationTables.h"
+#include "genetics/data/GeneticsQueries.h"
 #include "stock/frmArquivoAves.h"
 #include "stock/frmAves.h"
 
@@ -39,7 +39,7 @@ SpeciesGenetics budgie()
 {
     MutationCatalogue::load(DbConnection::get(), Budgie, false);
     MutationCatalogue::load(DbConnection::get(), Budgie, true);
-    return MutationTables::read(DbConnection::get(), Budgie);
+    return GeneticsQueries::read(DbConnection::get(), Budgie);
 }
 
 // The genes recorded under an identification, per table: "stock AZ=P" / "archive CN=V".

@@ -11,7 +11,7 @@
 #include "genetics/GenotypeEditor.h"
 #include "genetics/data/BirdGenes.h"
 #include "genetics/data/MutationCatalogue.h"
-#include "genetics/data/MutationTables.h"
+#include "genetics/data/GeneticsQueries.h"
 #include "genetics/frmCalculadora.h"
 
 #include <QAction>

@@ -14,7 +14,7 @@
 #include "genetics/data/CrossCalculator.h"
 #include "genetics/data/CrossPhenotype.h"
 #include "genetics/data/GenotypeText.h"
-#include "genetics/data/MutationTables.h"
+#include "genetics/data/GeneticsQueries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -162,7 +162,7 @@ frmCalculadora::frmCalculadora(QWidget* parent)
 
     Steps::run([this] {
         m_filling = true;
-        m_cmbSpecies->addItems(MutationTables::species(DbConnection::get()));
+        m_cmbSpecies->addItems(GeneticsQueries::species(DbConnection::get()));
         m_filling = false;
     });
     speciesChosen();
@@ -240,9 +240,9 @@ bool frmCalculadora::setBird(const QString& identification)
 {
     // A bird of another species changes the species first.
     const OneCross once(this);
-    std::optional<MutationTables::Bird> bird;
+    std::optional<GeneticsQueries::Bird> bird;
     if (!StopAndShow::run(this, FailureMessage::titled(Caption),
-                          [&] { bird = MutationTables::findBird(DbConnection::get(), identification); }))
+                          [&] { bird = GeneticsQueries::findBird(DbConnection::get(), identification); }))
         return false;
     if (!bird) {
         Dialogs::inform(this, QStringLiteral("A ave \"%1\" não está no plantel nem no arquivo.").arg(identification), Caption);
@@ -291,7 +291,7 @@ void frmCalculadora::speciesChosen()
     // A species whose genes cannot be read leaves both parents without genes.
     if (!m_species.species.isEmpty())
         StopAndShow::run(this, FailureMessage::titled(Caption),
-                         [this] { m_species = MutationTables::read(DbConnection::get(), m_species.species); });
+                         [this] { m_species = GeneticsQueries::read(DbConnection::get(), m_species.species); });
     for (Parent* p : {&m_male, &m_female}) {
         p->genes->setSpecies(m_species, p->sex);
         fillBirds(*p);
@@ -307,7 +307,7 @@ void frmCalculadora::rereadGenes()
     if (m_species.species.isEmpty() || m_filling)
         return;
     SpeciesGenetics fresh;
-    if (!Steps::run([&] { fresh = MutationTables::read(DbConnection::get(), m_species.species); }))
+    if (!Steps::run([&] { fresh = GeneticsQueries::read(DbConnection::get(), m_species.species); }))
         return;
     const auto sameGenes = [](const SpeciesGenetics& a, const SpeciesGenetics& b) {
         if (a.genes.size() != b.genes.size() || a.links.size() != b.links.size())
@@ -352,7 +352,7 @@ void frmCalculadora::fillBirds(Parent& p)
     if (m_species.species.isEmpty())
         return;
     Steps::run([&] {
-        for (const QString& id : MutationTables::stockBirds(DbConnection::get(), m_species.species, p.sex)) {
+        for (const QString& id : GeneticsQueries::stockBirds(DbConnection::get(), m_species.species, p.sex)) {
             p.bird->addItem(id);
             p.bird->setItemData(p.bird->count() - 1, id, Qt::UserRole);
             p.bird->setItemData(p.bird->count() - 1, false, Qt::UserRole + 1);

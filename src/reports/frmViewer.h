@@ -53,8 +53,8 @@ private:
     bool LoadReport();
     // The document, or null when cancelled; throws db::Error on failure.
     std::shared_ptr<const report::Document> render(const QString& path, WaitCursor& busy);
-    void mnuCRToolbar_Click();
-    void mnuDisplayGroupTree_Click();
+    void toggleToolBar();
+    void toggleGroupTree();
 
     QMenuBar* m_menu;
     ReportView* m_viewer;

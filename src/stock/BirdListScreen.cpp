@@ -55,17 +55,17 @@ BirdListScreen::BirdListScreen(const Settings& settings, QWidget* parent)
     connect(m_cmbSpecies, &SpeciesCombo::speciesChosen, this, &BirdListScreen::FillBreedCombo);
     connect(m_cmbRaca, &SpeciesCombo::speciesChosen, this, [this] { LoadGrid(); });
     GridFunctions::UseGridKeyPress(m_grid);
-    m_grid->setBeforeUpdate([this] { return Grid_BeforeUpdate(); });
-    m_grid->setBeforeDelete([this] { return Grid_BeforeDelete(); });
-    connect(m_grid, &DataGrid::buttonClicked, this, &BirdListScreen::Grid_BtnClick);
-    connect(m_grid, &DataGrid::mouseDown, this, &BirdListScreen::Grid_MouseDown);
+    m_grid->setBeforeUpdate([this] { return prepareRowWrite(); });
+    m_grid->setBeforeDelete([this] { return confirmDelete(); });
+    connect(m_grid, &DataGrid::buttonClicked, this, &BirdListScreen::showRowCard);
+    connect(m_grid, &DataGrid::mouseDown, this, &BirdListScreen::offerMoveMenu);
     connect(m_grid, &DataGrid::afterInsert, this, &BirdListScreen::rowWritten);
     connect(m_grid, &DataGrid::afterUpdate, this, &BirdListScreen::rowWritten);
-    connect(m_sortMenu, &SortMenu::sortRequested, this, &BirdListScreen::mnuOrdenar_Click);
-    connect(m_mnuArqAdd, &QAction::triggered, this, &BirdListScreen::mnuArqAdd_Click);
-    connect(m_cmdImprimir, &QToolButton::clicked, this, &BirdListScreen::cmdImprimir_Click);
+    connect(m_sortMenu, &SortMenu::sortRequested, this, &BirdListScreen::orderBy);
+    connect(m_mnuArqAdd, &QAction::triggered, this, &BirdListScreen::moveSelected);
+    connect(m_cmdImprimir, &QToolButton::clicked, this, &BirdListScreen::printList);
 
-    Form_Load();
+    openLists();
     resize(sizeHint());
 }
 
@@ -86,7 +86,7 @@ void BirdListScreen::buildControls()
     m_mnuArqAdd->setObjectName(QStringLiteral("mnuArqAdd"));
     QAction* cards = m_mnuArq->addAction(QStringLiteral("Cartões de gaiola…"));
     cards->setObjectName(QStringLiteral("mnuCartoes"));
-    connect(cards, &QAction::triggered, this, &BirdListScreen::mnuCartoes_Click);
+    connect(cards, &QAction::triggered, this, &BirdListScreen::printCageCards);
     GridExport::addTo(m_mnuArq, m_grid);
 
     auto* tools = new QToolBar(this);
@@ -104,7 +104,7 @@ void BirdListScreen::buildControls()
     cardsButton->setToolTip(QStringLiteral("Cartões de gaiola das aves escolhidas"));
     cardsButton->setIcon(Icons::get(QStringLiteral("cage-card")));
     cardsButton->setIconSize(QSize(32, 32));
-    connect(cardsButton, &QToolButton::clicked, this, &BirdListScreen::mnuCartoes_Click);
+    connect(cardsButton, &QToolButton::clicked, this, &BirdListScreen::printCageCards);
     tools->addWidget(cardsButton);
 
     auto* filter = new QWidget(this);
@@ -138,7 +138,7 @@ void BirdListScreen::buildControls()
     layout->setColumnStretch(1, 1);
 }
 
-void BirdListScreen::Form_Load()
+void BirdListScreen::openLists()
 {
     m_orderClause = BirdListQueries::InitialOrder();
     StopAndShow::run(this, m_settings.failure, [this] {
@@ -218,7 +218,7 @@ void BirdListScreen::SetupGridColumns()
     m_grid->setUpdatesEnabled(true);
 }
 
-bool BirdListScreen::Grid_BeforeUpdate()
+bool BirdListScreen::prepareRowWrite()
 {
     if (!m_grid->isAddRow())
         return true;
@@ -242,13 +242,13 @@ bool BirdListScreen::Grid_BeforeUpdate()
     return checked && !refused;
 }
 
-GridDeleteAnswer BirdListScreen::Grid_BeforeDelete()
+GridDeleteAnswer BirdListScreen::confirmDelete()
 {
     return Dialogs::ask(this, m_settings.deleteQuestion, QStringLiteral("Alerta")) ? GridDeleteAnswer::DeleteWithoutAsking
                                                                                   : GridDeleteAnswer::Refuse;
 }
 
-void BirdListScreen::Grid_BtnClick()
+void BirdListScreen::showRowCard()
 {
     if (m_grid->isAddRow()) {
         Dialogs::inform(this, QStringLiteral("Primeiro tem que gravar o registo!"));
@@ -259,7 +259,7 @@ void BirdListScreen::Grid_BtnClick()
         LoadGrid();
 }
 
-void BirdListScreen::Grid_MouseDown(int button, int, int x, int y)
+void BirdListScreen::offerMoveMenu(int button, int, int x, int y)
 {
     // Headings belong to the sort menu; the rows offer the move of the selection.
     if (button != 2)
@@ -271,7 +271,7 @@ void BirdListScreen::Grid_MouseDown(int button, int, int x, int y)
         m_mnuArq->popup(m_grid->mapToGlobal(QPoint(x, y)));
 }
 
-void BirdListScreen::mnuOrdenar_Click(const QString& column)
+void BirdListScreen::orderBy(const QString& column)
 {
     const QString order = BirdListQueries::OrderClauseFor(m_settings.table, column);
     if (order.isEmpty())
@@ -282,7 +282,7 @@ void BirdListScreen::mnuOrdenar_Click(const QString& column)
 
 // The copies and the deletion are one unit of work: a bird ends in exactly
 // one of the two tables, whatever fails or is answered.
-void BirdListScreen::mnuArqAdd_Click()
+void BirdListScreen::moveSelected()
 {
     if (!writePendingRow())
         return;
@@ -310,13 +310,13 @@ void BirdListScreen::mnuArqAdd_Click()
         StopAndShow::show(this, m_settings.moveFailure, failure);
 }
 
-void BirdListScreen::cmdImprimir_Click()
+void BirdListScreen::printList()
 {
     StopAndShow::run(this, m_settings.failure, [this] { Screens::table().showReport(m_settings.report); });
 }
 
 // The cards of the selected birds in the list's order; without a selection, of the current bird.
-void BirdListScreen::mnuCartoes_Click()
+void BirdListScreen::printCageCards()
 {
     if (!writePendingRow())
         return;

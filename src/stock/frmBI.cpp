@@ -256,14 +256,14 @@ void frmBI::buildToolBar()
         bar->addWidget(button);
     }
     const auto on = [bar](const char* name) { return bar->findChild<QToolButton*>(QLatin1String(name)); };
-    connect(on("btImg"), &QToolButton::clicked, m_photo, &BirdPhoto::btImg_Click);
+    connect(on("btImg"), &QToolButton::clicked, m_photo, &BirdPhoto::choosePicture);
     connect(on("btRecVenda"), &QToolButton::clicked, this, [this] { showPanel(m_purchaseSalePanel); });
     connect(on("cmdSaude"), &QToolButton::clicked, this, [this] { showPanel(m_healthPanel); });
     connect(on("cmd_Fornecedor"), &QToolButton::clicked, m_purchaseSalePanel, &PurchaseSalePanel::importSupplier);
     connect(on("Cmd_Cliente"), &QToolButton::clicked, m_purchaseSalePanel, &PurchaseSalePanel::importClient);
-    connect(on("cmdTree"), &QToolButton::clicked, this, &frmBI::cmdTree_Click);
-    connect(on("cmdGenetica"), &QToolButton::clicked, this, &frmBI::cmdGenetica_Click);
-    connect(on("cmdCartao"), &QToolButton::clicked, this, &frmBI::cmdCartao_Click);
+    connect(on("cmdTree"), &QToolButton::clicked, this, &frmBI::showPedigree);
+    connect(on("cmdGenetica"), &QToolButton::clicked, this, &frmBI::showGenes);
+    connect(on("cmdCartao"), &QToolButton::clicked, this, &frmBI::printCageCard);
     on("cmdGenetica")->setEnabled(m_genesPanel != nullptr);
     m_toolBar = bar;
 }
@@ -314,7 +314,7 @@ void frmBI::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        Form_Load();
+        loadBird();
         // Where it opens; from then on it stays where the breeder puts it
         // (shown again after the photo viewer, it is where it was).
         placeInMainWindow();
@@ -338,12 +338,12 @@ void frmBI::ReLoad()
     if (m_loaded && !SaveRecord())
         return;
     m_loaded = true;
-    Form_Load();
+    loadBird();
 }
 
 // Stops at the first step that fails and says why. The fields always show
 // the record as far as it was read, never a mix with the bird shown before.
-void frmBI::Form_Load()
+void frmBI::loadBird()
 {
     WaitCursor busy;
     m_photo->ShowPhoto(QVariant());
@@ -520,7 +520,7 @@ bool frmBI::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The ring as shown on the card, even if not yet written, goes on the certificate.
-void frmBI::cmdTree_Click()
+void frmBI::showPedigree()
 {
     if (m_parents)
         PrintPedigree(this, *m_parents, m_txtIdentification->text(), m_txtRing->text());
@@ -528,7 +528,7 @@ void frmBI::cmdTree_Click()
         PrintPedigree(this, m_txtIdentification->text(), m_txtRing->text());
 }
 
-void frmBI::cmdGenetica_Click()
+void frmBI::showGenes()
 {
     if (!m_genesPanel)
         return;
@@ -537,7 +537,7 @@ void frmBI::cmdGenetica_Click()
 }
 
 // The card is printed from what is written: the bird is written first.
-void frmBI::cmdCartao_Click()
+void frmBI::printCageCard()
 {
     if (!SaveRecord())
         return;

@@ -70,7 +70,7 @@ private:
     void buildFields(QWidget* area);
     void buildToolBar();
     void bindFields();
-    void Form_Load();
+    void loadBird();
     void openLookups();
     void ShowSexName();
     void ShowLookups();
@@ -79,9 +79,9 @@ private:
     bool SaveRecord();
     void placeInMainWindow();
     void checkStillTheSameBird(const db::RowWrite& write) const;
-    void cmdTree_Click();
-    void cmdGenetica_Click();
-    void cmdCartao_Click();
+    void showPedigree();
+    void showGenes();
+    void printCageCard();
 
     db::RecordSet m_datPrimaryRS;
     FormBinder* m_binder;

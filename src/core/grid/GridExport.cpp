@@ -46,9 +46,9 @@ bool hasExporter()
     return bool(exporter());
 }
 
-ModelTable describe(DataGrid* grid)
+ShownList describe(DataGrid* grid)
 {
-    ModelTable table;
+    ShownList table;
     table.model = grid->view()->model();
     table.valueRole = GridModel::ValueRole;
     table.name = grid->windowCaption();
@@ -63,7 +63,7 @@ ModelTable describe(DataGrid* grid)
         if (section < 0 || section >= grid->columnCount() || header->isSectionHidden(section))
             continue;
         const GridColumn& column = grid->column(section);
-        table.columns.push_back(ModelTable::Column{section, column.caption(), kindOf(column)});
+        table.columns.push_back(ShownList::Column{section, column.caption(), kindOf(column)});
     }
     return table;
 }

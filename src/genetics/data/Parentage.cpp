@@ -391,13 +391,13 @@ Parentage Parentage::readAll(const db::ConnectionPtr& connection)
 
 Parentage Parentage::readAncestry(const db::ConnectionPtr& connection, const QStringList& identifications)
 {
-    return AncestryReader(connection, AncestryReader::BirdTables::Read).read(identifications);
+    return AncestryReader(connection, AncestryReader::StockAndArchive::Read).read(identifications);
 }
 
-Parentage::AncestryReader::AncestryReader(const db::ConnectionPtr& connection, BirdTables tables)
+Parentage::AncestryReader::AncestryReader(const db::ConnectionPtr& connection, StockAndArchive tables)
     : m_ancestry(connection->prepare(AncestryQuery()))
 {
-    if (tables == BirdTables::Read)
+    if (tables == StockAndArchive::Read)
         m_kept.emplace(connection->prepare(kKeptQuery));
 }
 

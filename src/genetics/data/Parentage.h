@@ -45,7 +45,7 @@ public:
 
     // Reads ancestries as readAncestry() does, again and again with the same
     // prepared statements (a pedigree for each record card, say).
-    // BirdTables::Skip leaves the stock and the archive unread: every bird is
+    // StockAndArchive::Skip leaves the stock and the archive unread: every bird is
     // then as the register names it (isKept() false, keptBirds() empty), for
     // a caller that looks up the few birds it shows itself.
     class AncestryReader;
@@ -121,10 +121,10 @@ private:
 
 class Parentage::AncestryReader {
 public:
-    enum class BirdTables { Read, Skip };
+    enum class StockAndArchive { Read, Skip };
 
     // Prepares the statements; throws db::Error when the database refuses them.
-    AncestryReader(const db::ConnectionPtr& connection, BirdTables tables);
+    AncestryReader(const db::ConnectionPtr& connection, StockAndArchive tables);
 
     // Throws db::Error when a read fails.
     Parentage read(const QStringList& identifications);
