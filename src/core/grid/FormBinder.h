@@ -123,6 +123,7 @@ private:
     QVariant input(const Binding& b) const;
     bool isChanged(const Binding& b) const;
     bool readOnly(const Binding& b) const;
+    QVariant given(const Binding& b) const;
     bool toValue(const Binding& b, QVariant& value, QString& message) const;
 
     QWidget* m_form;
