@@ -14,6 +14,7 @@
 #include "core/grid/SortMenu.h"
 #include "stock/data/BirdCopier.h"
 #include "core/grid/SpeciesCombo.h"
+#include "stock/data/BirdColumns.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -27,7 +28,6 @@
 
 namespace {
 
-const QString IdColumn = QStringLiteral("Identificação");
 
 void setDefaultWidth(DataGrid* grid, const QString& column, int width)
 {
@@ -192,27 +192,27 @@ void BirdListScreen::SetupGridColumns()
         Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
     Steps::run([this] { m_grid->setRecordSet(&m_adodc1); });
     Steps::run([this] {
-        m_grid->column(QStringLiteral("Sexo")).setStyle(ColumnStyle::ComboBox);
-        m_grid->column(QStringLiteral("Sexo")).setDropDown(m_dd1);
+        m_grid->column(BirdColumns::Sexo).setStyle(ColumnStyle::ComboBox);
+        m_grid->column(BirdColumns::Sexo).setDropDown(m_dd1);
     });
     Steps::run([this] {
-        m_grid->column(QStringLiteral("Estado")).setStyle(ColumnStyle::ComboBox);
-        m_grid->column(QStringLiteral("Estado")).setDropDown(m_dd2);
+        m_grid->column(BirdColumns::Estado).setStyle(ColumnStyle::ComboBox);
+        m_grid->column(BirdColumns::Estado).setDropDown(m_dd2);
     });
     Steps::run([this] { m_grid->column(QStringLiteral("IDADE")).setLocked(true); });
-    Steps::run([this] { m_grid->column(IdColumn).setStyle(ColumnStyle::EditButton); });
+    Steps::run([this] { m_grid->column(BirdColumns::Identificacao).setStyle(ColumnStyle::EditButton); });
     Steps::run([this] {
-        m_grid->column(QStringLiteral("Espécie")).setVisible(false);
-        m_grid->column(QStringLiteral("Raça")).setVisible(false);
+        m_grid->column(BirdColumns::Especie).setVisible(false);
+        m_grid->column(BirdColumns::Raca).setVisible(false);
     });
     if (!m_widthsLoaded) {
         // What a column shows with before the user has ever sized it.
-        setDefaultWidth(m_grid, IdColumn, 150);
-        setDefaultWidth(m_grid, QStringLiteral("Anilha"), 110);
-        setDefaultWidth(m_grid, QStringLiteral("Estado"), 120);
-        setDefaultWidth(m_grid, QStringLiteral("Sexo"), 90);
+        setDefaultWidth(m_grid, BirdColumns::Identificacao, 150);
+        setDefaultWidth(m_grid, BirdColumns::Anilha, 110);
+        setDefaultWidth(m_grid, BirdColumns::Estado, 120);
+        setDefaultWidth(m_grid, BirdColumns::Sexo, 90);
         setDefaultWidth(m_grid, QStringLiteral("IDADE"), 120);
-        setDefaultWidth(m_grid, QStringLiteral("Valor Estimado"), 110);
+        setDefaultWidth(m_grid, BirdColumns::ValorEstimado, 110);
     }
     m_widthsLoaded = Steps::run([this] { GridFunctions::LoadColumnWidths(m_grid); }) || m_widthsLoaded;
     m_grid->setUpdatesEnabled(true);
@@ -229,14 +229,14 @@ bool BirdListScreen::prepareRowWrite()
             m_cmbSpecies->setFocus();
             refused = true;
         } else {
-            m_grid->column(QStringLiteral("Espécie")).setValue(m_cmbSpecies->currentText());
+            m_grid->column(BirdColumns::Especie).setValue(m_cmbSpecies->currentText());
         }
         if (m_cmbRaca->currentText().trimmed().isEmpty()) {
             Dialogs::inform(this, QStringLiteral("Tem que seleccionar a raça do pássaro"));
             m_cmbRaca->setFocus();
             refused = true;
         } else {
-            m_grid->column(QStringLiteral("Raça")).setValue(m_cmbRaca->currentText());
+            m_grid->column(BirdColumns::Raca).setValue(m_cmbRaca->currentText());
         }
     });
     return checked && !refused;
@@ -254,7 +254,7 @@ void BirdListScreen::showRowCard()
         Dialogs::inform(this, QStringLiteral("Primeiro tem que gravar o registo!"));
         return;
     }
-    const QString identification = m_grid->column(IdColumn).text();
+    const QString identification = m_grid->column(BirdColumns::Identificacao).text();
     if (StopAndShow::run(this, m_settings.failure, [&] { openCard(identification); }))
         LoadGrid();
 }
@@ -289,7 +289,7 @@ void BirdListScreen::moveSelected()
     const QList<db::Bookmark> rows = m_grid->selectedBookmarks();
     if (rows.isEmpty())
         return;
-    const int idField = m_adodc1.fieldIndex(IdColumn);
+    const int idField = m_adodc1.fieldIndex(BirdColumns::Identificacao);
     QString failure;
     try {
         m_adodc1.transact([&](const db::ConnectionPtr& connection) {
@@ -320,7 +320,7 @@ void BirdListScreen::printCageCards()
 {
     if (!writePendingRow())
         return;
-    const int idField = m_adodc1.fieldIndex(IdColumn);
+    const int idField = m_adodc1.fieldIndex(BirdColumns::Identificacao);
     std::vector<int> rows;
     for (db::Bookmark bookmark : m_grid->selectedBookmarks())
         if (const int row = m_adodc1.rowOf(bookmark); row >= 0)

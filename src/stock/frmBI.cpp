@@ -19,6 +19,7 @@
 #include "stock/InbreedingField.h"
 #include "stock/PedigreePrint.h"
 #include "stock/PurchaseSalePanel.h"
+#include "stock/data/BirdColumns.h"
 #include "stock/data/BirdRecord.h"
 #include "stock/data/ParentLookup.h"
 
@@ -42,7 +43,6 @@ namespace {
 
 const QString Caption = QStringLiteral("Vivizoza DE");
 const QString ErrorTitle = QStringLiteral("Erro!");
-const QString IdColumn = QStringLiteral("Identificação");
 
 QPointer<frmBI> g_card;
 
@@ -180,23 +180,24 @@ void frmBI::buildFields(QWidget* area)
 
     // Two columns of fields, visited down the first and then down the second.
     // The sex is shown by name and the inbreeding worked out: neither is bound.
+    // The code/name combos are bound through the look-ups (bindFields).
     using enum CardField::Side;
     m_cardFields = {
-        {m_txtIdentification, "Identificação:", IdColumn, First},
-        {m_cmbRaca, "Raça:", QStringLiteral("Raça"), First},
+        {m_txtIdentification, "Identificação:", BirdColumns::Identificacao, First},
+        {m_cmbRaca, "Raça:", BirdColumns::Raca, First},
         {m_txtSex, "Sexo:", {}, First},
-        {m_cmbEstado, "Estado:", QStringLiteral("Estado"), First},
-        {m_cmbGaiola, "Gaiola:", QStringLiteral("Gaiola"), First},
-        {m_DTDataNascimento, "Data de Nascimento:", QStringLiteral("Nascimento"), First},
-        {m_DTDataMorte, "Data da Morte:", QStringLiteral("Morte"), First},
-        {m_txtRing, "Anilha:", QStringLiteral("Anilha"), Second},
-        {value, "Valor Estimado:", QStringLiteral("Valor Estimado"), Second},
+        {m_cmbEstado, "Estado:", {}, First},
+        {m_cmbGaiola, "Gaiola:", {}, First},
+        {m_DTDataNascimento, "Data de Nascimento:", BirdColumns::Nascimento, First},
+        {m_DTDataMorte, "Data da Morte:", BirdColumns::Morte, First},
+        {m_txtRing, "Anilha:", BirdColumns::Anilha, Second},
+        {value, "Valor Estimado:", BirdColumns::ValorEstimado, Second},
         {clutch, "Ninhada:", BirdRecord::ClutchColumn, Second},
-        {m_cmbCriacao, "Criação:", QStringLiteral("Criação"), Second},
+        {m_cmbCriacao, "Criação:", {}, Second},
         {father, "Pai:", BirdRecord::FatherColumn, Second},
         {mother, "Mãe", BirdRecord::MotherColumn, Second},
         {m_txtConsanguinidade, "Consanguinidade:", {}, Second},
-        {cites, "CITES", QStringLiteral("CITES"), Second},
+        {cites, "CITES", BirdColumns::Cites, Second},
     };
     int rows[2] = {0, 0};
     QWidget* previous = nullptr;
@@ -280,17 +281,19 @@ void frmBI::bindFields()
             },
             field.editor);
     }
-    m_binder->setReadOnly(IdColumn);
+    m_binder->setReadOnly(BirdColumns::Identificacao);
     m_purchaseSalePanel->bindTo(m_binder);
     m_healthPanel->bindTo(m_binder);
 
-    CodeCombo* combos[] = {m_cmbEstado, m_cmbCriacao, m_cmbGaiola, m_purchaseSalePanel->cmbAquisicao(),
-                           m_purchaseSalePanel->cmbSaida()};
-    for (CodeCombo* combo : combos) {
-        m_lookupRows.push_back(std::make_unique<db::RecordSet>());
+    // Each look-up names its combo and its column: the combo found by that
+    // name is bound to that column and chooses from the look-up's list.
+    for (const BirdRecord::Lookup& lookup : BirdRecord::lookups()) {
+        auto* combo = findChild<CodeCombo*>(QString::fromUtf8(lookup.control));
+        Q_ASSERT_X(combo, "frmBI", lookup.control);
+        m_binder->bind(combo, lookup.column);
         auto* list = new GridDropDown(this);
-        m_lookupLists.push_back(list);
         combo->setList(list);
+        m_lookups.push_back({&lookup, std::make_unique<db::RecordSet>(), list});
     }
 }
 
@@ -360,13 +363,13 @@ void frmBI::loadBird()
         m_fields->setEnabled(found);
         m_panelArea->setEnabled(found);
         m_toolBar->setEnabled(found);
-        m_purchaseSalePanel->showContacts(m_datPrimaryRS.value(QStringLiteral("Cod Comprado")).toString(),
-                                     m_datPrimaryRS.value(QStringLiteral("Cod Vendido")).toString());
+        m_purchaseSalePanel->showContacts(m_datPrimaryRS.value(BirdColumns::CodComprado).toString(),
+                                     m_datPrimaryRS.value(BirdColumns::CodVendido).toString());
         m_cmbRaca->clear();
         m_cmbRaca->addItems(BirdRecord::breeds(DbConnection::get(), m_datPrimaryRS.value(0).toString()));
         ShowSexName();
         ShowLookups();
-        m_photo->ShowPhoto(m_datPrimaryRS.value(QStringLiteral("Foto")));
+        m_photo->ShowPhoto(m_datPrimaryRS.value(BirdColumns::Foto));
         showPanel(m_purchaseSalePanel);
         m_txtConsanguinidade->showBird(found ? m_loadedId : QString());
         m_parents.reset();
@@ -379,13 +382,12 @@ void frmBI::loadBird()
 
 void frmBI::openLookups()
 {
-    const auto& lookups = BirdRecord::lookups();
-    for (size_t i = 0; i < m_lookupLists.size(); ++i) {
+    for (LookupList& lookup : m_lookups) {
         db::RecordSet::Options readOnly;
         readOnly.readOnly = true;
-        m_lookupRows[i]->open(DbConnection::get(), QString::fromUtf8(lookups[int(i)].sql), {}, readOnly);
-        m_lookupLists[i]->setRecordSet(m_lookupRows[i].get());
-        m_lookupLists[i]->setColumnVisible(m_lookupRows[i]->field(0).name, false);
+        lookup.rows->open(DbConnection::get(), QString::fromUtf8(lookup.lookup->sql), {}, readOnly);
+        lookup.list->setRecordSet(lookup.rows.get());
+        lookup.list->setColumnVisible(lookup.rows->field(0).name, false);
     }
 }
 
@@ -393,7 +395,7 @@ void frmBI::ShowSexName()
 {
     QString name;
     if (!m_datPrimaryRS.isEmpty())
-        name = BirdRecord::sexName(DbConnection::get(), m_datPrimaryRS.value(QStringLiteral("Sexo")));
+        name = BirdRecord::sexName(DbConnection::get(), m_datPrimaryRS.value(BirdColumns::Sexo));
     m_txtSex->setText(name);
 }
 
@@ -420,7 +422,7 @@ bool frmBI::SaveRecord()
         m_genesPanel->save();
     StopAndShow::run(this, FailureMessage::titled(Caption), [&] {
         if (m_photo->fotoToWrite(foto))
-            m_datPrimaryRS.setValue(QStringLiteral("Foto"), foto);
+            m_datPrimaryRS.setValue(BirdColumns::Foto, foto);
         written = m_binder->write();
     });
     if (written)
@@ -441,7 +443,7 @@ void frmBI::checkStillTheSameBird(const db::RowWrite& write) const
 {
     if (write.kind != db::RowWrite::Kind::Update)
         return;
-    const int id = m_datPrimaryRS.fieldIndex(IdColumn);
+    const int id = m_datPrimaryRS.fieldIndex(BirdColumns::Identificacao);
     if (id < 0)
         return;
     const QString now = write.values.value(id).toString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/grid/data/RecordSet.h"
+#include "stock/data/BirdRecord.h"
 
 #include <QString>
 #include <QWidget>
@@ -87,8 +88,13 @@ private:
     FormBinder* m_binder;
     // The pedigree's parent queries, prepared at each load.
     std::unique_ptr<ParentLookup> m_parents;
-    std::vector<std::unique_ptr<db::RecordSet>> m_lookupRows;
-    std::vector<GridDropDown*> m_lookupLists;
+    // A look-up of the card with the rows of its list.
+    struct LookupList {
+        const BirdRecord::Lookup* lookup;
+        std::unique_ptr<db::RecordSet> rows;
+        GridDropDown* list;
+    };
+    std::vector<LookupList> m_lookups;
 
     // A field of the card: its editor, the label beside it, the column it shows
     // (none when not bound) and the column of the form it stands in.
