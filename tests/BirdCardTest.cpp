@@ -199,7 +199,7 @@ void BirdCardTest::opensInsideTheMainWindow()
     pressCardButton(0);
     frmBI* card = frmBI::existing();
     QVERIFY(card && card->isVisible());
-    QCOMPARE(card->loadedIdentification(), QStringLiteral("C-1"));
+    QCOMPARE(card->findChild<QLineEdit*>(QStringLiteral("txtFields_6"))->text(), QStringLiteral("C-1"));
 
     const QRect area(mdi.centralWidget()->mapToGlobal(QPoint(0, 0)), mdi.centralWidget()->size());
     QRect frame = card->frameGeometry();
@@ -223,7 +223,7 @@ void BirdCardTest::opensInsideTheMainWindow()
     QVERIFY(card->close());
     pressCardButton(1);
     QVERIFY(card->isVisible());
-    QCOMPARE(card->loadedIdentification(), QStringLiteral("C-2"));
+    QCOMPARE(card->findChild<QLineEdit*>(QStringLiteral("txtFields_6"))->text(), QStringLiteral("C-2"));
     QCOMPARE(card->frameGeometry(), frame);
     QVERIFY(messages.messages.isEmpty());
     delete frmBI::existing();
@@ -292,8 +292,8 @@ void BirdCardTest::loadsFromAndWritesToItsTable()
     const QString other = archive ? Stock : Archive;
     Card c;
     c.open(QStringLiteral("C-1"), archive);
+    // The ring says which table the card read.
     QCOMPARE(c.field(0)->text(), archive ? QStringLiteral("ARCHIVE") : QStringLiteral("STOCK"));
-    QCOMPARE(c.w->loadedTable(), mine);
     Card::type(c.field(0), QStringLiteral("NOVA"));
     c.combo("cmbEstado")->setCurrentIndex(c.combo("cmbEstado")->findText(QStringLiteral("Doente")));
     QVERIFY(c.w->close());

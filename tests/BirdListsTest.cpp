@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -926,6 +927,12 @@ struct CloseCounter : QObject {
         return false;
     }
 };
+
+// The identification the card shows.
+QString shownBird(const frmBI* card)
+{
+    return card->findChild<QLineEdit*>(QStringLiteral("txtFields_6"))->text();
+}
 } // namespace
 
 // The stock list closes the card (writing its bird) before showing another
@@ -944,12 +951,12 @@ void BirdListsTest::cardButtonOpensTheBird()
         frmBI* card = frmBI::existing();
         QVERIFY(card && card->isVisible());
         card->installEventFilter(&counter);
-        QCOMPARE(card->loadedIdentification(), QStringLiteral("S2"));
-        QCOMPARE(card->loadedTable(), Stock);
+        // S2 is in the stock only: the card shows it when it read the stock.
+        QCOMPARE(shownBird(card), QStringLiteral("S2"));
         stock.pressCardButton(stock.rowOf(QStringLiteral("S1")));
         QCOMPARE(counter.closes, 1);
         QVERIFY(card->isVisible());
-        QCOMPARE(card->loadedIdentification(), QStringLiteral("S1"));
+        QCOMPARE(shownBird(card), QStringLiteral("S1"));
         QCOMPARE(stock.ids(), (QStringList{"S1", "S2"})); // the list was read again
     }
     Screen archive(true);
@@ -958,8 +965,7 @@ void BirdListsTest::cardButtonOpensTheBird()
     frmBI* card = frmBI::existing();
     QCOMPARE(counter.closes, 1);
     QVERIFY(card->isVisible());
-    QCOMPARE(card->loadedIdentification(), QStringLiteral("A2"));
-    QCOMPARE(card->loadedTable(), Archive);
+    QCOMPARE(shownBird(card), QStringLiteral("A2")); // in the archive only
     QVERIFY(messages.messages.isEmpty());
     delete frmBI::existing();
 }

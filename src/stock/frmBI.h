@@ -56,9 +56,6 @@ public:
 
     // The photograph chosen since the load and not yet written, or empty.
     QString PendingPhotoPath() const;
-    // The table the shown bird was read from, and its identification then.
-    QString loadedTable() const { return m_loadedTable; }
-    QString loadedIdentification() const { return m_loadedId; }
 
 protected:
     void showEvent(QShowEvent* event) override;

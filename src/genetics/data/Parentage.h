@@ -67,7 +67,6 @@ public:
     QString identification(int bird) const;
     int father(int bird) const { return m_father[bird]; }
     int mother(int bird) const { return m_mother[bird]; }
-    bool inStock(int bird) const { return m_where[bird] == Where::Stock; }
     // In the stock or in the archive (not only named by the register).
     bool isKept(int bird) const { return m_where[bird] != Where::Register; }
     // The birds of the stock, then those of the archive that are not also in
