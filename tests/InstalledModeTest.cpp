@@ -15,6 +15,7 @@
 #include "reports/frmViewer.h"
 #include "TestSupport.h"
 
+#include <QLabel>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -386,8 +387,8 @@ void InstalledModeTest::userTemplatesFirst()
     mine.write(text);
     mine.close();
 
-    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Plantel.rpt"))->statusText(), QStringLiteral("O meu plantel"));
-    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"))->statusText(), QStringLiteral("Arquivo de Aves"));
+    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Plantel.rpt"))->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("O meu plantel"));
+    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"))->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Arquivo de Aves"));
     QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('\n'))));
 }
 

@@ -317,7 +317,7 @@ namespace {
 const report::Document* printed(const QString& templateName)
 {
     frmViewer* viewer = frmViewer::ShowReport(templateName);
-    return viewer ? viewer->viewer()->document() : nullptr;
+    return viewer ? viewer->findChild<ReportView*>()->document() : nullptr;
 }
 
 bool mentions(const report::Document* document, const QString& text)

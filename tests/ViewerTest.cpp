@@ -10,6 +10,7 @@
 #include "app/frmMDI.h"
 #include "reports/frmViewer.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -121,7 +122,7 @@ void ViewerTest::windowAndMenus()
     QVERIFY(qobject_cast<QMdiSubWindow*>(v->parentWidget())->isMaximized());
     QVERIFY(v->findChild<ReportView*>(QStringLiteral("CRViewer1")));
     QVERIFY(v->findChild<QStatusBar*>(QStringLiteral("StatusBar")));
-    QCOMPARE(v->statusText(), QStringLiteral("Plantel"));
+    QCOMPARE(v->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Plantel"));
     QVERIFY(w.messages.messages.isEmpty());
 
     // The viewer's own menu bar, inside the window.
@@ -141,7 +142,7 @@ void ViewerTest::windowAndMenus()
     QCOMPARE(action(v, "mnuAbout")->text(), QStringLiteral("About"));
 
     // The control fills the window above the status bar.
-    const auto* control = v->viewer();
+    const auto* control = v->findChild<ReportView*>();
     const auto* status = v->findChild<QStatusBar*>(QStringLiteral("StatusBar"));
     QCOMPARE(control->geometry().left(), 0);
     QCOMPARE(control->width(), v->width());
@@ -153,7 +154,7 @@ void ViewerTest::checkMarksFollowToolbarAndTree()
 {
     World w;
     frmViewer* v = frmViewer::ShowReport(QStringLiteral("Plantel.rpt"));
-    ReportView* control = v->viewer();
+    ReportView* control = v->findChild<ReportView*>();
     QAction* custom = action(v, "mnuCustomToolbar");
     QAction* toolbar = action(v, "mnuCRToolbar");
     QAction* tree = action(v, "mnuDisplayGroupTree");
@@ -192,8 +193,8 @@ void ViewerTest::oneWindowForEveryRequest()
 {
     World w;
     frmViewer* first = frmViewer::ShowReport(QStringLiteral("Crias.rpt"));
-    QCOMPARE(first->statusText(), QStringLiteral("Crias"));
-    QCOMPARE(first->viewer()->document()->templateName, QStringLiteral("Crias.rpt"));
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Crias"));
+    QCOMPARE(first->findChild<ReportView*>()->document()->templateName, QStringLiteral("Crias.rpt"));
 
     // Another screen comes in front; printing the stock brings the viewer back with the stock.
     w.mdi.ShowChild(QStringLiteral("frmOutro"), [] { return new MdiChild; });
@@ -203,9 +204,9 @@ void ViewerTest::oneWindowForEveryRequest()
     QCOMPARE(w.viewers().size(), 1);
     QCOMPARE(w.mdi.mdiArea()->activeSubWindow()->widget(), first);
     QCOMPARE(first->Report(), QStringLiteral("Plantel.rpt"));
-    QCOMPARE(first->statusText(), QStringLiteral("Plantel"));
-    QCOMPARE(first->viewer()->document()->templateName, QStringLiteral("Plantel.rpt"));
-    QCOMPARE(first->viewer()->currentPage(), 0);
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Plantel"));
+    QCOMPARE(first->findChild<ReportView*>()->document()->templateName, QStringLiteral("Plantel.rpt"));
+    QCOMPARE(first->findChild<ReportView*>()->currentPage(), 0);
 
     // Closed and asked again: a new window, starting with toolbar and tree shown.
     action(first, "mnuCRToolbar")->trigger();
@@ -214,8 +215,8 @@ void ViewerTest::oneWindowForEveryRequest()
     QCOMPARE(w.viewers().size(), 0);
     frmViewer* third = frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"));
     QVERIFY(action(third, "mnuCRToolbar")->isChecked());
-    QVERIFY(third->viewer()->isToolbarVisible());
-    QCOMPARE(third->statusText(), QStringLiteral("Arquivo de Aves"));
+    QVERIFY(third->findChild<ReportView*>()->isToolbarVisible());
+    QCOMPARE(third->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Arquivo de Aves"));
     QVERIFY(w.messages.messages.isEmpty());
 }
 
@@ -223,7 +224,7 @@ void ViewerTest::missingListagensFolder()
 {
     World w;
     frmViewer* v = frmViewer::ShowReport(QStringLiteral("Plantel.rpt"));
-    QVERIFY(v->viewer()->pageCount() > 0);
+    QVERIFY(v->findChild<ReportView*>()->pageCount() > 0);
     QVERIFY(QDir(QDir(w.app.folder()).filePath(QStringLiteral("Listagens"))).removeRecursively());
 
     frmViewer::ShowReport(QStringLiteral("Crias.rpt"));
@@ -235,9 +236,9 @@ void ViewerTest::missingListagensFolder()
     QVERIFY2(m.text.endsWith(QStringLiteral("Listagens\" não existe")), qPrintable(m.text));
     // The window stays open, empty.
     QCOMPARE(w.viewers().size(), 1);
-    QCOMPARE(v->viewer()->pageCount(), 0);
-    QVERIFY(!v->viewer()->document());
-    QVERIFY(v->statusText().isEmpty());
+    QCOMPARE(v->findChild<ReportView*>()->pageCount(), 0);
+    QVERIFY(!v->findChild<ReportView*>()->document());
+    QVERIFY(v->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text().isEmpty());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
@@ -254,14 +255,14 @@ void ViewerTest::brokenTemplate()
                                                              "tenta alterar a base de dados")),
              qPrintable(w.messages.lastText()));
     QCOMPARE(w.app.db()->scalar(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toInt(), 5);
-    QCOMPARE(v->viewer()->pageCount(), 0);
+    QCOMPARE(v->findChild<ReportView*>()->pageCount(), 0);
 }
 
 void ViewerTest::pagesAndZoom()
 {
     World w(demoAviary());
     frmViewer* v = frmViewer::ShowReport(QStringLiteral("Plantel.rpt"));
-    ReportView* c = v->viewer();
+    ReportView* c = v->findChild<ReportView*>();
     const int pages = c->pageCount();
     QVERIFY(pages >= 3);
     auto* spin = c->findChild<QSpinBox*>(QStringLiteral("spnPage"));
@@ -293,7 +294,7 @@ void ViewerTest::groupTreeShowsItsPage()
 {
     World w(demoAviary());
     frmViewer* v = frmViewer::ShowReport(QStringLiteral("Plantel.rpt"));
-    ReportView* c = v->viewer();
+    ReportView* c = v->findChild<ReportView*>();
     auto* tree = c->findChild<QTreeWidget*>(QStringLiteral("GroupTree"));
     QVERIFY(tree->topLevelItemCount() >= 3);
     // Species at the top, their breeds below, as the report groups them.
@@ -325,7 +326,7 @@ void ViewerTest::printThroughTheDialog()
         printer.setOutputFileName(pdf);
         return true;
     });
-    QTest::mouseClick(toolButton(v->viewer(), "actPrint"), Qt::LeftButton);
+    QTest::mouseClick(toolButton(v->findChild<ReportView*>(), "actPrint"), Qt::LeftButton);
     QCOMPARE(asked, 1);
     QVERIFY(ReportFixture::pdfText(pdf).contains(QStringLiteral("Ninhada CAN_2024_0001")));
     QCOMPARE(w.mdi.statusBar()->currentMessage(), QStringLiteral("Impresso no ficheiro impresso.pdf"));
@@ -338,7 +339,7 @@ void ViewerTest::printThroughTheDialog()
         printer.setOutputFileName(pdf);
         return false;
     });
-    QVERIFY(!v->viewer()->printReport());
+    QVERIFY(!v->findChild<ReportView*>()->printReport());
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(w.mdi.statusBar()->currentMessage(), QString());
     ViewerDialogs::setPrintResponder(nullptr);
@@ -355,7 +356,7 @@ void ViewerTest::exportToPdf()
         suggested = s;
         return chosen;
     });
-    QTest::mouseClick(toolButton(v->viewer(), "actExportPdf"), Qt::LeftButton);
+    QTest::mouseClick(toolButton(v->findChild<ReportView*>(), "actExportPdf"), Qt::LeftButton);
     QVERIFY(suggested.endsWith(QStringLiteral("/Arquivo.pdf")));
     QVERIFY(ReportFixture::pdfText(chosen + QStringLiteral(".pdf")).contains(QStringLiteral("CAN-OLD")));
     // Said in passing, with the file's name, in the main window's status bar.
@@ -364,7 +365,7 @@ void ViewerTest::exportToPdf()
 
     // A file that cannot be written: the reason, with the window's caption.
     ViewerDialogs::setSaveResponder([&](const QString&) { return QStringLiteral("/pasta/que/nao/existe/a.pdf"); });
-    QVERIFY(!v->viewer()->exportPdf());
+    QVERIFY(!v->findChild<ReportView*>()->exportPdf());
     QCOMPARE(w.messages.messages.size(), 1);
     QCOMPARE(w.messages.messages.first().title, QStringLiteral("Viewer"));
     QCOMPARE(w.messages.messages.first().icon, QMessageBox::Critical);
@@ -373,7 +374,7 @@ void ViewerTest::exportToPdf()
 
     // Cancelled: nothing written, nothing said.
     ViewerDialogs::setSaveResponder([](const QString&) { return QString(); });
-    QVERIFY(!v->viewer()->exportPdf());
+    QVERIFY(!v->findChild<ReportView*>()->exportPdf());
     QCOMPARE(w.messages.messages.size(), 1);
     ViewerDialogs::setSaveResponder(nullptr);
 }

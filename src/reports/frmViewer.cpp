@@ -126,11 +126,6 @@ frmViewer* frmViewer::ShowReport(const QString& name, const QStringList& selecti
     return viewer;
 }
 
-QString frmViewer::statusText() const
-{
-    return m_statusText->text();
-}
-
 bool frmViewer::LoadReport()
 {
     WaitCursor busy;

@@ -41,8 +41,6 @@ public:
     // the values are the query's table Selecao, the cards as many per sheet.
     static frmViewer* ShowReport(const QString& name, const QStringList& selection, int cardsPerSheet);
 
-    ReportView* viewer() const { return m_viewer; }
-    QString statusText() const;
 
 private:
     // A report slower than this shows a progress dialog with "Cancelar".
