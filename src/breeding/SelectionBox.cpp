@@ -81,8 +81,12 @@ void SelectionBox::showPopup()
 
 bool SelectionBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && isEnabled()) {
-        showPopup();
+    // The list opens when the click ends: opened on the press, the release
+    // that follows outside the list would close it again at once.
+    if (watched == lineEdit() && isEnabled()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            showPopup();
         return true;
     }
     return QComboBox::eventFilter(watched, event);
