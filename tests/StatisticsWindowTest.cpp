@@ -127,9 +127,25 @@ bool legendBelowThePie(SharesChart* chart)
         && legend.bottom() <= chart->chart()->size().height() && legend.height() > 0;
 }
 
+// The chart's axis along that edge, as the chart holds it.
+template <class Axis = QAbstractAxis>
+Axis* axisAt(QChartView* view, Qt::Alignment edge)
+{
+    for (QAbstractAxis* axis : view->chart()->axes())
+        if (axis->alignment() == edge)
+            return qobject_cast<Axis*>(axis);
+    return nullptr;
+}
+
+// The pie of a shares chart, its only series.
+QPieSeries* pieOf(QChartView* view)
+{
+    return qobject_cast<QPieSeries*>(view->chart()->series().value(0));
+}
+
 void clickSlice(SharesChart* chart, int index)
 {
-    Q_EMIT chart->pie()->clicked(chart->pie()->slices().at(index));
+    Q_EMIT pieOf(chart)->clicked(pieOf(chart)->slices().at(index));
 }
 
 } // namespace
@@ -173,7 +189,7 @@ void StatisticsWindowTest::headerAndCharts()
     QCOMPARE(win.w.figures().EggTotal, 4);
 
     QCOMPARE(win.taxas()->chart()->title(), QStringLiteral("TAXAS"));
-    QCOMPARE(win.taxas()->categories()->categories(),
+    QCOMPARE(axisAt<QBarCategoryAxis>(win.taxas(), Qt::AlignBottom)->categories(),
              (QStringList{"Fertilidade ", "Natalidade ", "Crescimento "}));
     QCOMPARE(win.taxas()->bars()->count(), 3);
     QCOMPARE(win.taxas()->bars()->at(0), 75.0);
@@ -215,19 +231,19 @@ void StatisticsWindowTest::calendarOverMonths()
     CalendarChart* cal = win.calendar();
     QCOMPARE(cal->chart()->title(), QStringLiteral("CALENDÁRIO"));
     QVERIFY(cal->isLineType());
-    QCOMPARE(cal->monthAxis()->titleText(), QStringLiteral("MESES"));
-    QCOMPARE(cal->eggsAxis()->titleText(), QStringLiteral("OVOS"));
-    QCOMPARE(cal->fertilityAxis()->titleText(), QStringLiteral("Fertilidade (%)"));
-    QCOMPARE(cal->monthAxis()->count(), 4); // March to June
-    QCOMPARE(cal->monthAxis()->at(0), BreedingStatistics::monthLabel(3));
+    QCOMPARE(axisAt<QBarCategoryAxis>(cal, Qt::AlignBottom)->titleText(), QStringLiteral("MESES"));
+    QCOMPARE(axisAt<QValueAxis>(cal, Qt::AlignLeft)->titleText(), QStringLiteral("OVOS"));
+    QCOMPARE(axisAt<QValueAxis>(cal, Qt::AlignRight)->titleText(), QStringLiteral("Fertilidade (%)"));
+    QCOMPARE(axisAt<QBarCategoryAxis>(cal, Qt::AlignBottom)->count(), 4); // March to June
+    QCOMPARE(axisAt<QBarCategoryAxis>(cal, Qt::AlignBottom)->at(0), BreedingStatistics::monthLabel(3));
     QStringList names;
     for (int s = 0; s < cal->seriesCount(); ++s)
         names << cal->seriesLegend(s);
     QCOMPARE(names, (QStringList{"Adultos", "Nascimentos", "Ovos Férteis", "Ovos Postos", "Fertilidade"}));
     // Fertility against the secondary axis, on the right; the counts against the eggs axis.
-    QVERIFY(cal->line(4)->attachedAxes().contains(cal->fertilityAxis()));
-    QCOMPARE(cal->fertilityAxis()->alignment(), Qt::AlignRight);
-    QVERIFY(cal->line(3)->attachedAxes().contains(cal->eggsAxis()));
+    QVERIFY(cal->line(4)->attachedAxes().contains(axisAt<QValueAxis>(cal, Qt::AlignRight)));
+    QCOMPARE(axisAt<QValueAxis>(cal, Qt::AlignRight)->alignment(), Qt::AlignRight);
+    QVERIFY(cal->line(3)->attachedAxes().contains(axisAt<QValueAxis>(cal, Qt::AlignLeft)));
     QCOMPARE(cal->line(3)->at(0).y(), 3.0); // eggs laid in March
     QCOMPARE(cal->line(4)->at(0).y(), 66.67);
 }
@@ -242,7 +258,7 @@ void StatisticsWindowTest::oneMonthAsBars()
     CalendarChart* cal = win.calendar();
     QVERIFY(!cal->isLineType());
     QCOMPARE(cal->seriesCount(), 5);
-    QCOMPARE(cal->monthAxis()->count(), 1);
+    QCOMPARE(axisAt<QBarCategoryAxis>(cal, Qt::AlignBottom)->count(), 1);
     QCOMPARE(cal->barSet(3)->at(0), 2.0);
     QCOMPARE(cal->barSet(4)->at(0), 50.0);
 }

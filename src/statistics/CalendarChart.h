@@ -36,9 +36,6 @@ public:
 
     QLineSeries* line(int series) const;
     QBarSet* barSet(int series) const;
-    QBarCategoryAxis* monthAxis() const { return m_months; }
-    QValueAxis* eggsAxis() const { return m_eggs; }
-    QValueAxis* fertilityAxis() const { return m_fertility; }
 
     // The point selected last becomes the current cell, its text the tool-tip.
     void ShowPointTip(int series, int row);

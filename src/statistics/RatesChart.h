@@ -24,7 +24,6 @@ public:
     void clear() override;
 
     QBarSet* bars() const { return m_set; }
-    QBarCategoryAxis* categories() const { return m_categories; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
