@@ -65,7 +65,7 @@ void runProgramThatWrites()
 {
     Inicio::Main();
     db::Connection::open(DbConnection::info())->execute(QStringLiteral("INSERT INTO Sexo VALUES ('Z', 'Outro')"));
-    Inicio::MainWindow()->close();
+    frmMDI::instance()->close();
     Inicio::End();
 }
 
@@ -236,7 +236,7 @@ void DatabaseFilesTest::leftoversRemoved()
     if (how == QLatin1String("program")) {
         DbConnection::Close();
         Inicio::Main();
-        Inicio::MainWindow()->close();
+        frmMDI::instance()->close();
         Inicio::End();
     } else {
         QStringList args{how, target};

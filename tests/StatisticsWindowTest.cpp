@@ -12,6 +12,7 @@
 #include "statistics/frmEstat.h"
 
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QLabel>
 #include <QLegend>
@@ -137,6 +138,13 @@ Axis* axisAt(QChartView* view, Qt::Alignment edge)
     return nullptr;
 }
 
+// The one bar set of the rates chart, as its series holds it.
+QBarSet* barsOf(QChartView* view)
+{
+    auto* series = qobject_cast<QBarSeries*>(view->chart()->series().value(0));
+    return series ? series->barSets().value(0) : nullptr;
+}
+
 // The pie of a shares chart, its only series.
 QPieSeries* pieOf(QChartView* view)
 {
@@ -191,8 +199,8 @@ void StatisticsWindowTest::headerAndCharts()
     QCOMPARE(win.taxas()->chart()->title(), QStringLiteral("TAXAS"));
     QCOMPARE(axisAt<QBarCategoryAxis>(win.taxas(), Qt::AlignBottom)->categories(),
              (QStringList{"Fertilidade ", "Natalidade ", "Crescimento "}));
-    QCOMPARE(win.taxas()->bars()->count(), 3);
-    QCOMPARE(win.taxas()->bars()->at(0), 75.0);
+    QCOMPARE(barsOf(win.taxas())->count(), 3);
+    QCOMPARE(barsOf(win.taxas())->at(0), 75.0);
 
     QCOMPARE(win.etapas()->chart()->title(), QStringLiteral("ETAPAS"));
     QCOMPARE(win.etapas()->seriesCount(), 5);

@@ -173,9 +173,4 @@ void End()
     });
 }
 
-frmMDI* MainWindow()
-{
-    return g_main;
-}
-
 } // namespace Inicio

@@ -30,7 +30,6 @@ public:
     // An invalid date empties the box (and unticks it when checkable).
     void setDate(const QDate& date);
     void setReadOnly(bool readOnly);
-    bool isReadOnly() const { return m_readOnly; }
 
     QLineEdit* lineEdit() const { return m_edit; }
     QToolButton* button() const { return m_button; }
