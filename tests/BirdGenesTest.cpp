@@ -81,7 +81,7 @@ struct List {
     }
     void move(const QString& id)
     {
-        grid->selectRows({grid->recordSet()->bookmark(rowOf(id))});
+        ScreenDriver::selectRows(grid, {rowOf(id)});
         window->findChild<QAction*>(QStringLiteral("mnuArqAdd"))->trigger();
     }
     void remove(const QString& id)

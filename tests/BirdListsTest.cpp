@@ -165,10 +165,10 @@ struct Screen {
     }
     void select(const QStringList& birds)
     {
-        QList<db::Bookmark> rows;
+        QList<int> rows;
         for (const QString& id : birds)
-            rows << grid->recordSet()->bookmark(rowOf(id));
-        grid->selectRows(rows);
+            rows << rowOf(id);
+        ScreenDriver::selectRows(grid, rows);
     }
     // Selects the birds and chooses the move from the rows' menu.
     void move(const QStringList& birds)

@@ -394,7 +394,7 @@ void BreedingAidsTest::stockListCageCards()
     const QStringList shown = ScreenDriver::columnTexts(grid, id);
 
     // Two birds chosen, in the list's order whatever the order of choosing.
-    grid->selectRows({grid->recordSet()->bookmark(2), grid->recordSet()->bookmark(0)});
+    ScreenDriver::selectRows(grid, {2, 0});
     QTableView* v = grid->view();
     QTest::mousePress(v->viewport(), Qt::RightButton, {}, v->visualRect(v->model()->index(0, id)).center());
     auto* menu = list->findChild<QMenu*>(QStringLiteral("mnuArqAdd"));
@@ -406,7 +406,7 @@ void BreedingAidsTest::stockListCageCards()
     QCOMPARE(asked, (QStringList{shown[0], shown[2]}));
 
     // From the tool bar without a selection: the current bird.
-    grid->selectRows({});
+    ScreenDriver::selectRows(grid, {});
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, id)).center());
     asked.clear();
     answerCards(&asked);

@@ -1,6 +1,7 @@
 // The data grid as a user meets it: cells typed into, rows left, written or
 // refused, Escape, the new-row line, deletion, the events that screens answer,
 // and values that are not what the field holds.
+#include "ScreenDriver.h"
 #include "core/grid/DataGrid.h"
 #include "core/data/DbConnection.h"
 #include "core/grid/GridDropDown.h"
@@ -652,7 +653,7 @@ void DataGridTest::moveRowsInOneUnitOfWork()
     Host host(QStringLiteral("SELECT Identificação, Anilha FROM Passaros ORDER BY Identificação"), QStringLiteral("Plantel"));
     host.grid->setAllowDelete(true);
     showActive(&host);
-    host.grid->selectRows({host.records.bookmark(0), host.records.bookmark(2)});
+    ScreenDriver::selectRows(host.grid, {0, 2});
     const bool moved = host.records.transact([&](const db::ConnectionPtr& c) {
         for (db::Bookmark bm : host.grid->selectedBookmarks())
             c->execute(QStringLiteral("INSERT INTO Arquivo_Passaros SELECT * FROM Passaros WHERE Identificação = ?"),

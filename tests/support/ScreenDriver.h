@@ -6,6 +6,7 @@
 #include "core/data/DbConnection.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -20,6 +21,23 @@ inline void showActive(QWidget* w)
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+// Chooses whole rows as the user does: a click on the first one's record
+// selector, a Ctrl+click on each further one; none: the selection cleared.
+inline void selectRows(DataGrid* grid, const QList<int>& rows)
+{
+    QTableView* view = grid->view();
+    QHeaderView* selectors = view->verticalHeader();
+    if (rows.isEmpty())
+        view->clearSelection();
+    bool first = true;
+    for (const int row : rows) {
+        view->scrollTo(view->model()->index(row, 0));
+        const QPoint at(selectors->width() / 2, selectors->sectionViewportPosition(row) + selectors->sectionSize(row) / 2);
+        QTest::mouseClick(selectors->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier, at);
+        first = false;
+    }
 }
 
 inline QWidget* focused()

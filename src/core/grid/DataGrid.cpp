@@ -310,17 +310,6 @@ QList<db::Bookmark> DataGrid::selectedBookmarks() const
     return out;
 }
 
-void DataGrid::selectRows(const QList<db::Bookmark>& rows)
-{
-    QItemSelection selection;
-    for (db::Bookmark bm : rows) {
-        const int row = m_records ? m_records->rowOf(bm) : -1;
-        if (row >= 0)
-            selection.select(m_model->index(row, 0), m_model->index(row, std::max(0, columnCount() - 1)));
-    }
-    m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-}
-
 void DataGrid::addStyleSet(const QString& name, const CellStyle& style)
 {
     m_styles.insert(name, style);

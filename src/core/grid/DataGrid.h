@@ -109,7 +109,6 @@ public:
     // Hit test at a point in the grid widget's coordinates.
     GridHit hitTest(int x, int y) const;
     QList<db::Bookmark> selectedBookmarks() const;
-    void selectRows(const QList<db::Bookmark>& rows);
 
     void addStyleSet(const QString& name, const CellStyle& style);
     CellStyle styleSet(const QString& name) const;
