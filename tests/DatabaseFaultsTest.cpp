@@ -380,7 +380,7 @@ void DatabaseFaultsTest::madeUnderTemporaryName()
         Schema::fill(made.connection());
         // Until it is complete there is nothing under its name.
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(QFileInfo::exists(made.temporaryPath()));
+        QVERIFY(!QDir(app.folder()).entryList({QStringLiteral("novo.db.parcial-*")}, QDir::Files).isEmpty());
     }
     // Dropped unfinished: gone, temporary files and all.
     QCOMPARE(QDir(app.folder()).entryList({QStringLiteral("novo.db*")}, QDir::Files), QStringList());

@@ -15,6 +15,8 @@
 #include "reports/frmViewer.h"
 #include "TestSupport.h"
 
+#include <QFileInfo>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QCryptographicHash>
 #include <QDir>
@@ -240,7 +242,7 @@ void InstalledModeTest::firstAndLaterStarts()
     menuItem("mnuAjuda")->trigger();
     auto* help = frmMDI::instance()->findChild<frmHelp*>();
     QVERIFY(help && help->isVisible());
-    QCOMPARE(help->currentPage(), QStringLiteral("index.html"));
+    QCOMPARE(QFileInfo(help->findChild<QTextBrowser*>()->source().toLocalFile()).fileName(), QStringLiteral("index.html"));
     help->close();
     // Nothing beside the executable.
     QCOMPARE(QDir(tree.bin()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());

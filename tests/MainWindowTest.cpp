@@ -10,6 +10,8 @@
 #include "app/frmMDI.h"
 #include "app/frmOptions.h"
 
+#include <QFileInfo>
+#include <QTextBrowser>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -277,7 +279,7 @@ void MainWindowTest::help()
     main.findChild<QAction*>(QStringLiteral("mnuAjuda"))->trigger();
     auto* help = main.findChild<frmHelp*>();
     QVERIFY(help && help->isVisible());
-    QCOMPARE(help->currentPage(), QStringLiteral("index.html"));
+    QCOMPARE(QFileInfo(help->findChild<QTextBrowser*>()->source().toLocalFile()).fileName(), QStringLiteral("index.html"));
     QCOMPARE(help->parentWidget(), &main);
     help->close();
 }

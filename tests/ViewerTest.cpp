@@ -23,6 +23,12 @@
 
 namespace {
 
+// The page the viewer shows, as its page box says (counted from 0).
+int shownPage(const ReportView* view)
+{
+    return view->findChild<QSpinBox*>(QStringLiteral("spnPage"))->value() - 1;
+}
+
 struct World {
     TestSupport::AppFixture app;
     TestSupport::MessageRecorder messages;
@@ -206,7 +212,7 @@ void ViewerTest::oneWindowForEveryRequest()
     QCOMPARE(first->Report(), QStringLiteral("Plantel.rpt"));
     QCOMPARE(first->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Plantel"));
     QCOMPARE(first->findChild<ReportView*>()->document()->templateName, QStringLiteral("Plantel.rpt"));
-    QCOMPARE(first->findChild<ReportView*>()->currentPage(), 0);
+    QCOMPARE(shownPage(first->findChild<ReportView*>()), 0);
 
     // Closed and asked again: a new window, starting with toolbar and tree shown.
     action(first, "mnuCRToolbar")->trigger();
@@ -269,17 +275,17 @@ void ViewerTest::pagesAndZoom()
     QCOMPARE(spin->value(), 1);
     QVERIFY(!action(c, "actPreviousPage")->isEnabled());
     action(c, "actNextPage")->trigger();
-    QCOMPARE(c->currentPage(), 1);
+    QCOMPARE(shownPage(c), 1);
     QCOMPARE(spin->value(), 2);
     action(c, "actLastPage")->trigger();
-    QCOMPARE(c->currentPage(), pages - 1);
+    QCOMPARE(shownPage(c), pages - 1);
     QVERIFY(!action(c, "actNextPage")->isEnabled());
     action(c, "actNextPage")->trigger();
-    QCOMPARE(c->currentPage(), pages - 1);
+    QCOMPARE(shownPage(c), pages - 1);
     spin->setValue(2);
-    QCOMPARE(c->currentPage(), 1);
+    QCOMPARE(shownPage(c), 1);
     action(c, "actFirstPage")->trigger();
-    QCOMPARE(c->currentPage(), 0);
+    QCOMPARE(shownPage(c), 0);
 
     c->setZoom(1.0);
     action(c, "actZoomIn")->trigger();
@@ -310,7 +316,7 @@ void ViewerTest::groupTreeShowsItsPage()
     QVERIFY(expected > 0);
     tree->scrollToItem(last);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(last).center());
-    QCOMPARE(c->currentPage(), expected);
+    QCOMPARE(shownPage(c), expected);
     keepPicture(v, QStringLiteral("viewer-group"));
 }
 

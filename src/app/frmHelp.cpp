@@ -84,7 +84,3 @@ bool frmHelp::ShowTopic(const QString& page)
     return true;
 }
 
-QString frmHelp::currentPage() const
-{
-    return QFileInfo(m_browser->source().toLocalFile()).fileName();
-}

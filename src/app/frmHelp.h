@@ -16,7 +16,6 @@ public:
     // Opens the manual at its first page; false when no manual is installed.
     bool ShowDefaultTopic();
     bool ShowTopic(const QString& page);
-    QString currentPage() const;
 
 private:
     void loadContents();
