@@ -170,10 +170,13 @@ struct Screen {
             rows << rowOf(id);
         ScreenDriver::selectRows(grid, rows);
     }
-    // Selects the birds and chooses the move from the rows' menu.
-    void move(const QStringList& birds)
+    // Selects the birds and chooses the move from the rows' menu; the cursor
+    // is then on the bird named (the selection kept), else on the last one chosen.
+    void move(const QStringList& birds, const QString& cursor = {})
     {
         select(birds);
+        if (!cursor.isEmpty())
+            QVERIFY(grid->setCurrentCell(rowOf(cursor), IdCol));
         rightClickRow(rowOf(birds.first()));
         QVERIFY(moveMenu()->isVisible());
         moveMenu()->close();
@@ -804,8 +807,7 @@ void BirdListsTest::moveManyBirds()
     messages.answerNext(outcome == QLatin1String("no") ? QMessageBox::No : QMessageBox::Yes);
     Screen s(false);
     s.load();
-    QVERIFY(s.grid->setCurrentCell(s.rowOf(QStringLiteral("B51")), IdCol));
-    s.move(moving);
+    s.move(moving, QStringLiteral("B51"));
     if (outcome == QLatin1String("yes")) {
         QCOMPARE(idsIn(Stock), staying);
         QCOMPARE(idsIn(Archive), moving);
