@@ -408,7 +408,6 @@ void DataGridTest::dropDownStoresCodeShowsName()
     sexes.open(DbConnection::info(), QStringLiteral("SELECT CodSexo , Sexo FROM Sexo ORDER BY Sexo"));
     GridDropDown dd1;
     dd1.setRecordSet(&sexes);
-    dd1.setColumnVisible(QStringLiteral("CodSexo"), false);
     host.grid->column(QStringLiteral("Sexo")).setDropDown(&dd1);
     host.grid->column(QStringLiteral("Sexo")).setStyle(ColumnStyle::ComboBox);
     QSignalSpy changed(host.grid, &DataGrid::cellChanged);

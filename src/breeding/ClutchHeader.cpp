@@ -83,13 +83,11 @@ void ClutchHeader::prepareLists()
     Steps::run([this] {
         m_gaiolas.open(DbConnection::get(), ReferenceLists::cages());
         m_cageList->setRecordSet(&m_gaiolas);
-        m_cageList->setColumnVisible(QStringLiteral("CodGaiola"), false);
         m_cmbGaiola->setList(m_cageList);
     });
     Steps::run([this] {
         m_status.open(DbConnection::get(), ReferenceLists::clutchStatuses());
         m_statusList->setRecordSet(&m_status);
-        m_statusList->setColumnVisible(QStringLiteral("CodStatusCri"), false);
         m_cmbStatus->setList(m_statusList);
     });
 }

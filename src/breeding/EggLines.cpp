@@ -80,12 +80,10 @@ void EggLines::prepareDropDowns()
     Steps::run([this] {
         m_sexes.open(DbConnection::get(), ReferenceLists::sexes());
         m_ddSexo->setRecordSet(&m_sexes);
-        m_ddSexo->setColumnVisible(QStringLiteral("CodSexo"), false);
     });
     Steps::run([this] {
         m_eggStates.open(DbConnection::get(), ReferenceLists::eggStates());
         m_ddEstado->setRecordSet(&m_eggStates);
-        m_ddEstado->setColumnVisible(QStringLiteral("CodEstado"), false);
     });
 }
 

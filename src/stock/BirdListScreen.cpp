@@ -146,8 +146,6 @@ void BirdListScreen::openLists()
         m_adoEstado.open(DbConnection::info(), ReferenceLists::birdStates());
         m_dd1->setRecordSet(&m_adoSexo);
         m_dd2->setRecordSet(&m_adoEstado);
-        m_dd1->setColumnVisible(QStringLiteral("CodSexo"), false);
-        m_dd2->setColumnVisible(QStringLiteral("CodEstado"), false);
         m_adoSpecies.open(DbConnection::info(), ReferenceLists::species());
         m_cmbSpecies->fill(m_adoSpecies);
     });

@@ -387,7 +387,6 @@ void frmBI::openLookups()
         readOnly.readOnly = true;
         lookup.rows->open(DbConnection::get(), QString::fromUtf8(lookup.lookup->sql), {}, readOnly);
         lookup.list->setRecordSet(lookup.rows.get());
-        lookup.list->setColumnVisible(lookup.rows->field(0).name, false);
     }
 }
 

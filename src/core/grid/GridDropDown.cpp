@@ -47,20 +47,6 @@ void GridDropDown::rebuild()
     }
 }
 
-void GridDropDown::setColumnVisible(const QString& name, bool visible)
-{
-    for (qsizetype i = m_hidden.size() - 1; i >= 0; --i)
-        if (m_hidden.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            m_hidden.removeAt(i);
-    if (!visible)
-        m_hidden << name;
-}
-
-bool GridDropDown::isColumnVisible(const QString& name) const
-{
-    return !m_hidden.contains(name, Qt::CaseInsensitive);
-}
-
 QString GridDropDown::describe(const QVariant& code) const
 {
     const auto it = m_byCode.constFind(code.toString());
