@@ -138,6 +138,21 @@ Axis* axisAt(QChartView* view, Qt::Alignment edge)
     return nullptr;
 }
 
+// The eggs laid, as the calendar draws them month by month ("Ovos Postos").
+double eggsLaid(CalendarChart* calendar)
+{
+    double eggs = 0;
+    for (int month = 0; month < calendar->rowCount(); ++month)
+        eggs += calendar->value(month, 3);
+    return eggs;
+}
+
+// Whether the calendar draws its series as lines (else as bars).
+bool drawnAsLines(CalendarChart* calendar)
+{
+    return qobject_cast<QLineSeries*>(calendar->chart()->series().value(0)) != nullptr;
+}
+
 // The one bar set of the rates chart, as its series holds it.
 QBarSet* barsOf(QChartView* view)
 {
@@ -194,7 +209,7 @@ void StatisticsWindowTest::headerAndCharts()
     QCOMPARE(labelText(&win.w, "lblMacho"), QStringLiteral("A_1"));
     QCOMPARE(labelText(&win.w, "lblFemea"), QStringLiteral("F1"));
     // Only A_1's four eggs: the underscore is no wildcard.
-    QCOMPARE(win.w.figures().EggTotal, 4);
+    QCOMPARE(eggsLaid(win.calendar()), 4.0);
 
     QCOMPARE(win.taxas()->chart()->title(), QStringLiteral("TAXAS"));
     QCOMPARE(axisAt<QBarCategoryAxis>(win.taxas(), Qt::AlignBottom)->categories(),
@@ -228,7 +243,7 @@ void StatisticsWindowTest::blankCoupleShowsBlankLabels()
     Window win(QStringLiteral(" "));
     QCOMPARE(labelText(&win.w, "lblMacho"), QStringLiteral(" "));
     QCOMPARE(labelText(&win.w, "lblFemea"), QString());
-    QCOMPARE(win.w.figures().EggTotal, 6);
+    QCOMPARE(eggsLaid(win.calendar()), 6.0);
 }
 
 void StatisticsWindowTest::calendarOverMonths()
@@ -238,7 +253,7 @@ void StatisticsWindowTest::calendarOverMonths()
     Window win;
     CalendarChart* cal = win.calendar();
     QCOMPARE(cal->chart()->title(), QStringLiteral("CALENDÁRIO"));
-    QVERIFY(cal->isLineType());
+    QVERIFY(drawnAsLines(cal));
     QCOMPARE(axisAt<QBarCategoryAxis>(cal, Qt::AlignBottom)->titleText(), QStringLiteral("MESES"));
     QCOMPARE(axisAt<QValueAxis>(cal, Qt::AlignLeft)->titleText(), QStringLiteral("OVOS"));
     QCOMPARE(axisAt<QValueAxis>(cal, Qt::AlignRight)->titleText(), QStringLiteral("Fertilidade (%)"));
@@ -264,7 +279,7 @@ void StatisticsWindowTest::oneMonthAsBars()
     addEgg("C1", 2, "6", "2025-04-02");
     Window win;
     CalendarChart* cal = win.calendar();
-    QVERIFY(!cal->isLineType());
+    QVERIFY(!drawnAsLines(cal));
     QCOMPARE(cal->seriesCount(), 5);
     QCOMPARE(axisAt<QBarCategoryAxis>(cal, Qt::AlignBottom)->count(), 1);
     QCOMPARE(cal->barSet(3)->at(0), 2.0);
@@ -455,7 +470,7 @@ void StatisticsWindowTest::secondRequestKeepsColours()
     QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
     QCOMPARE(labelText(w, "lblMacho"), QStringLiteral("AB1"));
     QCOMPARE(labelText(w, "lblFemea"), QString());
-    QCOMPARE(w->figures().EggTotal, 2);
+    QCOMPARE(eggsLaid(w->findChild<CalendarChart*>(QStringLiteral("GraCalendar"))), 2.0);
     QCOMPARE(etapas->seriesLegend(0), QStringLiteral("Infertilidade 50.00%"));
     QCOMPARE(etapas->seriesColor(0), QColor(200, 100, 50));
     QVERIFY(messages.messages.isEmpty());

@@ -23,7 +23,6 @@ public:
 
     int seriesCount() const override;
     QString seriesLegend(int series) const override;
-    bool isLineType() const override { return !m_asBars; }
     QColor seriesColor(int series) const override;
     void setSeriesColor(int series, const QColor& color) override;
     void clear() override;

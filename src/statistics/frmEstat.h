@@ -42,8 +42,6 @@ public:
     // previous figures are remembered first.
     void Compute(const BreedingSelection& selection);
 
-    const BreedingStatistics::Figures& figures() const { return m_figures; }
-
     // The header and the four charts, drawn into target (printing and pictures).
     void RenderCharts(QPainter& painter, const QRectF& target) const;
     bool SaveChartsImage(const QString& file) const;
