@@ -25,11 +25,6 @@ QString readResource(const QString& path)
 }
 }
 
-QString schemaSql()
-{
-    return SchemaVersion::script(SchemaVersion::current());
-}
-
 QString referenceSql()
 {
     return readResource(QStringLiteral(":/schema/reference.sql"));

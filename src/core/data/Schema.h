@@ -6,8 +6,7 @@
 
 namespace Schema {
 
-// The schema of the current version (SchemaVersion) and the reference rows, as shipped.
-QString schemaSql();
+// The reference rows, as shipped (the schema itself: SchemaVersion).
 QString referenceSql();
 
 // Writes a new database file with the tables and the reference rows, under a

@@ -130,11 +130,6 @@ db::RecordSet* DataGrid::recordSet() const
     return m_records;
 }
 
-void DataGrid::rebind()
-{
-    setRecordSet(m_records);
-}
-
 QString DataGrid::caption() const
 {
     return m_caption->text();

@@ -60,8 +60,6 @@ public:
     // and reopen. Binding again with pending edits writes them first.
     void setRecordSet(db::RecordSet* records);
     db::RecordSet* recordSet() const;
-    // Reads the fields and rows of the bound record set again.
-    void rebind();
 
     QString caption() const;
     void setCaption(const QString& caption);

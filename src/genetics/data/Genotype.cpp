@@ -105,23 +105,6 @@ QList<GeneState> SpeciesGenetics::statesFor(int gene, BirdSex sex) const
     return {};
 }
 
-CrossFraction SpeciesGenetics::recombination(int a, int b) const
-{
-    for (const GeneLink& link : links) {
-        if ((link.first == a && link.second == b) || (link.first == b && link.second == a))
-            return link.recombination;
-    }
-    return CrossFraction(1, 2);
-}
-
-QStringList SpeciesGenetics::codes() const
-{
-    QStringList out;
-    for (const GeneInfo& g : genes)
-        out << g.code;
-    return out;
-}
-
 Genotype Genotype::normal(const SpeciesGenetics& species, BirdSex sex)
 {
     Genotype g;
