@@ -14,6 +14,7 @@
 #include "genetics/data/GeneticsQueries.h"
 #include "genetics/frmCalculadora.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -307,7 +308,7 @@ void CalculadoraTest::refusedBirds()
     c.choose("cmbFemea", QStringLiteral("F1"));
     QVERIFY2(c.child<QLabel>("lblNotas")->text().contains(QStringLiteral("ZZ=V, CN=P")),
              qPrintable(c.child<QLabel>("lblNotas")->text()));
-    QVERIFY(c.genes(false)->genotype().isNormal());
+    QVERIFY(std::ranges::all_of(c.genes(false)->genotype().states, [](GeneState g) { return g == GeneState::N; }));
 }
 
 // Both birds recorded split for every autosomal gene of the budgerigar: more

@@ -9,6 +9,7 @@
 #include "tables/frmEspecies.h"
 #include "app/frmMDI.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -117,7 +118,7 @@ void EspeciesTest::opensFromTheMenuMaximised()
     QVERIFY(s.grid);
     QCOMPARE(s.screen->windowTitle(), QStringLiteral("Espécies"));
     QVERIFY(qobject_cast<QMdiSubWindow*>(s.screen->parentWidget())->isMaximized());
-    QCOMPARE(s.grid->caption(), QStringLiteral("Espécies"));
+    QCOMPARE(s.grid->findChild<QLabel*>(QStringLiteral("GridCaption"))->text(), QStringLiteral("Espécies"));
     QStringList headings;
     for (int c = 0; c < s.grid->columnCount(); ++c)
         headings << s.grid->view()->model()->headerData(c, Qt::Horizontal).toString();

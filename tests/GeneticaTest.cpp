@@ -120,7 +120,7 @@ void GeneticaTest::speciesChoice()
     Screen s(table);
     showActive(s.window.get());
     QCOMPARE(s.window->windowTitle(), caption);
-    QCOMPARE(s.grid->caption(), caption);
+    QCOMPARE(s.grid->findChild<QLabel*>(QStringLiteral("GridCaption"))->text(), caption);
     QCOMPARE(s.window->findChild<QLabel*>(QStringLiteral("Label1_0"))->text(), QStringLiteral("Espécie"));
     QStringList listed;
     for (int i = 0; i < s.species->count(); ++i)

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "tables/frmRacas.h"
 
+#include <QLabel>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -82,7 +83,7 @@ void RacasTest::choosingASpeciesShowsItsBreeds()
     QCOMPARE(columnTexts(s.grid, 1), (QStringList{"Amarelo", "Cria", "Mosaico"}));
     QVERIFY(!s.grid->column(QStringLiteral("Espécie")).isVisible());
     QCOMPARE(s.grid->column(QStringLiteral("Raça")).fieldLen(), 50);
-    QCOMPARE(s.grid->caption(), QStringLiteral("Raças"));
+    QCOMPARE(s.grid->findChild<QLabel*>(QStringLiteral("GridCaption"))->text(), QStringLiteral("Raças"));
 
     s.choose(QStringLiteral("Caturra"));
     QCOMPARE(columnTexts(s.grid, 1), (QStringList{"Cria", "Lutino"}));

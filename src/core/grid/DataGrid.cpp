@@ -130,11 +130,6 @@ db::RecordSet* DataGrid::recordSet() const
     return m_records;
 }
 
-QString DataGrid::caption() const
-{
-    return m_caption->text();
-}
-
 void DataGrid::setCaption(const QString& caption)
 {
     m_caption->setText(caption);

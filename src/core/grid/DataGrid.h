@@ -61,7 +61,6 @@ public:
     void setRecordSet(db::RecordSet* records);
     db::RecordSet* recordSet() const;
 
-    QString caption() const;
     void setCaption(const QString& caption);
     // The caption of the window that holds the grid (message titles, stored widths).
     QString windowCaption() const;

@@ -114,15 +114,6 @@ Genotype Genotype::normal(const SpeciesGenetics& species, BirdSex sex)
     return g;
 }
 
-bool Genotype::isNormal() const
-{
-    for (GeneState s : states) {
-        if (s != GeneState::N)
-            return false;
-    }
-    return true;
-}
-
 void Genotype::check(const SpeciesGenetics& species) const
 {
     if (states.size() != species.genes.size() || chromosome.size() != species.genes.size())

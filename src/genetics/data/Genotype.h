@@ -78,7 +78,6 @@ struct Genotype {
     std::vector<int> chromosome;
 
     static Genotype normal(const SpeciesGenetics& species, BirdSex sex);
-    bool isNormal() const;
     // Throws GenotypeError for a state the gene or the sex cannot have.
     void check(const SpeciesGenetics& species) const;
 };
