@@ -317,7 +317,9 @@ void BreedingAidsTest::registerCoupleBar()
     const auto box = [&](const char* name) { return reg->findChild<SelectionBox*>(QString::fromLatin1(name)); };
     const auto choose = [&](const char* name, const QString& text) {
         SelectionBox* b = box(name);
-        const int at = b->items().indexOf(text);
+        b->showPopup(); // the list is read when it opens
+        const int at = b->findText(text);
+        b->hidePopup();
         QVERIFY2(at >= 0, qPrintable(text));
         b->setCurrentIndex(at);
         Q_EMIT b->activated(at);

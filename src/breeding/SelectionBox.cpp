@@ -42,12 +42,6 @@ void SelectionBox::setText(const QString& text)
     setEditText(text);
 }
 
-QStringList SelectionBox::items()
-{
-    read();
-    return m_model->stringList();
-}
-
 void SelectionBox::setItems(const QStringList& items)
 {
     m_reader = nullptr;

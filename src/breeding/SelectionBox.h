@@ -24,7 +24,6 @@ public:
 
     QString text() const;
 
-    QStringList items();
     // Replaces the list; the text stays as it was.
     void setItems(const QStringList& items);
     // Replaces the list by the one the reader gives when it is first needed.
