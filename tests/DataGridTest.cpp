@@ -218,7 +218,7 @@ void DataGridTest::newRowLine()
     QCOMPARE(nameSeenAfterInsert, QStringLiteral("Pintassilgo"));
     QCOMPARE(dbValue(QStringLiteral("SELECT Prefixo FROM Especies WHERE Nome = 'Pintassilgo'")).toString(), QStringLiteral("PIN"));
     QCOMPARE(host.grid->rowCount(), 8);
-    QVERIFY(host.grid->column(0).cellValue(host.records.bookmark(6)).toInt() > 0); // the key the table gave it
+    QVERIFY(host.grid->column(0).cellText(host.records.bookmark(6)).toInt() > 0); // the key the table gave it
 }
 
 void DataGridTest::newRowLeftEmptyIsNotWritten()
@@ -547,7 +547,7 @@ void DataGridTest::rowLoadedAndCellStyles()
     Host host(kSpecies);
     host.grid->addStyleSet(QStringLiteral("C"), CellStyle{QColor(Qt::yellow), QColor(), true});
     QObject::connect(host.grid, &DataGrid::rowLoaded, host.grid, [&](db::Bookmark bm) {
-        if (host.grid->column(QStringLiteral("Prefixo")).cellValue(bm).toString().startsWith(QLatin1Char('C')))
+        if (host.grid->column(QStringLiteral("Prefixo")).cellText(bm).startsWith(QLatin1Char('C')))
             host.grid->column(QStringLiteral("Nome")).setCellStyleSet(QStringLiteral("C"), bm);
     });
     host.records.requery();
@@ -656,7 +656,7 @@ void DataGridTest::moveRowsInOneUnitOfWork()
     const bool moved = host.records.transact([&](const db::ConnectionPtr& c) {
         for (db::Bookmark bm : host.grid->selectedBookmarks())
             c->execute(QStringLiteral("INSERT INTO Arquivo_Passaros SELECT * FROM Passaros WHERE Identificação = ?"),
-                       {host.grid->column(0).cellValue(bm)});
+                       {host.grid->column(0).cellText(bm)});
         return host.grid->deleteSelected();
     });
     QCOMPARE(moved, answer == QMessageBox::Yes);

@@ -131,14 +131,6 @@ void FormBinder::setAlignment(const QString& column, Qt::Alignment alignment)
     }
 }
 
-QWidget* FormBinder::editor(const QString& column) const
-{
-    for (const Binding& b : m_bindings)
-        if (sameColumn(b.column, column))
-            return b.widget;
-    return nullptr;
-}
-
 QString FormBinder::messageTitle() const
 {
     if (!m_title.isEmpty())

@@ -74,7 +74,6 @@ public:
     void bind(QComboBox* combo, const QString& column);
     // A read-only editor shows its column and is never written.
     void setReadOnly(const QString& column, bool readOnly = true);
-    QWidget* editor(const QString& column) const;
     // A screen may allow less than the field's size (0 = the field's size), or
     // align a text column otherwise than its kind would.
     void setMaxLength(const QString& column, int length);

@@ -48,14 +48,6 @@ void GridColumn::rebind(int index, const db::Field& field)
     m_field = field;
 }
 
-void GridColumn::setCaption(const QString& caption)
-{
-    if (!m_parts)
-        return;
-    m_caption = caption;
-    m_parts->model->refreshAll();
-}
-
 int GridColumn::width() const
 {
     return m_width;
@@ -193,13 +185,6 @@ void GridColumn::setValue(const QVariant& value)
         }
         rs->setValue(m_index, value);
     });
-}
-
-QVariant GridColumn::cellValue(db::Bookmark bookmark) const
-{
-    db::RecordSet* rs = m_parts ? m_parts->model->recordSet() : nullptr;
-    const int row = rs ? rs->rowOf(bookmark) : -1;
-    return row >= 0 ? m_parts->model->cellValue(row, m_index) : QVariant();
 }
 
 QString GridColumn::cellText(db::Bookmark bookmark) const
