@@ -248,7 +248,7 @@ void BirdListsTest::windowsAndControls()
                  archive ? QStringLiteral("&Adicionar registos ao Plantel")
                          : QStringLiteral("&Adicionar registos ao arquivo"));
         // Nothing is listed before a species or breed is chosen.
-        QCOMPARE(s.grid->rowCount(), 0);
+        QCOMPARE(ScreenDriver::shownRows(s.grid), 0);
     }
 }
 
@@ -474,7 +474,7 @@ void BirdListsTest::newRowChecks()
     // What the boxes hold when the row is written counts, not what was chosen.
     s.species->setEditText(species);
     s.breed->setEditText(breed);
-    const int newRow = s.grid->rowCount() - 1;
+    const int newRow = ScreenDriver::shownRows(s.grid) - 1;
     typeAndTab(s.grid, newRow, IdCol, QStringLiteral("N1"));
     leaveRow(Qt::Key_Up);
     QCOMPARE(messages.texts(), expected);
@@ -911,7 +911,7 @@ void BirdListsTest::cardButtonOnNewRow()
         MessageRecorder messages;
         Screen s(archive);
         s.load();
-        s.pressCardButton(s.grid->rowCount() - 1);
+        s.pressCardButton(ScreenDriver::shownRows(s.grid) - 1);
         QCOMPARE(messages.texts(), QStringList{"Primeiro tem que gravar o registo!"});
     }
     QVERIFY(!frmBI::existing());

@@ -149,7 +149,7 @@ struct Screen {
     void chooseCage(const QString& name) { cage->setCurrentIndex(cage->findText(name)); }
     int column(const QString& name) { return grid->column(name).index(); }
     QStringList cells(const QString& name) { return columnTexts(grid, column(name)); }
-    int newRow() { return grid->rowCount() - 1; }
+    int newRow() { return ScreenDriver::shownRows(grid) - 1; }
     void clickCell(int row, const QString& name)
     {
         QTableView* v = grid->view();
@@ -651,7 +651,7 @@ void CriacoesTest::eggNumbersAndExpectedDates()
     s.chooseCouple();
     s.chooseCage(QStringLiteral("Voadeira"));
     s.press("cmdNovo");
-    QCOMPARE(s.grid->rowCount(), 1); // the new-row line only
+    QCOMPARE(ScreenDriver::shownRows(s.grid), 1); // the new-row line only
     const int laid = s.column(QStringLiteral("Data de Postura"));
     for (int day = 1; day <= 5; ++day) {
         typeAndTab(s.grid, s.newRow(), laid, QStringLiteral("2026/05/%1").arg(day, 2, 10, QLatin1Char('0')));
@@ -823,7 +823,7 @@ void CriacoesTest::noAddingWithSeveralClutchesListed()
     QCOMPARE(s.cells(QStringLiteral("Ninhada")),
              (QStringList{"CAN_2026_0001", "CAN_2026_0001", "CAN_2026_0002", "CAN_2026_0002"}));
     QVERIFY(!s.grid->allowAddNew());
-    QCOMPARE(s.grid->rowCount(), 4);
+    QCOMPARE(ScreenDriver::shownRows(s.grid), 4);
     // The last-egg rule holds per clutch, whatever else is listed.
     QVERIFY(s.grid->setCurrentCell(0, s.column(QStringLiteral("Anilha"))));
     QTest::keyClick(s.grid->view(), Qt::Key_Delete);

@@ -5,6 +5,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/RegistryFunctions.h"
 #include "core/data/Schema.h"
+#include "ScreenDriver.h"
 #include "TestSupport.h"
 #include "tables/frmEspecies.h"
 #include "app/frmMDI.h"
@@ -86,7 +87,7 @@ QStringList names()
 
 int rowOf(DataGrid* grid, const QString& name)
 {
-    for (int r = 0; r < grid->rowCount(); ++r)
+    for (int r = 0; r < ScreenDriver::shownRows(grid); ++r)
         if (grid->view()->model()->index(r, 1).data().toString() == name)
             return r;
     return -1;
@@ -123,7 +124,7 @@ void EspeciesTest::opensFromTheMenuMaximised()
     for (int c = 0; c < s.grid->columnCount(); ++c)
         headings << s.grid->view()->model()->headerData(c, Qt::Horizontal).toString();
     QCOMPARE(headings, Schema::columns(app.db(), QStringLiteral("Especies")));
-    QCOMPARE(s.grid->rowCount(), 7); // six species and the new-row line
+    QCOMPARE(ScreenDriver::shownRows(s.grid), 7); // six species and the new-row line
     // The menu brings the one window forward instead of opening another.
     s.mdi->findChild<QAction*>(QStringLiteral("mnuTabEspecies"))->trigger();
     QCOMPARE(s.mdi->findChildren<frmEspecies*>().size(), 1);
@@ -206,7 +207,7 @@ void EspeciesTest::speciesWithoutANameIsRefused()
     const int breeds = dbValue(QStringLiteral("SELECT COUNT(*) FROM Raca")).toInt();
     MessageRecorder messages;
     Screen s;
-    typeInto(s.grid, row.isEmpty() ? s.grid->rowCount() - 1 : rowOf(s.grid, row), column, typed);
+    typeInto(s.grid, row.isEmpty() ? ScreenDriver::shownRows(s.grid) - 1 : rowOf(s.grid, row), column, typed);
     leaveRow();
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("A espécie tem que ter um nome.")});
     QVERIFY(s.grid->isDirty());

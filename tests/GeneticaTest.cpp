@@ -175,7 +175,7 @@ void GeneticaTest::speciesWithoutGenes()
     showActive(s.window.get());
     s.choose(QStringLiteral("Mandarim"));
     QVERIFY(s.frame->isVisible() && s.grid->isVisible());
-    QCOMPARE(s.grid->rowCount(), 1);
+    QCOMPARE(ScreenDriver::shownRows(s.grid), 1);
     QCOMPARE(s.grid->column(QStringLiteral("Gene")).fieldLen(), 0);
     const int gene = s.grid->column(QStringLiteral("Gene")).index();
     typeInto(s.grid, 0, gene, QStringLiteral("Fulvo"));

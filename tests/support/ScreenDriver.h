@@ -23,6 +23,12 @@ inline void showActive(QWidget* w)
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
+// The rows a grid shows, the new-row line included.
+inline int shownRows(const DataGrid* grid)
+{
+    return grid->view()->model()->rowCount();
+}
+
 // Chooses whole rows as the user does: a click on the first one's record
 // selector, a Ctrl+click on each further one; none: the selection cleared.
 inline void selectRows(DataGrid* grid, const QList<int>& rows)

@@ -213,11 +213,6 @@ int DataGrid::currentRow() const
     return m_view->currentRow();
 }
 
-int DataGrid::rowCount() const
-{
-    return m_model->rowCount();
-}
-
 bool DataGrid::setCurrentCell(int row, int column)
 {
     if (column < 0) {

@@ -84,8 +84,6 @@ public:
     int currentColumn() const;
     void setCurrentColumn(int column);
     int currentRow() const;
-    // Rows shown, the new-row line included.
-    int rowCount() const;
     // Moves to a cell; leaving a changed row writes it. False when refused.
     bool setCurrentCell(int row, int column);
     // Whether the current row is the new-row line (written or not yet).
