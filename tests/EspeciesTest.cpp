@@ -24,6 +24,15 @@ using TestSupport::MessageRecorder;
 
 namespace {
 
+// The column names of a table, in the table's order, as the engine lists them.
+QStringList columnsOf(const db::ConnectionPtr& c, const QString& table)
+{
+    QStringList out;
+    for (const auto& row : c->rows(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
+        out << row.at(1).toString();
+    return out;
+}
+
 QVariant dbValue(const QString& sql, const QVariantList& params = {})
 {
     return DbConnection::get()->scalar(sql, params);
@@ -123,7 +132,7 @@ void EspeciesTest::opensFromTheMenuMaximised()
     QStringList headings;
     for (int c = 0; c < s.grid->columnCount(); ++c)
         headings << s.grid->view()->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headings, Schema::columns(app.db(), QStringLiteral("Especies")));
+    QCOMPARE(headings, columnsOf(app.db(), QStringLiteral("Especies")));
     QCOMPARE(ScreenDriver::shownRows(s.grid), 7); // six species and the new-row line
     // The menu brings the one window forward instead of opening another.
     s.mdi->findChild<QAction*>(QStringLiteral("mnuTabEspecies"))->trigger();
@@ -164,7 +173,7 @@ void EspeciesTest::editsAddNoBreed()
     const int row = rowOf(s.grid, QStringLiteral("Mandarim"));
     typeInto(s.grid, row, column, typed);
     leaveRow();
-    const QString name = Schema::columns(app.db(), QStringLiteral("Especies")).at(column);
+    const QString name = columnsOf(app.db(), QStringLiteral("Especies")).at(column);
     QCOMPARE(dbValue(QStringLiteral("SELECT [%1] FROM Especies WHERE Nome = 'Mandarim'").arg(name)).toString(), typed);
     QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Raca")).toInt(), breeds);
 }

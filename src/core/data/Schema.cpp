@@ -134,17 +134,6 @@ QString versionNote(const db::ConnectionPtr& c)
     return {};
 }
 
-QStringList columns(const db::ConnectionPtr& c, const QString& table)
-{
-    // PRAGMA takes no parameters; the name is quoted as an identifier.
-    QString quoted = table;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    QStringList out;
-    for (const auto& row : c->rows(QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted)))
-        out << row.at(1).toString();
-    return out;
-}
-
 QStringList tables(const db::ConnectionPtr& c)
 {
     QStringList out;

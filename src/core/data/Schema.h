@@ -24,8 +24,6 @@ QStringList missing(const db::ConnectionPtr& c);
 // empty for the current version.
 QString versionNote(const db::ConnectionPtr& c);
 
-// The column names of a table, in the table's order.
-QStringList columns(const db::ConnectionPtr& c, const QString& table);
 QStringList tables(const db::ConnectionPtr& c);
 
 }
