@@ -531,20 +531,6 @@ QString Parentage::identification(int bird) const
     return QString::fromStdString(m_names[bird]);
 }
 
-std::vector<int> Parentage::chart(int bird, int generations) const
-{
-    const int size = (1 << std::clamp(generations, 1, 24)) - 1;
-    std::vector<int> out(size, Unknown);
-    out[0] = bird;
-    for (int i = 0; 2 * i + 2 < size; ++i) {
-        if (out[i] == Unknown)
-            continue;
-        out[2 * i + 1] = m_father[out[i]];
-        out[2 * i + 2] = m_mother[out[i]];
-    }
-    return out;
-}
-
 Parentage::Within Parentage::within(int male, int female, int generations) const
 {
     // Breadth first, so each bird is met at its shortest distance from the chicks.

@@ -82,11 +82,6 @@ public:
     // What the register got wrong, one sentence per fault, for the user.
     const QStringList& problems() const { return m_problems; }
 
-    // The bird and its ancestors laid out as a pedigree chart of the given
-    // number of generations (1: the bird alone): [0] the bird, the father of
-    // [i] at 2i+1 and its mother at 2i+2; Unknown where the register stops.
-    std::vector<int> chart(int bird, int generations) const;
-
     // The ancestors of a prospective pair within the given number of
     // generations of its chicks (the parents are the first generation), with
     // the links among them: the pedigree the planner's depth limit looks at.
