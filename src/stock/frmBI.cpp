@@ -8,6 +8,7 @@
 #include "core/Screens.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
+#include "core/data/Log.h"
 #include "core/data/Steps.h"
 #include "core/grid/CodeCombo.h"
 #include "core/grid/DateBox.h"
@@ -289,7 +290,10 @@ void frmBI::bindFields()
     // name is bound to that column and chooses from the look-up's list.
     for (const BirdRecord::Lookup& lookup : BirdRecord::lookups()) {
         auto* combo = findChild<CodeCombo*>(QString::fromUtf8(lookup.control));
-        Q_ASSERT_X(combo, "frmBI", lookup.control);
+        if (!combo) {
+            qCWarning(lcNidoteca, "record card: no combo named %s", lookup.control);
+            continue;
+        }
         m_binder->bind(combo, lookup.column);
         auto* list = new GridDropDown(this);
         combo->setList(list);
