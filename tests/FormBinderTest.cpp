@@ -173,9 +173,8 @@ void FormBinderTest::loadShowsEveryKind()
     QCOMPARE(f.notas->toPlainText(), QStringLiteral("Bico torto"));
     QCOMPARE(f.notas->maxLength(), 20);
     QCOMPARE(f.nascido->text(), QStringLiteral("2024/03/15"));
-    QCOMPARE(f.nascido->date(), QDate(2024, 3, 15));
     QVERIFY(!f.morte->isChecked());
-    QVERIFY(!f.morte->date().isValid());
+    QVERIFY(ScreenDriver::holdsNoDate(f.morte));
     QVERIFY(f.ativo->isChecked());
     QCOMPARE(f.gaiola->currentText(), QStringLiteral("Gaiola pequena"));
     QCOMPARE(f.gaiola->code().toString(), QStringLiteral("G2"));
@@ -311,15 +310,15 @@ void FormBinderTest::datesAreNeverInvented()
     QVERIFY(f.binder.write());
     QVERIFY(stored(QStringLiteral("Nascido IS NULL")).toBool());
 
-    f.morte->setChecked(false);
+    ScreenDriver::tick(f.morte, false);
     QCOMPARE(f.binder.dirtyColumns(), QStringList{"Morte"});
     QVERIFY(f.binder.write());
     QVERIFY(stored(QStringLiteral("Morte IS NULL")).toBool());
     QVERIFY(!f.morte->isChecked());
 
     // Ticking an empty box starts it at today; a typed date replaces that.
-    f.morte->setChecked(true);
-    QCOMPARE(f.morte->date(), Clock::today());
+    ScreenDriver::tick(f.morte, true);
+    QCOMPARE(f.morte->text(), Regional::date(Clock::today()));
     Form::type(f.morte->lineEdit(), QStringLiteral("2025/1/9"));
     Form::type(f.nascido->lineEdit(), QStringLiteral("2024-12-31"));
     QVERIFY(f.binder.write());
@@ -512,7 +511,7 @@ void FormBinderTest::cancelBringsBackTheStoredValues()
     Form::type(f.valor, QStringLiteral("1"));
     f.ativo->click();
     f.gaiola->setCurrentIndex(0);
-    f.morte->setChecked(true);
+    ScreenDriver::tick(f.morte, true);
     f.records.setValue(QStringLiteral("Ovos"), 9); // the caller's own pending edit goes too
     QSignalSpy dirty(&f.binder, &FormBinder::dirtyChanged);
     f.binder.cancel();

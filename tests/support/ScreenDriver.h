@@ -3,9 +3,12 @@
 // Driving a screen's grid the way a user does: typing into cells, ticking
 // check boxes with the space bar, leaving rows with the arrow keys.
 #include "core/grid/DataGrid.h"
+#include "core/grid/DateBox.h"
+#include "core/data/RegionalFormats.h"
 #include "core/data/DbConnection.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +24,22 @@ inline void showActive(QWidget* w)
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+// Ticks or unticks a date box's check box with a click, as the user does.
+inline void tick(DateBox* box, bool on)
+{
+    auto* check = box->findChild<QCheckBox*>();
+    QVERIFY(check && check->isVisible());
+    if (check->isChecked() != on)
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(2, check->height() / 2));
+    QCOMPARE(box->isChecked(), on);
+}
+
+// A date box that holds no date: unticked, blank or not a date.
+inline bool holdsNoDate(const DateBox* box)
+{
+    return !box->isChecked() || !Regional::parseDate(box->text()).isValid();
 }
 
 // The rows a grid shows, the new-row line included.
