@@ -42,7 +42,7 @@ class QWidget;
 //
 // Usage: bind the editors once, open the record set, load(). The binder marks a
 // column changed when its editor no longer holds what load() put there
-// (dirtyColumns, dirtyChanged); edited() fires on every change, also one the
+// (isDirty, dirtyChanged); edited() fires on every change, also one the
 // program makes. write() checks every changed editor first (a value that is not
 // one of the field's is shown with a clear message, its editor gets the focus
 // and nothing is written), then writes the changed columns, together with any
@@ -87,7 +87,6 @@ public:
     // there is none. Afterwards nothing is changed.
     void load();
     bool isDirty() const;
-    QStringList dirtyColumns() const;
     // False when a value was not valid or the database refused the row; the
     // user has then been told why and the editors keep their values.
     bool write();
