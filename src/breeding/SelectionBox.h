@@ -12,10 +12,10 @@ class QStringListModel;
 // One of the register's selection boxes: it shows one field of the register's
 // state, and what the user picks from its list goes into that field. The
 // state may hold a text the list does not (the current year in an empty year
-// list, a clutch's couple). The user cannot type in it;
-// a click anywhere on it opens the list. A list given as a reader is read the
-// first time it is needed (opened, or asked for), so a choice elsewhere does
-// not wait for tens of thousands of clutch numbers nobody looks at.
+// list, a clutch's couple). The user cannot type in it; a click anywhere on
+// it opens the list. A list given as a reader is read the first time it is
+// opened, so a choice elsewhere does not wait for tens of thousands of clutch
+// numbers nobody looks at.
 class SelectionBox : public QComboBox {
     Q_OBJECT
 
