@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
@@ -206,10 +207,12 @@ int main(int argc, char** argv)
         db::RecordSet* rs = g->recordSet();
         while (rs->loadedCount() < 10000 && rs->canFetchMore())
             rs->fetchMore();
-        QList<db::Bookmark> selection;
+        // A thousand rows chosen at once in the view; the move is what is timed.
+        const QAbstractItemModel* shown = g->view()->model();
+        QItemSelection selection;
         for (int r = 0; r < 10000; r += 10)
-            selection << rs->bookmark(r);
-        g->selectRows(selection);
+            selection.select(shown->index(r, 0), shown->index(r, shown->columnCount() - 1));
+        g->view()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
         const int before = DbConnection::get()->scalar(QStringLiteral("SELECT COUNT(*) FROM Arquivo_Passaros")).toInt();
         const Timing once = bestOf(1, [&] { mover.findChild<QAction*>(QStringLiteral("mnuArqAdd"))->trigger(); });
         moveTime.wall = std::min(moveTime.wall, once.wall);

@@ -15,7 +15,7 @@
 #include "exchange/data/ExportCatalogue.h"
 #include "exchange/data/QuerySource.h"
 #include "exchange/data/SheetReader.h"
-#include "exchange/data/TableExport.h"
+#include "exchange/data/RowExport.h"
 #include "reports/data/PagePainter.h"
 #include "reports/data/ReportEngine.h"
 
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
         const QString file = dir.filePath(name);
         const Timing t = measure([&] {
             exchange::QuerySource source(connection, stock.sql);
-            exchange::exportTable(source, file, format, stock.name, path);
+            exchange::exportRows(source, file, format, stock.name, path);
         });
         print(out, QStringLiteral("export of the stock to %1 (%2 MB)").arg(name).arg(QFileInfo(file).size() / 1e6, 0, 'f', 1), t,
                target);
@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
     const QString sample = dir.filePath(QStringLiteral("dez-mil.csv"));
     {
         exchange::QuerySource source(connection, stock.sql + QStringLiteral(" LIMIT 10000"));
-        exchange::exportTable(source, sample, exchange::Format::Csv, stock.name, path);
+        exchange::exportRows(source, sample, exchange::Format::Csv, stock.name, path);
     }
     int written = 0;
     const Timing importTime = measure([&] {

@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         for (const auto& [id, ring] : birds) {
             const Pedigree p = Pedigree::Walk(lookup, id, ring);
             for (int i = 1; i < Pedigree::Birds; ++i)
-                found += p.bird(i).isMissing() ? 0 : 1;
+                found += p.bird(i) == CAve() ? 0 : 1;
         }
     });
 

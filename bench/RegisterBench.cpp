@@ -80,9 +80,20 @@ void rawRead(const db::ConnectionPtr& c, const RegisterQuery& q, const char* ste
     queryTimes.push_back({QString::fromLatin1(step), QString::fromLatin1(name), ms, rows});
 }
 
+// The entries of a box's list, read as when the user opens it.
+int entriesOf(SelectionBox* box)
+{
+    box->showPopup();
+    const int entries = box->count();
+    box->hidePopup();
+    return entries;
+}
+
 void choose(SelectionBox* box, const QString& text)
 {
-    const int at = box->items().indexOf(text);
+    box->showPopup(); // the list is read when it opens
+    const int at = box->findText(text);
+    box->hidePopup();
     if (at < 0) {
         std::printf("%s is not listed in %s\n", qPrintable(text), qPrintable(box->objectName()));
         std::exit(1);
@@ -137,10 +148,10 @@ int main(int argc, char** argv)
     int listed[4] = {};
     for (int run = 0; run < kRuns; ++run) {
         species_[run] = timed([&] { choose(cmbSpecies, species); paint(); });
-        listed[1] = int(cmbNinhada->items().size());
+        listed[1] = entriesOf(cmbNinhada);
         // The species has clutches this year, so the year is chosen before the couple.
         year_[run] = timed([&] { choose(cmbAno, year); paint(); });
-        listed[0] = int(cmbFemea->items().size());
+        listed[0] = entriesOf(cmbFemea);
         female_[run] = timed([&] { choose(cmbFemea, female); paint(); });
         listed[2] = grid->recordSet() ? grid->recordSet()->recordCount() : -1;
         clutch_[run] = timed([&] { choose(cmbNinhada, clutch); paint(); });

@@ -5,6 +5,8 @@
 #include "tables/frmAvesEstado.h"
 #include "tables/frmGaiolas.h"
 
+#include <QLabel>
+
 using namespace ScreenDriver;
 using TestSupport::AppFixture;
 using TestSupport::MessageRecorder;
@@ -46,7 +48,7 @@ void AvesEstadoGaiolasTest::birdStatesGrid()
     showActive(&w);
     DataGrid* g = gridOf(&w);
     QCOMPARE(w.windowTitle(), QStringLiteral("Estado das aves"));
-    QCOMPARE(g->caption(), QStringLiteral("Estado das Aves"));
+    QCOMPARE(g->findChild<QLabel*>(QStringLiteral("GridCaption"))->text(), QStringLiteral("Estado das Aves"));
     QVERIFY(!w.opensMaximized());
     QCOMPARE(columnTexts(g, 0), dbColumn(QStringLiteral("SELECT CodEstado FROM Passaros_Estado ORDER BY rowid")));
     QCOMPARE(g->column(QStringLiteral("Fértil")).style(), ColumnStyle::CheckBox);

@@ -121,14 +121,14 @@ void BackupTest::madeWhenTheRunWrote()
     // A run that only read: nothing to keep.
     Inicio::Main();
     DbConnection::get()->scalar(QStringLiteral("SELECT count(*) FROM Passaros"));
-    Inicio::MainWindow()->close();
+    frmMDI::instance()->close();
     Inicio::End();
     QVERIFY(Backups::list(app.databasePath()).isEmpty());
 
     // A run that wrote, through a connection of its own as screens do.
     Inicio::Main();
     db::Connection::open(DbConnection::info())->execute(QStringLiteral("INSERT INTO Sexo VALUES ('Z', 'Outro')"));
-    Inicio::MainWindow()->close();
+    frmMDI::instance()->close();
     Inicio::End();
     const QStringList made = Backups::list(app.databasePath());
     QCOMPARE(made.size(), 1);
@@ -157,7 +157,7 @@ void BackupTest::madeAheadWhileIdle()
     QCOMPARE(Backups::list(app.databasePath()), QStringList{});
     const QStringList waiting = partials().filter(QRegularExpression(QStringLiteral("\\.parcial-[0-9a-f]{6}$")));
     QCOMPARE(waiting.size(), 1);
-    Inicio::MainWindow()->close();
+    frmMDI::instance()->close();
     Inicio::End();
     QCOMPARE(names(Backups::list(app.databasePath())), QStringList{waiting.first().section(QStringLiteral(".parcial-"), 0, 0)});
     QCOMPARE(count(Backups::list(app.databasePath()).first(), QStringLiteral("SELECT count(*) FROM Sexo WHERE CodSexo = 'Z'")), 1);
@@ -170,7 +170,7 @@ void BackupTest::madeAheadWhileIdle()
     db::Connection::open(DbConnection::info())->execute(QStringLiteral("INSERT INTO Sexo VALUES ('Y', 'Outro')"));
     QVERIFY(again.wait(20000));
     db::Connection::open(DbConnection::info())->execute(QStringLiteral("INSERT INTO Sexo VALUES ('X', 'Outro')"));
-    Inicio::MainWindow()->close();
+    frmMDI::instance()->close();
     Inicio::End();
     const QStringList made = Backups::list(app.databasePath());
     QCOMPARE(made.size(), 2);
@@ -203,7 +203,7 @@ void BackupTest::copyAheadCheckedAgainstOtherWriters()
     QCOMPARE(sqlite3_exec(other, "INSERT INTO Sexo VALUES ('W', 'Outro')", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
 
-    Inicio::MainWindow()->close();
+    frmMDI::instance()->close();
     Inicio::End();
     const QStringList made = Backups::list(app.databasePath());
     QCOMPARE(made.size(), 1);

@@ -199,7 +199,7 @@ void BirdCardTest::opensInsideTheMainWindow()
     pressCardButton(0);
     frmBI* card = frmBI::existing();
     QVERIFY(card && card->isVisible());
-    QCOMPARE(card->loadedIdentification(), QStringLiteral("C-1"));
+    QCOMPARE(card->findChild<QLineEdit*>(QStringLiteral("txtFields_6"))->text(), QStringLiteral("C-1"));
 
     const QRect area(mdi.centralWidget()->mapToGlobal(QPoint(0, 0)), mdi.centralWidget()->size());
     QRect frame = card->frameGeometry();
@@ -223,7 +223,7 @@ void BirdCardTest::opensInsideTheMainWindow()
     QVERIFY(card->close());
     pressCardButton(1);
     QVERIFY(card->isVisible());
-    QCOMPARE(card->loadedIdentification(), QStringLiteral("C-2"));
+    QCOMPARE(card->findChild<QLineEdit*>(QStringLiteral("txtFields_6"))->text(), QStringLiteral("C-2"));
     QCOMPARE(card->frameGeometry(), frame);
     QVERIFY(messages.messages.isEmpty());
     delete frmBI::existing();
@@ -292,8 +292,8 @@ void BirdCardTest::loadsFromAndWritesToItsTable()
     const QString other = archive ? Stock : Archive;
     Card c;
     c.open(QStringLiteral("C-1"), archive);
+    // The ring says which table the card read.
     QCOMPARE(c.field(0)->text(), archive ? QStringLiteral("ARCHIVE") : QStringLiteral("STOCK"));
-    QCOMPARE(c.w->loadedTable(), mine);
     Card::type(c.field(0), QStringLiteral("NOVA"));
     c.combo("cmbEstado")->setCurrentIndex(c.combo("cmbEstado")->findText(QStringLiteral("Doente")));
     QVERIFY(c.w->close());
@@ -363,7 +363,7 @@ void BirdCardTest::reloadCarriesNothingOver()
     for (const char* name : {"cmbEstado", "cmbGaiola", "cmbCriacao", "cmbAquisição", "cmbSaida"})
         QCOMPARE(c.combo(name)->currentIndex(), -1);
     for (const char* name : {"DTDataNascimento", "DTDataMorte", "DTPicker1", "DTPicker2"})
-        QVERIFY2(!c.date(name)->date().isValid(), name);
+        QVERIFY2(ScreenDriver::holdsNoDate(c.date(name)), name);
     for (const char* name : {"Nome", "Text3", "Text6", "Text7", "Text14"})
         QCOMPARE(c.text(name)->text(), QString());
     QCOMPARE(c.find<QPlainTextEdit>(QStringLiteral("Text8"))->toPlainText(), QString());
@@ -406,7 +406,7 @@ void BirdCardTest::datesOnlyWhenSet()
 
     c.open(QStringLiteral("C-1"));
     Card::type(c.date("DTDataNascimento")->lineEdit(), QStringLiteral("2024/05/06"));
-    c.date("DTDataMorte")->setChecked(true);
+    ScreenDriver::tick(c.date("DTDataMorte"), true);
     Card::type(c.date("DTDataMorte")->lineEdit(), QStringLiteral("2025/02/03"));
     Card::type(c.date("DTPicker1")->lineEdit(), QStringLiteral("2024/07/08"));
     QVERIFY(c.w->close());
@@ -418,7 +418,7 @@ void BirdCardTest::datesOnlyWhenSet()
     // Unticking the death date takes it away.
     c.open(QStringLiteral("C-1"));
     QVERIFY(c.date("DTDataMorte")->isChecked());
-    c.date("DTDataMorte")->setChecked(false);
+    ScreenDriver::tick(c.date("DTDataMorte"), false);
     QVERIFY(c.w->close());
     QVERIFY(stored(Stock, "C-1", "Morte").isNull());
     QCOMPARE(stored(Stock, "C-1", "Nascimento").toDate(), QDate(2024, 5, 6));

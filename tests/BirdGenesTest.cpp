@@ -9,10 +9,11 @@
 #include "core/data/DbError.h"
 #include "genetics/data/BirdGenes.h"
 #include "genetics/data/MutationCatalogue.h"
-#include "genetics/data/MutationTables.h"
+#include "genetics/data/GeneticsQueries.h"
 #include "stock/frmArquivoAves.h"
 #include "stock/frmAves.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QComboBox>
 
@@ -39,7 +40,7 @@ SpeciesGenetics budgie()
 {
     MutationCatalogue::load(DbConnection::get(), Budgie, false);
     MutationCatalogue::load(DbConnection::get(), Budgie, true);
-    return MutationTables::read(DbConnection::get(), Budgie);
+    return GeneticsQueries::read(DbConnection::get(), Budgie);
 }
 
 // The genes recorded under an identification, per table: "stock AZ=P" / "archive CN=V".
@@ -81,7 +82,7 @@ struct List {
     }
     void move(const QString& id)
     {
-        grid->selectRows({grid->recordSet()->bookmark(rowOf(id))});
+        ScreenDriver::selectRows(grid, {rowOf(id)});
         window->findChild<QAction*>(QStringLiteral("mnuArqAdd"))->trigger();
     }
     void remove(const QString& id)
@@ -182,7 +183,8 @@ void BirdGenesTest::deletedBirdTakesItsGenes()
     QCOMPARE(recorded(QStringLiteral("A2")), QStringList{"stock AZ=V"});
     // A new bird under the old identification is a bird without genes.
     addBird(QStringLiteral("Passaros"), QStringLiteral("A1"), QStringLiteral("M"));
-    QVERIFY(BirdGenes::read(DbConnection::get(), s, QStringLiteral("A1"), false, BirdSex::Male).isNormal());
+    QVERIFY(std::ranges::all_of(BirdGenes::read(DbConnection::get(), s, QStringLiteral("A1"), false, BirdSex::Male).states,
+                                [](GeneState g) { return g == GeneState::N; }));
 }
 
 void BirdGenesTest::newBirdsStartWithoutGenes()
@@ -198,7 +200,8 @@ void BirdGenesTest::newBirdsStartWithoutGenes()
     app.db()->execute(QStringLiteral("INSERT INTO Criações_Lin (Ninhada, Ovo, Identificação, [Data de Eclosão]) "
                                      "VALUES ('PER_2026_0001', 1, 'C-1', '2026-04-16')"));
     ChickCopy::copy(app.db(), QStringLiteral("PER_2026_0001"), 1);
-    QVERIFY(BirdGenes::read(app.db(), s, QStringLiteral("C-1"), false, BirdSex::Male).isNormal());
+    QVERIFY(std::ranges::all_of(BirdGenes::read(app.db(), s, QStringLiteral("C-1"), false, BirdSex::Male).states,
+                                [](GeneState g) { return g == GeneState::N; }));
     QCOMPARE(recorded(QStringLiteral("C-1")), QStringList{"archive AZ=V"});
 }
 

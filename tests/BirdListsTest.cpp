@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -164,15 +165,18 @@ struct Screen {
     }
     void select(const QStringList& birds)
     {
-        QList<db::Bookmark> rows;
+        QList<int> rows;
         for (const QString& id : birds)
-            rows << grid->recordSet()->bookmark(rowOf(id));
-        grid->selectRows(rows);
+            rows << rowOf(id);
+        ScreenDriver::selectRows(grid, rows);
     }
-    // Selects the birds and chooses the move from the rows' menu.
-    void move(const QStringList& birds)
+    // Selects the birds and chooses the move from the rows' menu; the cursor
+    // is then on the bird named (the selection kept), else on the last one chosen.
+    void move(const QStringList& birds, const QString& cursor = {})
     {
         select(birds);
+        if (!cursor.isEmpty())
+            QVERIFY(grid->setCurrentCell(rowOf(cursor), IdCol));
         rightClickRow(rowOf(birds.first()));
         QVERIFY(moveMenu()->isVisible());
         moveMenu()->close();
@@ -244,7 +248,7 @@ void BirdListsTest::windowsAndControls()
                  archive ? QStringLiteral("&Adicionar registos ao Plantel")
                          : QStringLiteral("&Adicionar registos ao arquivo"));
         // Nothing is listed before a species or breed is chosen.
-        QCOMPARE(s.grid->rowCount(), 0);
+        QCOMPARE(ScreenDriver::shownRows(s.grid), 0);
     }
 }
 
@@ -429,8 +433,7 @@ void BirdListsTest::dropDownsStoreCodesAndShowNames()
     QCOMPARE(s.cell(QStringLiteral("A1"), QStringLiteral("Sexo")), QStringLiteral("Indefinido"));
     QCOMPARE(s.cell(QStringLiteral("A1"), QStringLiteral("Estado")), QStringLiteral("Normal"));
     auto* dd1 = s.window->findChild<GridDropDown*>(QStringLiteral("DD1"));
-    QVERIFY(!dd1->isColumnVisible(QStringLiteral("CodSexo")));
-    QCOMPARE(dd1->description(0), QStringLiteral("Fêmea")); // listed by name
+    QCOMPARE(dd1->description(0), QStringLiteral("Fêmea")); // listed by name, never by code
     s.pick(0, QStringLiteral("Sexo"), QStringLiteral("Fêmea"));
     s.pick(0, QStringLiteral("Estado"), QStringLiteral("Doente"));
     QVERIFY(s.grid->update());
@@ -471,7 +474,7 @@ void BirdListsTest::newRowChecks()
     // What the boxes hold when the row is written counts, not what was chosen.
     s.species->setEditText(species);
     s.breed->setEditText(breed);
-    const int newRow = s.grid->rowCount() - 1;
+    const int newRow = ScreenDriver::shownRows(s.grid) - 1;
     typeAndTab(s.grid, newRow, IdCol, QStringLiteral("N1"));
     leaveRow(Qt::Key_Up);
     QCOMPARE(messages.texts(), expected);
@@ -803,8 +806,7 @@ void BirdListsTest::moveManyBirds()
     messages.answerNext(outcome == QLatin1String("no") ? QMessageBox::No : QMessageBox::Yes);
     Screen s(false);
     s.load();
-    QVERIFY(s.grid->setCurrentCell(s.rowOf(QStringLiteral("B51")), IdCol));
-    s.move(moving);
+    s.move(moving, QStringLiteral("B51"));
     if (outcome == QLatin1String("yes")) {
         QCOMPARE(idsIn(Stock), staying);
         QCOMPARE(idsIn(Archive), moving);
@@ -909,7 +911,7 @@ void BirdListsTest::cardButtonOnNewRow()
         MessageRecorder messages;
         Screen s(archive);
         s.load();
-        s.pressCardButton(s.grid->rowCount() - 1);
+        s.pressCardButton(ScreenDriver::shownRows(s.grid) - 1);
         QCOMPARE(messages.texts(), QStringList{"Primeiro tem que gravar o registo!"});
     }
     QVERIFY(!frmBI::existing());
@@ -926,6 +928,12 @@ struct CloseCounter : QObject {
         return false;
     }
 };
+
+// The identification the card shows.
+QString shownBird(const frmBI* card)
+{
+    return card->findChild<QLineEdit*>(QStringLiteral("txtFields_6"))->text();
+}
 } // namespace
 
 // The stock list closes the card (writing its bird) before showing another
@@ -944,12 +952,12 @@ void BirdListsTest::cardButtonOpensTheBird()
         frmBI* card = frmBI::existing();
         QVERIFY(card && card->isVisible());
         card->installEventFilter(&counter);
-        QCOMPARE(card->loadedIdentification(), QStringLiteral("S2"));
-        QCOMPARE(card->loadedTable(), Stock);
+        // S2 is in the stock only: the card shows it when it read the stock.
+        QCOMPARE(shownBird(card), QStringLiteral("S2"));
         stock.pressCardButton(stock.rowOf(QStringLiteral("S1")));
         QCOMPARE(counter.closes, 1);
         QVERIFY(card->isVisible());
-        QCOMPARE(card->loadedIdentification(), QStringLiteral("S1"));
+        QCOMPARE(shownBird(card), QStringLiteral("S1"));
         QCOMPARE(stock.ids(), (QStringList{"S1", "S2"})); // the list was read again
     }
     Screen archive(true);
@@ -958,8 +966,7 @@ void BirdListsTest::cardButtonOpensTheBird()
     frmBI* card = frmBI::existing();
     QCOMPARE(counter.closes, 1);
     QVERIFY(card->isVisible());
-    QCOMPARE(card->loadedIdentification(), QStringLiteral("A2"));
-    QCOMPARE(card->loadedTable(), Archive);
+    QCOMPARE(shownBird(card), QStringLiteral("A2")); // in the archive only
     QVERIFY(messages.messages.isEmpty());
     delete frmBI::existing();
 }

@@ -317,7 +317,9 @@ void BreedingAidsTest::registerCoupleBar()
     const auto box = [&](const char* name) { return reg->findChild<SelectionBox*>(QString::fromLatin1(name)); };
     const auto choose = [&](const char* name, const QString& text) {
         SelectionBox* b = box(name);
-        const int at = b->items().indexOf(text);
+        b->showPopup(); // the list is read when it opens
+        const int at = b->findText(text);
+        b->hidePopup();
         QVERIFY2(at >= 0, qPrintable(text));
         b->setCurrentIndex(at);
         Q_EMIT b->activated(at);
@@ -348,6 +350,18 @@ void BreedingAidsTest::registerCoupleBar()
     choose("cmbMacho", QStringLiteral("S"));
     QVERIFY2(label->text().contains(QStringLiteral("0.000 %")), qPrintable(label->text()));
     QVERIFY(label->text().contains(InbreedingBands::color(InbreedingBands::Band::Green).name()));
+
+    // A female with two clutches forgets the male: no figure, no card.
+    choose("cmbFemea", QStringLiteral("Q"));
+    QVERIFY(box("cmbMacho")->text().isEmpty());
+    QVERIFY(!label->isVisible());
+    QVERIFY(!offspring->isEnabled() && !card->isEnabled());
+    // A female with one clutch: it brings her male, into the box and into the bar's figures.
+    choose("cmbFemea", QStringLiteral("U"));
+    QCOMPARE(box("cmbMacho")->text(), QStringLiteral("S"));
+    QCOMPARE(box("cmbNinhada")->text(), QStringLiteral("K5"));
+    QVERIFY2(label->isVisible() && label->text().contains(QStringLiteral("0.000 %")), qPrintable(label->text()));
+    QVERIFY(offspring->isEnabled() && card->isEnabled());
 
     // The clutch's cage card.
     QStringList asked;
@@ -382,7 +396,7 @@ void BreedingAidsTest::stockListCageCards()
     const QStringList shown = ScreenDriver::columnTexts(grid, id);
 
     // Two birds chosen, in the list's order whatever the order of choosing.
-    grid->selectRows({grid->recordSet()->bookmark(2), grid->recordSet()->bookmark(0)});
+    ScreenDriver::selectRows(grid, {2, 0});
     QTableView* v = grid->view();
     QTest::mousePress(v->viewport(), Qt::RightButton, {}, v->visualRect(v->model()->index(0, id)).center());
     auto* menu = list->findChild<QMenu*>(QStringLiteral("mnuArqAdd"));
@@ -394,7 +408,7 @@ void BreedingAidsTest::stockListCageCards()
     QCOMPARE(asked, (QStringList{shown[0], shown[2]}));
 
     // From the tool bar without a selection: the current bird.
-    grid->selectRows({});
+    ScreenDriver::selectRows(grid, {});
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, id)).center());
     asked.clear();
     answerCards(&asked);

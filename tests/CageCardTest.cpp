@@ -188,7 +188,7 @@ void CageCardTest::dialogShowsTheCardsInTheViewer()
         auto* viewer = qobject_cast<frmViewer*>(mdi.mdiArea()->activeSubWindow()->widget());
         QVERIFY(viewer);
         QCOMPARE(viewer->Report(), frmCartoes::BirdTemplate);
-        const report::Document* doc = viewer->viewer()->document();
+        const report::Document* doc = viewer->findChild<ReportView*>()->document();
         QVERIFY2(doc, option);
         QCOMPARE(int(doc->pages.size()), (int(birds.size()) + perPage - 1) / perPage);
         QCOMPARE(int(doc->pages.front().codes.size()), std::min(perPage, int(birds.size())));
@@ -200,11 +200,11 @@ void CageCardTest::dialogShowsTheCardsInTheViewer()
     frmCartoes::printCouple(&mdi, QStringLiteral("CAN_2024_0001"));
     auto* viewer = qobject_cast<frmViewer*>(mdi.mdiArea()->activeSubWindow()->widget());
     QCOMPARE(viewer->Report(), frmCartoes::CoupleTemplate);
-    QCOMPARE(int(viewer->viewer()->document()->pages.size()), 1);
+    QCOMPARE(int(viewer->findChild<ReportView*>()->document()->pages.size()), 1);
 
     // A print request of a plain list after the cards forgets their choice.
     frmViewer::ShowReport(QStringLiteral("Plantel.rpt"));
-    QCOMPARE(viewer->viewer()->document()->rowCount, 5);
+    QCOMPARE(viewer->findChild<ReportView*>()->document()->rowCount, 5);
 
     frmCartoes::printBirds(&mdi, {});
     QCOMPARE(messages.lastText(), QStringLiteral("Escolha primeiro as aves para os cartões."));

@@ -11,9 +11,10 @@
 #include "genetics/GenotypeEditor.h"
 #include "genetics/data/BirdGenes.h"
 #include "genetics/data/MutationCatalogue.h"
-#include "genetics/data/MutationTables.h"
+#include "genetics/data/GeneticsQueries.h"
 #include "genetics/frmCalculadora.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -261,7 +263,10 @@ void CalculadoraTest::coupleOfTheRegister()
     Window c;
     // Another species first: the couple brings its own.
     c.choose("cmbSpecies", QStringLiteral("Canário"));
+    // The species and both parents change, and the young are listed once, for the couple.
+    QSignalSpy listed(c.grid()->model(), &QAbstractItemModel::modelReset);
     c.w->showCouple(Budgie, QStringLiteral("M1"), QStringLiteral("F9"));
+    QCOMPARE(listed.count(), 1);
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(c.child<QComboBox>("cmbSpecies")->currentText(), Budgie);
     QCOMPARE(c.child<QComboBox>("cmbMacho")->currentText(), QStringLiteral("M1"));
@@ -270,6 +275,12 @@ void CalculadoraTest::coupleOfTheRegister()
     const SpeciesGenetics& s = c.genes(false)->species();
     QCOMPARE(c.genes(false)->genotype().states[size_t(s.find(QStringLiteral("OP")))], GeneState::V);
     QVERIFY(c.column(3).contains(QStringLiteral("AZ=P,Z=CN+IN/OP")));
+
+    // Another couple of the same species: the parents change, the young are listed once more.
+    c.w->showCouple(Budgie, QStringLiteral("M2"), QStringLiteral("F1"));
+    QCOMPARE(listed.count(), 2);
+    QCOMPARE(c.child<QComboBox>("cmbMacho")->currentText(), QStringLiteral("M2"));
+    QVERIFY(!c.column(3).contains(QStringLiteral("AZ=P,Z=CN+IN/OP")));
 }
 
 void CalculadoraTest::refusedBirds()
@@ -297,7 +308,7 @@ void CalculadoraTest::refusedBirds()
     c.choose("cmbFemea", QStringLiteral("F1"));
     QVERIFY2(c.child<QLabel>("lblNotas")->text().contains(QStringLiteral("ZZ=V, CN=P")),
              qPrintable(c.child<QLabel>("lblNotas")->text()));
-    QVERIFY(c.genes(false)->genotype().isNormal());
+    QVERIFY(std::ranges::all_of(c.genes(false)->genotype().states, [](GeneState g) { return g == GeneState::N; }));
 }
 
 // Both birds recorded split for every autosomal gene of the budgerigar: more

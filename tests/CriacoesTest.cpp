@@ -97,6 +97,17 @@ void answerCalendar(int day, QPoint* openedAt = nullptr)
     });
 }
 
+// The entries of a selection box's list, as the user sees them when it opens.
+QStringList listOf(SelectionBox* box)
+{
+    box->showPopup();
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    box->hidePopup();
+    return entries;
+}
+
 struct Screen {
     frmCriacoes window;
     SelectionBox* species = box("cmbSpecies");
@@ -126,7 +137,7 @@ struct Screen {
     // The user picks an entry from the box's list.
     void choose(SelectionBox* b, const QString& text)
     {
-        const int at = b->items().indexOf(text);
+        const int at = listOf(b).indexOf(text);
         QVERIFY2(at >= 0, qPrintable(text + QStringLiteral(" is not in ") + b->objectName()));
         b->setCurrentIndex(at);
         Q_EMIT b->activated(at);
@@ -138,7 +149,7 @@ struct Screen {
     void chooseCage(const QString& name) { cage->setCurrentIndex(cage->findText(name)); }
     int column(const QString& name) { return grid->column(name).index(); }
     QStringList cells(const QString& name) { return columnTexts(grid, column(name)); }
-    int newRow() { return grid->rowCount() - 1; }
+    int newRow() { return ScreenDriver::shownRows(grid) - 1; }
     void clickCell(int row, const QString& name)
     {
         QTableView* v = grid->view();
@@ -224,8 +235,8 @@ void CriacoesTest::opensWithTheSpeciesBar()
     QCOMPARE(s.window.windowTitle(), QStringLiteral("Criações"));
     QVERIFY(s.window.opensMaximized());
     QCOMPARE(s.visiblePanels(), QStringList{"Frame1"});
-    QCOMPARE(s.species->items(), dbColumn(QStringLiteral("SELECT Nome FROM Especies ORDER BY Nome")));
-    QCOMPARE(s.year->items(), (QStringList{"2024", "2025"}));
+    QCOMPARE(listOf(s.species), dbColumn(QStringLiteral("SELECT Nome FROM Especies ORDER BY Nome")));
+    QCOMPARE(listOf(s.year), (QStringList{"2024", "2025"}));
     const QStringList tips{"Novo Registo", "Gravar", "Apagar Registo", "Estatísticas"};
     const char* buttons[] = {"cmdNovo", "cmdGravar", "cmdCancelar", "cmdEstatisticas"};
     for (int i = 0; i < 4; ++i)
@@ -260,24 +271,24 @@ void CriacoesTest::yearBox()
         // Earlier years cannot be chosen; the couple comes from the whole stock.
         QCOMPARE(s.year->text(), QStringLiteral("2026"));
         QVERIFY(!s.year->isEnabled());
-        QCOMPARE(s.year->items(), QStringList{});
-        QCOMPARE(s.female->items(), (QStringList{"F1", "F2"}));
-        QCOMPARE(s.male->items(), (QStringList{"M1", "M2"}));
-        QCOMPARE(s.clutch->items(), QStringList{});
+        QCOMPARE(listOf(s.year), QStringList{});
+        QCOMPARE(listOf(s.female), (QStringList{"F1", "F2"}));
+        QCOMPARE(listOf(s.male), (QStringList{"M1", "M2"}));
+        QCOMPARE(listOf(s.clutch), QStringList{});
     } else {
         // Until a year is chosen there is no couple to choose; every clutch is listed.
         QCOMPARE(s.year->text(), QString());
         QVERIFY(s.year->isEnabled());
-        QCOMPARE(s.year->items(), (QStringList{"2024", "2026"}));
-        QCOMPARE(s.female->items(), QStringList{});
-        QCOMPARE(s.male->items(), QStringList{});
-        QCOMPARE(s.clutch->items(), (QStringList{"CAN_2024_0001", "CAN_2026_0001"}));
+        QCOMPARE(listOf(s.year), (QStringList{"2024", "2026"}));
+        QCOMPARE(listOf(s.female), QStringList{});
+        QCOMPARE(listOf(s.male), QStringList{});
+        QCOMPARE(listOf(s.clutch), (QStringList{"CAN_2024_0001", "CAN_2026_0001"}));
         s.choose(s.year, QStringLiteral("2024"));
-        QCOMPARE(s.female->items(), QStringList{"F9"});
-        QCOMPARE(s.male->items(), QStringList{"M9"});
-        QCOMPARE(s.clutch->items(), QStringList{"CAN_2024_0001"});
+        QCOMPARE(listOf(s.female), QStringList{"F9"});
+        QCOMPARE(listOf(s.male), QStringList{"M9"});
+        QCOMPARE(listOf(s.clutch), QStringList{"CAN_2024_0001"});
         s.choose(s.year, QStringLiteral("2026"));
-        QCOMPARE(s.female->items(), (QStringList{"F1", "F2"}));
+        QCOMPARE(listOf(s.female), (QStringList{"F1", "F2"}));
     }
 }
 
@@ -294,17 +305,17 @@ void CriacoesTest::choicesFillAndClear()
     s.choose(s.species, Can);
     s.choose(s.year, QStringLiteral("2026"));
     s.choose(s.male, QStringLiteral("M1"));
-    QCOMPARE(s.clutch->items(), QStringList{"CAN_2026_0001"});
+    QCOMPARE(listOf(s.clutch), QStringList{"CAN_2026_0001"});
     // Choosing a female forgets the male: the one clutch of F2 brings its own.
     s.choose(s.female, QStringLiteral("F2"));
-    QCOMPARE(s.clutch->items(), QStringList{"CAN_2026_0002"});
+    QCOMPARE(listOf(s.clutch), QStringList{"CAN_2026_0002"});
     QCOMPARE(s.visiblePanels(), (QStringList{"Frame1", "fraMacFem", "fraCab", "fraCri"}));
     QCOMPARE(s.clutch->text(), QStringLiteral("CAN_2026_0002"));
     QCOMPARE(s.male->text(), QStringLiteral("M2")); // the one clutch's male
     // Choosing a male keeps the female.
     s.choose(s.male, QStringLiteral("M1"));
     QCOMPARE(s.female->text(), QStringLiteral("F2"));
-    QCOMPARE(s.clutch->items(), QStringList{});
+    QCOMPARE(listOf(s.clutch), QStringList{});
     QCOMPARE(s.visiblePanels(), (QStringList{"Frame1", "fraMacFem", "fraCri"}));
     QVERIFY(!s.grid->allowAddNew());
     // Choosing a clutch shows it, whatever couple was chosen before.
@@ -640,7 +651,7 @@ void CriacoesTest::eggNumbersAndExpectedDates()
     s.chooseCouple();
     s.chooseCage(QStringLiteral("Voadeira"));
     s.press("cmdNovo");
-    QCOMPARE(s.grid->rowCount(), 1); // the new-row line only
+    QCOMPARE(ScreenDriver::shownRows(s.grid), 1); // the new-row line only
     const int laid = s.column(QStringLiteral("Data de Postura"));
     for (int day = 1; day <= 5; ++day) {
         typeAndTab(s.grid, s.newRow(), laid, QStringLiteral("2026/05/%1").arg(day, 2, 10, QLatin1Char('0')));
@@ -812,7 +823,7 @@ void CriacoesTest::noAddingWithSeveralClutchesListed()
     QCOMPARE(s.cells(QStringLiteral("Ninhada")),
              (QStringList{"CAN_2026_0001", "CAN_2026_0001", "CAN_2026_0002", "CAN_2026_0002"}));
     QVERIFY(!s.grid->allowAddNew());
-    QCOMPARE(s.grid->rowCount(), 4);
+    QCOMPARE(ScreenDriver::shownRows(s.grid), 4);
     // The last-egg rule holds per clutch, whatever else is listed.
     QVERIFY(s.grid->setCurrentCell(0, s.column(QStringLiteral("Anilha"))));
     QTest::keyClick(s.grid->view(), Qt::Key_Delete);

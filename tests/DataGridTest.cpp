@@ -1,6 +1,7 @@
 // The data grid as a user meets it: cells typed into, rows left, written or
 // refused, Escape, the new-row line, deletion, the events that screens answer,
 // and values that are not what the field holds.
+#include "ScreenDriver.h"
 #include "core/grid/DataGrid.h"
 #include "core/data/DbConnection.h"
 #include "core/grid/GridDropDown.h"
@@ -125,9 +126,9 @@ void DataGridTest::columnsFollowTheFields()
     auto* caption = g->findChild<QLabel*>(QStringLiteral("GridCaption"));
     QVERIFY(caption && caption->isVisible());
     QCOMPARE(caption->text(), QStringLiteral("Estado das Aves"));
-    QCOMPARE(g->rowCount(), 6); // no new-row line unless adding is allowed
+    QCOMPARE(ScreenDriver::shownRows(g), 6); // no new-row line unless adding is allowed
     g->setAllowAddNew(true);
-    QCOMPARE(g->rowCount(), 7);
+    QCOMPARE(ScreenDriver::shownRows(g), 7);
 }
 
 void DataGridTest::rowIsWrittenWhenLeftNeverCellByCell()
@@ -216,8 +217,8 @@ void DataGridTest::newRowLine()
     QCOMPARE(updated, 0);
     QCOMPARE(nameSeenAfterInsert, QStringLiteral("Pintassilgo"));
     QCOMPARE(dbValue(QStringLiteral("SELECT Prefixo FROM Especies WHERE Nome = 'Pintassilgo'")).toString(), QStringLiteral("PIN"));
-    QCOMPARE(host.grid->rowCount(), 8);
-    QVERIFY(host.grid->column(0).cellValue(host.records.bookmark(6)).toInt() > 0); // the key the table gave it
+    QCOMPARE(ScreenDriver::shownRows(host.grid), 8);
+    QVERIFY(host.grid->column(0).cellText(host.records.bookmark(6)).toInt() > 0); // the key the table gave it
 }
 
 void DataGridTest::newRowLeftEmptyIsNotWritten()
@@ -232,7 +233,7 @@ void DataGridTest::newRowLeftEmptyIsNotWritten()
     QTest::keyClick(host.grid->view(), Qt::Key_Up);
     QCOMPARE(host.grid->currentRow(), 5);
     QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Especies")).toInt(), 6);
-    QCOMPARE(host.grid->rowCount(), 7);
+    QCOMPARE(ScreenDriver::shownRows(host.grid), 7);
 }
 
 void DataGridTest::deleteAsksUnlessSwitchedOff_data()
@@ -275,7 +276,7 @@ void DataGridTest::deleteAsksUnlessSwitchedOff()
     if (questions)
         QCOMPARE(messages.messages.first().title, QStringLiteral("Espécies"));
     QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Especies")).toInt(), left);
-    QCOMPARE(host.grid->rowCount(), left);
+    QCOMPARE(ScreenDriver::shownRows(host.grid), left);
     if (left == 4)
         QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Especies WHERE Nome IN ('Periquito-comum', 'Mandarim')")).toInt(), 0);
 }
@@ -407,7 +408,6 @@ void DataGridTest::dropDownStoresCodeShowsName()
     sexes.open(DbConnection::info(), QStringLiteral("SELECT CodSexo , Sexo FROM Sexo ORDER BY Sexo"));
     GridDropDown dd1;
     dd1.setRecordSet(&sexes);
-    dd1.setColumnVisible(QStringLiteral("CodSexo"), false);
     host.grid->column(QStringLiteral("Sexo")).setDropDown(&dd1);
     host.grid->column(QStringLiteral("Sexo")).setStyle(ColumnStyle::ComboBox);
     QSignalSpy changed(host.grid, &DataGrid::cellChanged);
@@ -547,7 +547,7 @@ void DataGridTest::rowLoadedAndCellStyles()
     Host host(kSpecies);
     host.grid->addStyleSet(QStringLiteral("C"), CellStyle{QColor(Qt::yellow), QColor(), true});
     QObject::connect(host.grid, &DataGrid::rowLoaded, host.grid, [&](db::Bookmark bm) {
-        if (host.grid->column(QStringLiteral("Prefixo")).cellValue(bm).toString().startsWith(QLatin1Char('C')))
+        if (host.grid->column(QStringLiteral("Prefixo")).cellText(bm).startsWith(QLatin1Char('C')))
             host.grid->column(QStringLiteral("Nome")).setCellStyleSet(QStringLiteral("C"), bm);
     });
     host.records.requery();
@@ -598,12 +598,12 @@ void DataGridTest::largeQueryLoadsOnDemand()
     Host host(QStringLiteral("SELECT * FROM Passaros"));
     host.grid->setAllowAddNew(true);
     showActive(&host);
-    QVERIFY(host.grid->rowCount() < 3000);
-    QVERIFY(!host.grid->view()->model()->headerData(host.grid->rowCount() - 1, Qt::Vertical).toString().contains('*'));
+    QVERIFY(ScreenDriver::shownRows(host.grid) < 3000);
+    QVERIFY(!host.grid->view()->model()->headerData(ScreenDriver::shownRows(host.grid) - 1, Qt::Vertical).toString().contains('*'));
     host.grid->view()->setFocus();
     QVERIFY(host.grid->setCurrentCell(0, 1));
     QTest::keyClick(host.grid->view(), Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(host.grid->rowCount(), 3001); // every row, and the new-row line after them
+    QCOMPARE(ScreenDriver::shownRows(host.grid), 3001); // every row, and the new-row line after them
     QCOMPARE(host.grid->currentRow(), 3000);
 }
 
@@ -623,7 +623,7 @@ void DataGridTest::reloadAfterUpdate()
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(4, 2)).center());
     QCOMPARE(reloads, 1);
     QCOMPARE(dbValue(QStringLiteral("SELECT Prefixo FROM Especies WHERE CodEspecie = 2")).toString(), QStringLiteral("PRQ"));
-    QCOMPARE(host.grid->rowCount(), 6);
+    QCOMPARE(ScreenDriver::shownRows(host.grid), 6);
     QCOMPARE(host.grid->view()->model()->index(1, 2).data().toString(), QStringLiteral("PRQ"));
     QVERIFY(!host.grid->isDirty());
 }
@@ -652,18 +652,18 @@ void DataGridTest::moveRowsInOneUnitOfWork()
     Host host(QStringLiteral("SELECT Identificação, Anilha FROM Passaros ORDER BY Identificação"), QStringLiteral("Plantel"));
     host.grid->setAllowDelete(true);
     showActive(&host);
-    host.grid->selectRows({host.records.bookmark(0), host.records.bookmark(2)});
+    ScreenDriver::selectRows(host.grid, {0, 2});
     const bool moved = host.records.transact([&](const db::ConnectionPtr& c) {
         for (db::Bookmark bm : host.grid->selectedBookmarks())
             c->execute(QStringLiteral("INSERT INTO Arquivo_Passaros SELECT * FROM Passaros WHERE Identificação = ?"),
-                       {host.grid->column(0).cellValue(bm)});
+                       {host.grid->column(0).cellText(bm)});
         return host.grid->deleteSelected();
     });
     QCOMPARE(moved, answer == QMessageBox::Yes);
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Arquivo_Passaros")).toInt(), archived);
     QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toInt(), inStock);
-    QCOMPARE(host.grid->rowCount(), inStock);
+    QCOMPARE(ScreenDriver::shownRows(host.grid), inStock);
 }
 
 QTEST_MAIN(DataGridTest)

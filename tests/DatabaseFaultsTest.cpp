@@ -210,7 +210,7 @@ void DatabaseFaultsTest::startOnBrokenDatabase()
     TestSupport::MessageRecorder messages;
     LogCapture log;
     Inicio::Main();
-    frmMDI* main = Inicio::MainWindow();
+    frmMDI* main = frmMDI::instance();
     QVERIFY(main && main->isVisible());
     QVERIFY(!DbConnection::IsOpen());
     const QString expected = QStringLiteral("Base de dados não aberta: %1 (%2)").arg(cause, path);
@@ -250,7 +250,7 @@ void DatabaseFaultsTest::newerVersionIsOnlyRead()
 
     TestSupport::MessageRecorder messages;
     Inicio::Main();
-    frmMDI* main = Inicio::MainWindow();
+    frmMDI* main = frmMDI::instance();
     QVERIFY(main && main->isVisible());
     QVERIFY(DbConnection::IsOpen());
     QCOMPARE(statusBarText(main),
@@ -380,7 +380,7 @@ void DatabaseFaultsTest::madeUnderTemporaryName()
         Schema::fill(made.connection());
         // Until it is complete there is nothing under its name.
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(QFileInfo::exists(made.temporaryPath()));
+        QVERIFY(!QDir(app.folder()).entryList({QStringLiteral("novo.db.parcial-*")}, QDir::Files).isEmpty());
     }
     // Dropped unfinished: gone, temporary files and all.
     QCOMPARE(QDir(app.folder()).entryList({QStringLiteral("novo.db*")}, QDir::Files), QStringList());

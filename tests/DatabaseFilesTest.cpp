@@ -13,6 +13,8 @@
 #include "app/frmMDI.h"
 #include "app/Inicio.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QCryptographicHash>
 #include <QLockFile>
 #include <QtTest>
@@ -65,7 +67,7 @@ void runProgramThatWrites()
 {
     Inicio::Main();
     db::Connection::open(DbConnection::info())->execute(QStringLiteral("INSERT INTO Sexo VALUES ('Z', 'Outro')"));
-    Inicio::MainWindow()->close();
+    frmMDI::instance()->close();
     Inicio::End();
 }
 
@@ -236,7 +238,7 @@ void DatabaseFilesTest::leftoversRemoved()
     if (how == QLatin1String("program")) {
         DbConnection::Close();
         Inicio::Main();
-        Inicio::MainWindow()->close();
+        frmMDI::instance()->close();
         Inicio::End();
     } else {
         QStringList args{how, target};
@@ -271,8 +273,13 @@ void DatabaseFilesTest::filesAreTheOwnersOnly()
     const QString automatic = Backups::make(infoFor(app.databasePath()), 10);
     {
         NewDatabase making(app.folder() + QStringLiteral("/a-fazer.db"), SettingsStore::DatabasePassword());
-        QCOMPARE(modeOf(making.temporaryPath()), 0600);
-        QCOMPARE(modeOf(making.temporaryPath() + QStringLiteral(".lock")), 0600);
+        // The file being made, under its temporary name beside the final one, and its lock.
+        const QStringList beside = QDir(app.folder()).entryList({QStringLiteral("a-fazer.db.parcial-*")}, QDir::Files);
+        const QStringList made = beside.filter(QRegularExpression(QStringLiteral("^a-fazer\\.db\\.parcial-[0-9a-f]+$")));
+        QCOMPARE(made.size(), 1);
+        QVERIFY2(beside.contains(made.first() + QStringLiteral(".lock")), qPrintable(beside.join(u' ')));
+        for (const QString& file : beside)
+            QVERIFY2(modeOf(app.folder() + u'/' + file) == 0600, qPrintable(file));
     }
     for (const QString& file : {created, demo, out, Backups::list(created).value(0), automatic,
                                 app.databasePath() + QStringLiteral(".lock")})

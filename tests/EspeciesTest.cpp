@@ -5,10 +5,12 @@
 #include "core/data/DbConnection.h"
 #include "core/data/RegistryFunctions.h"
 #include "core/data/Schema.h"
+#include "ScreenDriver.h"
 #include "TestSupport.h"
 #include "tables/frmEspecies.h"
 #include "app/frmMDI.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -21,6 +23,15 @@ using TestSupport::AppFixture;
 using TestSupport::MessageRecorder;
 
 namespace {
+
+// The column names of a table, in the table's order, as the engine lists them.
+QStringList columnsOf(const db::ConnectionPtr& c, const QString& table)
+{
+    QStringList out;
+    for (const auto& row : c->rows(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
+        out << row.at(1).toString();
+    return out;
+}
 
 QVariant dbValue(const QString& sql, const QVariantList& params = {})
 {
@@ -85,7 +96,7 @@ QStringList names()
 
 int rowOf(DataGrid* grid, const QString& name)
 {
-    for (int r = 0; r < grid->rowCount(); ++r)
+    for (int r = 0; r < ScreenDriver::shownRows(grid); ++r)
         if (grid->view()->model()->index(r, 1).data().toString() == name)
             return r;
     return -1;
@@ -117,12 +128,12 @@ void EspeciesTest::opensFromTheMenuMaximised()
     QVERIFY(s.grid);
     QCOMPARE(s.screen->windowTitle(), QStringLiteral("Espécies"));
     QVERIFY(qobject_cast<QMdiSubWindow*>(s.screen->parentWidget())->isMaximized());
-    QCOMPARE(s.grid->caption(), QStringLiteral("Espécies"));
+    QCOMPARE(s.grid->findChild<QLabel*>(QStringLiteral("GridCaption"))->text(), QStringLiteral("Espécies"));
     QStringList headings;
     for (int c = 0; c < s.grid->columnCount(); ++c)
         headings << s.grid->view()->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headings, Schema::columns(app.db(), QStringLiteral("Especies")));
-    QCOMPARE(s.grid->rowCount(), 7); // six species and the new-row line
+    QCOMPARE(headings, columnsOf(app.db(), QStringLiteral("Especies")));
+    QCOMPARE(ScreenDriver::shownRows(s.grid), 7); // six species and the new-row line
     // The menu brings the one window forward instead of opening another.
     s.mdi->findChild<QAction*>(QStringLiteral("mnuTabEspecies"))->trigger();
     QCOMPARE(s.mdi->findChildren<frmEspecies*>().size(), 1);
@@ -162,7 +173,7 @@ void EspeciesTest::editsAddNoBreed()
     const int row = rowOf(s.grid, QStringLiteral("Mandarim"));
     typeInto(s.grid, row, column, typed);
     leaveRow();
-    const QString name = Schema::columns(app.db(), QStringLiteral("Especies")).at(column);
+    const QString name = columnsOf(app.db(), QStringLiteral("Especies")).at(column);
     QCOMPARE(dbValue(QStringLiteral("SELECT [%1] FROM Especies WHERE Nome = 'Mandarim'").arg(name)).toString(), typed);
     QCOMPARE(dbValue(QStringLiteral("SELECT COUNT(*) FROM Raca")).toInt(), breeds);
 }
@@ -205,7 +216,7 @@ void EspeciesTest::speciesWithoutANameIsRefused()
     const int breeds = dbValue(QStringLiteral("SELECT COUNT(*) FROM Raca")).toInt();
     MessageRecorder messages;
     Screen s;
-    typeInto(s.grid, row.isEmpty() ? s.grid->rowCount() - 1 : rowOf(s.grid, row), column, typed);
+    typeInto(s.grid, row.isEmpty() ? ScreenDriver::shownRows(s.grid) - 1 : rowOf(s.grid, row), column, typed);
     leaveRow();
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("A espécie tem que ter um nome.")});
     QVERIFY(s.grid->isDirty());

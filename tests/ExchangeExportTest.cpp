@@ -1,5 +1,6 @@
 // Export to spreadsheets: "Exportar…" on the lists (what the grid shows, in
 // the three formats) and nidoteca-admin export, with the file guard.
+#include "ScreenDriver.h"
 #include "GridHost.h"
 #include "ModalAnswer.h"
 #include "ReportFixture.h"
@@ -156,7 +157,7 @@ void ExchangeExportTest::stockListExportsWhatItShows()
     QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
 
     // With birds selected the rows' menu is the move to the archive, with the export beside it.
-    grid->selectRows({grid->recordSet()->bookmark(0)});
+    ScreenDriver::selectRows(grid, {0});
     rightClickRow(grid, 0);
     QMenu* move = visibleMenu(list, QStringLiteral("mnuArqAdd"));
     QVERIFY(move);

@@ -12,7 +12,7 @@
 #include "core/data/Field.h"
 #include "exchange/data/ExportCatalogue.h"
 #include "exchange/data/QuerySource.h"
-#include "exchange/data/TableExport.h"
+#include "exchange/data/RowExport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,7 +119,7 @@ void exportStock(const AppFixture& app, const QString& path, exchange::Format fo
     ExportCatalogue::Entry entry;
     QVERIFY(ExportCatalogue::find(QStringLiteral("plantel"), entry));
     exchange::QuerySource source(app.db(), entry.sql);
-    exchange::exportTable(source, path, format, entry.name, app.databasePath());
+    exchange::exportRows(source, path, format, entry.name, app.databasePath());
 }
 
 } // namespace

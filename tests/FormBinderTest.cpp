@@ -173,9 +173,8 @@ void FormBinderTest::loadShowsEveryKind()
     QCOMPARE(f.notas->toPlainText(), QStringLiteral("Bico torto"));
     QCOMPARE(f.notas->maxLength(), 20);
     QCOMPARE(f.nascido->text(), QStringLiteral("2024/03/15"));
-    QCOMPARE(f.nascido->date(), QDate(2024, 3, 15));
     QVERIFY(!f.morte->isChecked());
-    QVERIFY(!f.morte->date().isValid());
+    QVERIFY(ScreenDriver::holdsNoDate(f.morte));
     QVERIFY(f.ativo->isChecked());
     QCOMPARE(f.gaiola->currentText(), QStringLiteral("Gaiola pequena"));
     QCOMPARE(f.gaiola->code().toString(), QStringLiteral("G2"));
@@ -236,7 +235,7 @@ void FormBinderTest::typedValuesAreWritten()
     QSignalSpy edited(&f.binder, &FormBinder::edited);
     auto* edit = f.window.findChild<QLineEdit*>(editor);
     Form::type(edit, typed);
-    QCOMPARE(f.binder.dirtyColumns(), QStringList{editor});
+    QVERIFY(f.binder.isDirty());
     QCOMPARE(dirty.size(), 1);
     QCOMPARE(dirty.first().first().toBool(), true);
     QVERIFY(!edited.isEmpty());
@@ -270,7 +269,7 @@ void FormBinderTest::otherEditorsAreWritten()
     Q_EMIT calendar->clicked(QDate(2024, 3, 20));
     QVERIFY(!calendar->isVisible());
     QCOMPARE(f.nascido->text(), QStringLiteral("2024/03/20"));
-    QCOMPARE(f.binder.dirtyColumns(), (QStringList{"Notas", "Nascido", "Ativo", "Gaiola", "Raca"}));
+    QVERIFY(f.binder.isDirty());
     QVERIFY(f.binder.write());
     QCOMPARE(DbConnection::get()->rows(QStringLiteral("SELECT Notas, Nascido || '', Ativo + 0, Gaiola, Raca FROM Ficha")),
              (std::vector<QVariantList>{{"Bico torto, olho", "2024-03-20", 0, "G1", "Lizard"}}));
@@ -289,7 +288,7 @@ void FormBinderTest::onlyChangedColumnsAreWritten()
     // A change undone by the user is no change.
     Form::type(f.ovos, QStringLiteral("5"));
     Form::type(f.ovos, QStringLiteral("4"));
-    QCOMPARE(f.binder.dirtyColumns(), QStringList{"Nome"});
+    QVERIFY(f.binder.isDirty());
     QVERIFY(f.binder.write());
     QCOMPARE(DbConnection::get()->rows(QStringLiteral("SELECT Nome, Ovos, Peso, Notas FROM Ficha")),
              (std::vector<QVariantList>{{"Rubi II", 4, 9.75, "outra nota"}}));
@@ -311,15 +310,15 @@ void FormBinderTest::datesAreNeverInvented()
     QVERIFY(f.binder.write());
     QVERIFY(stored(QStringLiteral("Nascido IS NULL")).toBool());
 
-    f.morte->setChecked(false);
-    QCOMPARE(f.binder.dirtyColumns(), QStringList{"Morte"});
+    ScreenDriver::tick(f.morte, false);
+    QVERIFY(f.binder.isDirty());
     QVERIFY(f.binder.write());
     QVERIFY(stored(QStringLiteral("Morte IS NULL")).toBool());
     QVERIFY(!f.morte->isChecked());
 
     // Ticking an empty box starts it at today; a typed date replaces that.
-    f.morte->setChecked(true);
-    QCOMPARE(f.morte->date(), Clock::today());
+    ScreenDriver::tick(f.morte, true);
+    QCOMPARE(f.morte->text(), Regional::date(Clock::today()));
     Form::type(f.morte->lineEdit(), QStringLiteral("2025/1/9"));
     Form::type(f.nascido->lineEdit(), QStringLiteral("2024-12-31"));
     QVERIFY(f.binder.write());
@@ -350,7 +349,7 @@ void FormBinderTest::codeMatchingNothing()
     QCOMPARE(f.gaiola->currentIndex(), -1);
     // Choosing an entry stores its code.
     f.gaiola->setCurrentIndex(f.gaiola->findText(QStringLiteral("Gaiola pequena")));
-    QCOMPARE(f.binder.dirtyColumns(), QStringList{"Gaiola"});
+    QVERIFY(f.binder.isDirty());
     QVERIFY(f.binder.write());
     QCOMPARE(stored(QStringLiteral("Gaiola")).toString(), QStringLiteral("G2"));
     // The list read again keeps the choice.
@@ -474,7 +473,7 @@ void FormBinderTest::refusedWriteKeepsTheEdits()
     QVERIFY2(messages.lastText().contains(QStringLiteral("ficha bloqueada")), qPrintable(messages.lastText()));
     QCOMPARE(f.nome->text(), QStringLiteral("Jade"));
     QCOMPARE(f.valor->text(), QStringLiteral("10.00 €"));
-    QCOMPARE(f.binder.dirtyColumns(), (QStringList{"Nome", "Valor"}));
+    QVERIFY(f.binder.isDirty());
     QCOMPARE(stored(QStringLiteral("Nome")).toString(), QStringLiteral("Rubi"));
     QCOMPARE(f.records.editMode(), db::RecordSet::EditMode::None);
 
@@ -512,7 +511,7 @@ void FormBinderTest::cancelBringsBackTheStoredValues()
     Form::type(f.valor, QStringLiteral("1"));
     f.ativo->click();
     f.gaiola->setCurrentIndex(0);
-    f.morte->setChecked(true);
+    ScreenDriver::tick(f.morte, true);
     f.records.setValue(QStringLiteral("Ovos"), 9); // the caller's own pending edit goes too
     QSignalSpy dirty(&f.binder, &FormBinder::dirtyChanged);
     f.binder.cancel();

@@ -120,7 +120,7 @@ void GeneticaTest::speciesChoice()
     Screen s(table);
     showActive(s.window.get());
     QCOMPARE(s.window->windowTitle(), caption);
-    QCOMPARE(s.grid->caption(), caption);
+    QCOMPARE(s.grid->findChild<QLabel*>(QStringLiteral("GridCaption"))->text(), caption);
     QCOMPARE(s.window->findChild<QLabel*>(QStringLiteral("Label1_0"))->text(), QStringLiteral("Espécie"));
     QStringList listed;
     for (int i = 0; i < s.species->count(); ++i)
@@ -175,7 +175,7 @@ void GeneticaTest::speciesWithoutGenes()
     showActive(s.window.get());
     s.choose(QStringLiteral("Mandarim"));
     QVERIFY(s.frame->isVisible() && s.grid->isVisible());
-    QCOMPARE(s.grid->rowCount(), 1);
+    QCOMPARE(ScreenDriver::shownRows(s.grid), 1);
     QCOMPARE(s.grid->column(QStringLiteral("Gene")).fieldLen(), 0);
     const int gene = s.grid->column(QStringLiteral("Gene")).index();
     typeInto(s.grid, 0, gene, QStringLiteral("Fulvo"));

@@ -472,7 +472,7 @@ void InbreedingTest::pedigreeAgreesWithTheFigures()
     const Pedigree k = Pedigree::Walk(lookup, QStringLiteral("K"), QString());
     QCOMPARE(k.bird(1).Ave(), QStringLiteral("A"));
     QCOMPARE(k.bird(2).Ave(), QStringLiteral("MK"));
-    QVERIFY(k.bird(3).isMissing());   // A's father B: a link of the loop
+    QCOMPARE(k.bird(3), CAve()); // A's father B: a link of the loop
     QCOMPARE(k.bird(4).Ave(), QStringLiteral("MA"));
     // Case and duplicates as the figures have them.
     addClutch(QStringLiteral("N9"), QStringLiteral("mk"), QStringLiteral("ma"), {QStringLiteral("k2")});

@@ -287,7 +287,7 @@ void InfPessoalTest::prizesGrid()
     DataGrid* g = s.grid();
     QTest::mouseClick(s.button("cmdPremios"), Qt::LeftButton);
     QVERIFY(g->isVisible());
-    QCOMPARE(g->caption(), QStringLiteral("Prémios"));
+    QCOMPARE(g->findChild<QLabel*>(QStringLiteral("GridCaption"))->text(), QStringLiteral("Prémios"));
     QStringList names;
     for (int i = 0; i < g->columnCount(); ++i)
         names << g->column(i).name();

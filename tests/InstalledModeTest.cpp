@@ -16,6 +16,9 @@
 #include "reports/frmViewer.h"
 #include "TestSupport.h"
 
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QLabel>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -113,7 +116,7 @@ public:
     // Closes the main window the way the program ends (backup included).
     void stop()
     {
-        if (frmMDI* main = Inicio::MainWindow()) {
+        if (frmMDI* main = frmMDI::instance()) {
             main->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             Inicio::End();
@@ -149,7 +152,7 @@ int birds(const db::ConnectionPtr& c)
 
 QAction* menuItem(const char* name)
 {
-    return Inicio::MainWindow()->findChild<QAction*>(QString::fromLatin1(name));
+    return frmMDI::instance()->findChild<QAction*>(QString::fromLatin1(name));
 }
 
 } // namespace
@@ -244,7 +247,7 @@ void InstalledModeTest::firstAndLaterStarts()
     Installed tree;
     TestSupport::MessageRecorder messages;
     QVERIFY(!tree.start());
-    QVERIFY(Inicio::MainWindow() && Inicio::MainWindow()->isVisible());
+    QVERIFY(frmMDI::instance() && frmMDI::instance()->isVisible());
     QCOMPARE(AppPaths::current().mode(), AppPaths::Mode::Installed);
     // The data folder and its database, made for the breeder alone.
     QCOMPARE(QFileInfo(tree.dataFolder()).permissions() & kMode, kOwnerOnly | QFileDevice::ExeOwner);
@@ -253,13 +256,13 @@ void InstalledModeTest::firstAndLaterStarts()
     QCOMPARE(DbConnection::info().path, tree.database());
     QCOMPARE(DbConnection::get()->scalar(QStringLiteral("SELECT COUNT(*) FROM Sexo")).toInt(), 3);
     QVERIFY(Schema::missing(DbConnection::get()).isEmpty());
-    QVERIFY(!Inicio::MainWindow()->findChild<QWidget*>(QStringLiteral("StatusBar1_Database")));
+    QVERIFY(!frmMDI::instance()->findChild<QWidget*>(QStringLiteral("StatusBar1_Database")));
     QVERIFY(messages.messages.isEmpty());
     // The manual comes from the installed data folder.
     menuItem("mnuAjuda")->trigger();
-    auto* help = Inicio::MainWindow()->findChild<frmHelp*>();
+    auto* help = frmMDI::instance()->findChild<frmHelp*>();
     QVERIFY(help && help->isVisible());
-    QCOMPARE(help->currentPage(), QStringLiteral("index.html"));
+    QCOMPARE(QFileInfo(help->findChild<QTextBrowser*>()->source().toLocalFile()).fileName(), QStringLiteral("index.html"));
     help->close();
     // Nothing beside the executable.
     QCOMPARE(QDir(tree.bin()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
@@ -307,9 +310,9 @@ void InstalledModeTest::dataFolderRefused()
     }
     QVERIFY(!tree.start());
     // The start goes on; the status bar says why the database is not there, and where it was looked for.
-    QVERIFY(Inicio::MainWindow() && Inicio::MainWindow()->isVisible());
+    QVERIFY(frmMDI::instance() && frmMDI::instance()->isVisible());
     QVERIFY(!DbConnection::IsOpen());
-    auto* state = Inicio::MainWindow()->findChild<QWidget*>(QStringLiteral("StatusBar1_Database"));
+    auto* state = frmMDI::instance()->findChild<QWidget*>(QStringLiteral("StatusBar1_Database"));
     QVERIFY(state);
     const QString expected = QStringLiteral("Base de dados não aberta: o ficheiro não existe e não pode ser criado: %1 (%2)")
                                  .arg(QString(cause).replace(QStringLiteral("{blocker}"), blocking), tree.database());
@@ -356,7 +359,7 @@ void InstalledModeTest::databaseOnCommandLine()
     // A database that is not there is said in the status bar, and not made.
     QVERIFY(!tree.start({tree.path(QStringLiteral("nao-existe.db"))}));
     QVERIFY(!DbConnection::IsOpen());
-    auto* state = Inicio::MainWindow()->findChild<QWidget*>(QStringLiteral("StatusBar1_Database"));
+    auto* state = frmMDI::instance()->findChild<QWidget*>(QStringLiteral("StatusBar1_Database"));
     QVERIFY(state && state->property("text").toString().contains(QStringLiteral("não existe")));
     QVERIFY(!QFileInfo::exists(tree.path(QStringLiteral("nao-existe.db"))));
     QVERIFY(messages.messages.isEmpty());
@@ -384,7 +387,7 @@ void InstalledModeTest::commandLineAnswered()
     QVERIFY(answered);
     QCOMPARE(*answered, code);
     // Answered, nothing started: no window, no database, no folder.
-    QVERIFY(!Inicio::MainWindow());
+    QVERIFY(!frmMDI::instance());
     QVERIFY(!DbConnection::IsOpen());
     QVERIFY(!QFileInfo::exists(tree.dataFolder()));
 }
@@ -406,8 +409,8 @@ void InstalledModeTest::userTemplatesFirst()
     mine.write(text);
     mine.close();
 
-    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Plantel.rpt"))->statusText(), QStringLiteral("O meu plantel"));
-    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"))->statusText(), QStringLiteral("Arquivo de Aves"));
+    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Plantel.rpt"))->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("O meu plantel"));
+    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"))->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Arquivo de Aves"));
     QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('\n'))));
 }
 
@@ -445,9 +448,9 @@ void InstalledModeTest::templatesInTheInterfaceLanguage()
     QVERIFY(QFile::remove(tree.path(QStringLiteral("usr/share/nidoteca/Listagens/en/Crias.rpt"))));
     QVERIFY(QFile::remove(tree.path(QStringLiteral("usr/share/nidoteca/Listagens/es/Crias.rpt"))));
 
-    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Plantel.rpt"))->statusText(), plantel);
-    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"))->statusText(), arquivo);
-    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Crias.rpt"))->statusText(), QStringLiteral("Crias"));
+    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Plantel.rpt"))->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), plantel);
+    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"))->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), arquivo);
+    QCOMPARE(frmViewer::ShowReport(QStringLiteral("Crias.rpt"))->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Crias"));
     QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('\n'))));
 }
 
@@ -459,7 +462,7 @@ void InstalledModeTest::importDatabase()
     const QString portable = tree.portableDatabase();
     const QByteArray original = digest(portable);
     menuItem("mnuAvPlantel")->trigger();
-    QCOMPARE(Inicio::MainWindow()->children().size(), 1);
+    QCOMPARE(frmMDI::instance()->children().size(), 1);
 
     Dialogs::setFileResponder([&](const QString&, const QString&) { return portable; });
     menuItem("mnuImportarBD")->trigger();
@@ -469,7 +472,7 @@ void InstalledModeTest::importDatabase()
     QCOMPARE(messages.messages.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
     QVERIFY(messages.lastText().startsWith(QStringLiteral("A base de dados \"%1\" foi importada.").arg(portable)));
     // The screens were closed; the program now works on the copy, in the data folder.
-    QCOMPARE(Inicio::MainWindow()->children().size(), 0);
+    QCOMPARE(frmMDI::instance()->children().size(), 0);
     QVERIFY(DbConnection::IsOpen());
     QCOMPARE(DbConnection::info().path, tree.database());
     QCOMPARE(birds(DbConnection::get()), tree.portableStock);
@@ -477,7 +480,7 @@ void InstalledModeTest::importDatabase()
     QCOMPARE(digest(portable), original);
     QCOMPARE(QDir(tree.dataFolder() + QStringLiteral("/Backups")).entryList(QDir::Files).size(), 1);
     menuItem("mnuAvPlantel")->trigger();
-    QCOMPARE(Inicio::MainWindow()->children().size(), 1);
+    QCOMPARE(frmMDI::instance()->children().size(), 1);
 }
 
 void InstalledModeTest::importRefused_data()
@@ -537,7 +540,7 @@ void InstalledModeTest::importRefused()
     QCOMPARE(DbConnection::get()->scalar(QStringLiteral("SELECT COUNT(*) FROM Gaiolas WHERE CodGaiola = 'minha'")).toInt(), 1);
     if (file != tree.database())
         QCOMPARE(digest(file), original);
-    QVERIFY(!Inicio::MainWindow()->findChild<QWidget*>(QStringLiteral("StatusBar1_Database")));
+    QVERIFY(!frmMDI::instance()->findChild<QWidget*>(QStringLiteral("StatusBar1_Database")));
 }
 
 QTEST_MAIN(InstalledModeTest)

@@ -11,6 +11,8 @@
 #include "app/frmOptions.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
 #include <QFile>
 #include <QListWidget>
 #include <QGroupBox>
@@ -319,7 +321,7 @@ void MainWindowTest::help()
     main.findChild<QAction*>(QStringLiteral("mnuAjuda"))->trigger();
     auto* help = main.findChild<frmHelp*>();
     QVERIFY(help && help->isVisible());
-    QCOMPARE(help->currentPage(), QStringLiteral("index.html"));
+    QCOMPARE(QFileInfo(help->findChild<QTextBrowser*>()->source().toLocalFile()).fileName(), QStringLiteral("index.html"));
     QCOMPARE(help->parentWidget(), &main);
     help->close();
 }

@@ -129,10 +129,10 @@ void OutputFilesTest::targets()
         frmMDI mdi;
         mdi.show();
         frmViewer* v = frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"));
-        QVERIFY(v && v->viewer()->document());
+        QVERIFY(v && v->findChild<ReportView*>()->document());
         ViewerDialogs::setSaveResponder([&](const QString&) { return path; });
         before = fingerprint(path);
-        v->viewer()->findChild<QAction*>(QStringLiteral("actExportPdf"))->trigger();
+        v->findChild<ReportView*>()->findChild<QAction*>(QStringLiteral("actExportPdf"))->trigger();
         after = fingerprint(path);
         ViewerDialogs::setSaveResponder(nullptr);
         said = messages.lastText();

@@ -236,8 +236,8 @@ void PedigreeTest::failingLookupGivesAMissingBird()
     addFamily();
     ParentLookup lookup(DbConnection::get());
     DbConnection::get()->execute(QStringLiteral("DROP TABLE Criações_Lin"));
-    QVERIFY(lookup.FindFather(QStringLiteral("AVE")).isMissing());
-    QVERIFY(lookup.FindMother(QStringLiteral("AVE")).isMissing());
+    QVERIFY(lookup.FindFather(QStringLiteral("AVE")) == CAve());
+    QVERIFY(lookup.FindMother(QStringLiteral("AVE")) == CAve());
 }
 
 void PedigreeTest::refusedWriteKeepsTheTableAndIsReported()

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "tables/frmRacas.h"
 
+#include <QLabel>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -82,7 +83,7 @@ void RacasTest::choosingASpeciesShowsItsBreeds()
     QCOMPARE(columnTexts(s.grid, 1), (QStringList{"Amarelo", "Cria", "Mosaico"}));
     QVERIFY(!s.grid->column(QStringLiteral("Espécie")).isVisible());
     QCOMPARE(s.grid->column(QStringLiteral("Raça")).fieldLen(), 50);
-    QCOMPARE(s.grid->caption(), QStringLiteral("Raças"));
+    QCOMPARE(s.grid->findChild<QLabel*>(QStringLiteral("GridCaption"))->text(), QStringLiteral("Raças"));
 
     s.choose(QStringLiteral("Caturra"));
     QCOMPARE(columnTexts(s.grid, 1), (QStringList{"Cria", "Lutino"}));
@@ -187,7 +188,7 @@ void RacasTest::newBreedsAreFiledUnderTheChosenSpecies()
     Screen s;
     showActive(&s.window);
     s.choose(QStringLiteral("Canário"));
-    const int newRow = s.grid->rowCount() - 1;
+    const int newRow = ScreenDriver::shownRows(s.grid) - 1;
     typeInto(s.grid, newRow, 1, QStringLiteral("Mosaico"));
     QVERIFY(s.grid->isAddRow());
     // Whatever stands in the hidden column, the chosen species wins.
@@ -205,7 +206,7 @@ void RacasTest::speciesWithoutBreeds()
     showActive(&s.window);
     s.choose(QStringLiteral("Mandarim"));
     QVERIFY(s.frame->isVisible());
-    QCOMPARE(s.grid->rowCount(), 1); // only the new-row line
+    QCOMPARE(ScreenDriver::shownRows(s.grid), 1); // only the new-row line
     QCOMPARE(s.grid->column(QStringLiteral("Raça")).fieldLen(), 0);
     typeAndTab(s.grid, 0, 1, QStringLiteral("Bico vermelho")); // past the last column, onto a new line
     QCOMPARE(storedBreeds(QStringLiteral("Mandarim")), QStringList{"Bico vermelho"});
@@ -219,7 +220,7 @@ void RacasTest::typedSpeciesNotInTheTable()
     showActive(&s.window);
     s.choose(QStringLiteral("Pombo"));
     QVERIFY(s.frame->isVisible());
-    QCOMPARE(s.grid->rowCount(), 1);
+    QCOMPARE(ScreenDriver::shownRows(s.grid), 1);
     typeAndTab(s.grid, 0, 1, QStringLiteral("Correio"));
     QCOMPARE(storedBreeds(QStringLiteral("Pombo")), QStringList{"Correio"});
     QCOMPARE(s.species->currentText(), QStringLiteral("Pombo"));

@@ -239,9 +239,9 @@ void ReportLimitsTest::viewerCancel()
     frmMDI mdi;
     mdi.show();
     frmViewer* viewer = frmViewer::ShowReport(QStringLiteral("Plantel.rpt"));
-    QVERIFY(viewer && viewer->viewer()->document());
-    const report::Document* shown = viewer->viewer()->document();
-    const QString status = viewer->statusText();
+    QVERIFY(viewer && viewer->findChild<ReportView*>()->document());
+    const report::Document* shown = viewer->findChild<ReportView*>()->document();
+    const QString status = viewer->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text();
     writeTemplate(QStringLiteral("Fuga.rpt"), listTemplate(kEndless + QStringLiteral("SELECT count(*) AS A FROM r")));
 
     QString label, button;
@@ -273,9 +273,9 @@ void ReportLimitsTest::viewerCancel()
     QCOMPARE(button, QStringLiteral("Cancelar"));
     QVERIFY2(label.contains(QStringLiteral("Fuga.rpt")), qPrintable(label));
     // The viewer is as it was: the same report, the same status, no message.
-    QCOMPARE(viewer->viewer()->document(), shown);
+    QCOMPARE(viewer->findChild<ReportView*>()->document(), shown);
     QCOMPARE(viewer->Report(), QStringLiteral("Plantel.rpt"));
-    QCOMPARE(viewer->statusText(), status);
+    QCOMPARE(viewer->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), status);
     QVERIFY(messages.messages.isEmpty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }

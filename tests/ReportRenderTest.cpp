@@ -9,6 +9,7 @@
 #include "reports/data/ReportError.h"
 #include "core/data/SettingsStore.h"
 
+#include <QSettings>
 #include <QRegularExpression>
 #include <limits>
 #include <QtTest>
@@ -325,7 +326,7 @@ void ReportRenderTest::dataSourceFailures()
     QFETCH(int, code);
     World world;
     if (breakage == QLatin1String("remove"))
-        DataSources::remove(DataSources::kName);
+        QSettings(SettingsStore::dataSourcesFile(), QSettings::IniFormat).remove(DataSources::kName);
     else if (breakage == QLatin1String("file"))
         ReportFixture::registerDataSource(world.app.databasePath() + QStringLiteral(".perdido"));
     else

@@ -8,6 +8,19 @@
 
 #include <QtTest>
 
+namespace {
+
+// The column names of a table, in the table's order, as the engine lists them.
+QStringList columnsOf(const db::ConnectionPtr& c, const QString& table)
+{
+    QStringList out;
+    for (const auto& row : c->rows(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
+        out << row.at(1).toString();
+    return out;
+}
+
+} // namespace
+
 class SchemaTest : public QObject {
     Q_OBJECT
 
@@ -70,7 +83,7 @@ void SchemaTest::tablesAndColumns()
     QFETCH(QString, table);
     QFETCH(QStringList, columns);
     TestSupport::AppFixture app;
-    QCOMPARE(Schema::columns(app.db(), table), columns);
+    QCOMPARE(columnsOf(app.db(), table), columns);
 }
 
 void SchemaTest::birdTablesAreTwins()
@@ -88,16 +101,16 @@ void SchemaTest::birdTablesAreTwins()
 void SchemaTest::columnPositions()
 {
     TestSupport::AppFixture app;
-    QCOMPARE(Schema::columns(app.db(), QStringLiteral("Especies")).at(1), QStringLiteral("Nome"));
-    const QStringList especies = Schema::columns(app.db(), QStringLiteral("Especies"));
+    QCOMPARE(columnsOf(app.db(), QStringLiteral("Especies")).at(1), QStringLiteral("Nome"));
+    const QStringList especies = columnsOf(app.db(), QStringLiteral("Especies"));
     for (const char* c : {"Prefixo", "Ovo de início de choco", "Periodo de incubação", "Intervalo de Postura"})
         QVERIFY2(especies.contains(QString::fromUtf8(c)), c);
-    const QStringList gaiolas = Schema::columns(app.db(), QStringLiteral("Gaiolas"));
+    const QStringList gaiolas = columnsOf(app.db(), QStringLiteral("Gaiolas"));
     QCOMPARE(gaiolas.size(), 6);
     QCOMPARE(gaiolas.mid(0, 2), (QStringList{"CodGaiola", "Identificação"}));
-    QCOMPARE(Schema::columns(app.db(), QStringLiteral("GEN_AUTOSSOMAS")).mid(0, 2), (QStringList{"Espécie", "CodGene"}));
-    QVERIFY(Schema::columns(app.db(), QStringLiteral("GEN_AUTOSSOMAS")).contains(QStringLiteral("SemiDominante")));
-    QCOMPARE(Schema::columns(app.db(), QStringLiteral("GEN_LIGSEXO")).mid(0, 2), (QStringList{"Espécie", "CodGene"}));
+    QCOMPARE(columnsOf(app.db(), QStringLiteral("GEN_AUTOSSOMAS")).mid(0, 2), (QStringList{"Espécie", "CodGene"}));
+    QVERIFY(columnsOf(app.db(), QStringLiteral("GEN_AUTOSSOMAS")).contains(QStringLiteral("SemiDominante")));
+    QCOMPARE(columnsOf(app.db(), QStringLiteral("GEN_LIGSEXO")).mid(0, 2), (QStringList{"Espécie", "CodGene"}));
 }
 
 void SchemaTest::referenceCodes_data()

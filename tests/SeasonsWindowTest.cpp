@@ -13,10 +13,12 @@
 #include "core/data/DbConnection.h"
 #include "core/data/SettingsStore.h"
 #include "statistics/FiguresTable.h"
+#include "statistics/data/BreedingStatistics.h"
 #include "statistics/RatesChart.h"
 #include "statistics/frmEpocas.h"
 #include "statistics/frmEstat.h"
 
+#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -178,14 +180,18 @@ void SeasonsWindowTest::seasonIsTheStatistics()
     Navigation::send(ShowStatistics{{QStringLiteral("Canário"), QStringLiteral("2024"), {}, {}, {}}});
     auto* stats = qobject_cast<frmEstat*>(w.mdi.FindChild(QStringLiteral("frmEstat")));
     QVERIFY(stats);
-    QBarSet* bars = stats->findChild<RatesChart*>(QStringLiteral("GraTaxas"))->bars();
+    auto* series = qobject_cast<QBarSeries*>(stats->findChild<RatesChart*>(QStringLiteral("GraTaxas"))->chart()->series().value(0));
+    QBarSet* bars = series ? series->barSets().value(0) : nullptr;
     QVERIFY(bars);
     const char* const headings[] = {"Fertilidade", "Eclosão", "Criação"};
     for (int i = 0; i < 3; ++i) {
         const QModelIndex c = w.cell("grdEpocas", QStringLiteral("2024"), QString::fromUtf8(headings[i]));
         QCOMPARE(c.data(FiguresTable::ValueRole).toDouble(), bars->at(i));
     }
-    QCOMPARE(w.text("grdEpocas", "2024", "Ovos"), QString::number(stats->figures().EggTotal));
+    // The eggs of the year, as the statistics window counts them for its charts.
+    const BreedingStatistics::Figures figures = BreedingStatistics::compute(
+        DbConnection::get(), {QStringLiteral("Canário"), QStringLiteral("2024"), {}, {}, {}});
+    QCOMPARE(w.text("grdEpocas", "2024", "Ovos"), QString::number(figures.EggTotal));
     QCOMPARE(w.text("grdEpocas", "2024", "Criação"), QStringLiteral("86.67 %"));
     QCOMPARE(w.text("grdEpocas", "2024", "Var. fertilidade"), QStringLiteral("+8.33"));
     QCOMPARE(w.text("grdEpocas", "2024", "Var. eclosão"), QStringLiteral("+9.09"));

@@ -148,7 +148,7 @@ void StartupTest::renamedExecutable()
 {
     AppFixture app(noConnection());
     Inicio::RegisterInstallPath();
-    QVERIFY(Inicio::MainWindow() == nullptr);
+    QVERIFY(frmMDI::instance() == nullptr);
     Inicio::EnsureDataSource();
     const QString firstDb = AppPaths::databasePath();
     QCOMPARE(DataSources::find(DataSources::kName)->database, firstDb);
@@ -278,7 +278,7 @@ void StartupTest::mainRunsEveryStep()
     AppFixture app(noConnection());
     TestSupport::MessageRecorder messages;
     Inicio::Main();
-    frmMDI* main = Inicio::MainWindow();
+    frmMDI* main = frmMDI::instance();
     QVERIFY(main);
     QVERIFY(main->isVisible());
     QVERIFY(main->windowState() & Qt::WindowMaximized);
@@ -304,11 +304,11 @@ void StartupTest::mainWithoutDatabaseOrSettings()
     TestSupport::MessageRecorder messages;
     UnwritableStore blocked(app.folder());
     Inicio::Main();
-    QVERIFY(Inicio::MainWindow() && Inicio::MainWindow()->isVisible());
+    QVERIFY(frmMDI::instance() && frmMDI::instance()->isVisible());
     QVERIFY(!DbConnection::IsOpen());
     // Only the refused data source is reported.
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("Create Failed")});
-    Inicio::MainWindow()->close();
+    frmMDI::instance()->close();
 }
 
 namespace {
@@ -317,7 +317,7 @@ namespace {
 const report::Document* printed(const QString& templateName)
 {
     frmViewer* viewer = frmViewer::ShowReport(templateName);
-    return viewer ? viewer->viewer()->document() : nullptr;
+    return viewer ? viewer->findChild<ReportView*>()->document() : nullptr;
 }
 
 bool mentions(const report::Document* document, const QString& text)
@@ -331,7 +331,7 @@ bool mentions(const report::Document* document, const QString& text)
 
 void stop()
 {
-    if (frmMDI* main = Inicio::MainWindow()) {
+    if (frmMDI* main = frmMDI::instance()) {
         main->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Inicio::End();
@@ -354,8 +354,8 @@ void StartupTest::databaseNamedForOneRun()
     ReportFixture::fill(Schema::createDatabase(other, SettingsStore::DatabasePassword()));
 
     QVERIFY(!Inicio::Main({other}));
-    QCOMPARE(Inicio::MainWindow()->windowTitle(), QStringLiteral("Nidoteca - clube.db"));
-    auto* file = Inicio::MainWindow()->findChild<QLabel*>(QStringLiteral("StatusBar1_File"));
+    QCOMPARE(frmMDI::instance()->windowTitle(), QStringLiteral("Nidoteca - clube.db"));
+    auto* file = frmMDI::instance()->findChild<QLabel*>(QStringLiteral("StatusBar1_File"));
     QVERIFY(file && file->isVisible());
     QCOMPARE(file->text(), QStringLiteral("clube.db"));
     QCOMPARE(file->toolTip(), other);
@@ -373,8 +373,8 @@ void StartupTest::databaseNamedForOneRun()
     ReportFixture::registerDataSource(other);
     QVERIFY(!Inicio::Main({}));
     QCOMPARE(DbConnection::info().path, own);
-    QCOMPARE(Inicio::MainWindow()->windowTitle(), QStringLiteral("Nidoteca - nidoteca.db"));
-    QCOMPARE(Inicio::MainWindow()->findChild<QLabel*>(QStringLiteral("StatusBar1_File"))->toolTip(),
+    QCOMPARE(frmMDI::instance()->windowTitle(), QStringLiteral("Nidoteca - nidoteca.db"));
+    QCOMPARE(frmMDI::instance()->findChild<QLabel*>(QStringLiteral("StatusBar1_File"))->toolTip(),
              own);
     plantel = printed(QStringLiteral("Plantel.rpt"));
     QVERIFY(plantel);

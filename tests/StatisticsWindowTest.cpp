@@ -12,6 +12,7 @@
 #include "statistics/frmEstat.h"
 
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QLabel>
 #include <QLegend>
@@ -127,9 +128,47 @@ bool legendBelowThePie(SharesChart* chart)
         && legend.bottom() <= chart->chart()->size().height() && legend.height() > 0;
 }
 
+// The chart's axis along that edge, as the chart holds it.
+template <class Axis = QAbstractAxis>
+Axis* axisAt(QChartView* view, Qt::Alignment edge)
+{
+    for (QAbstractAxis* axis : view->chart()->axes())
+        if (axis->alignment() == edge)
+            return qobject_cast<Axis*>(axis);
+    return nullptr;
+}
+
+// The eggs laid, as the calendar draws them month by month ("Ovos Postos").
+double eggsLaid(CalendarChart* calendar)
+{
+    double eggs = 0;
+    for (int month = 0; month < calendar->rowCount(); ++month)
+        eggs += calendar->value(month, 3);
+    return eggs;
+}
+
+// Whether the calendar draws its series as lines (else as bars).
+bool drawnAsLines(CalendarChart* calendar)
+{
+    return qobject_cast<QLineSeries*>(calendar->chart()->series().value(0)) != nullptr;
+}
+
+// The one bar set of the rates chart, as its series holds it.
+QBarSet* barsOf(QChartView* view)
+{
+    auto* series = qobject_cast<QBarSeries*>(view->chart()->series().value(0));
+    return series ? series->barSets().value(0) : nullptr;
+}
+
+// The pie of a shares chart, its only series.
+QPieSeries* pieOf(QChartView* view)
+{
+    return qobject_cast<QPieSeries*>(view->chart()->series().value(0));
+}
+
 void clickSlice(SharesChart* chart, int index)
 {
-    Q_EMIT chart->pie()->clicked(chart->pie()->slices().at(index));
+    Q_EMIT pieOf(chart)->clicked(pieOf(chart)->slices().at(index));
 }
 
 } // namespace
@@ -170,13 +209,13 @@ void StatisticsWindowTest::headerAndCharts()
     QCOMPARE(labelText(&win.w, "lblMacho"), QStringLiteral("A_1"));
     QCOMPARE(labelText(&win.w, "lblFemea"), QStringLiteral("F1"));
     // Only A_1's four eggs: the underscore is no wildcard.
-    QCOMPARE(win.w.figures().EggTotal, 4);
+    QCOMPARE(eggsLaid(win.calendar()), 4.0);
 
     QCOMPARE(win.taxas()->chart()->title(), QStringLiteral("TAXAS"));
-    QCOMPARE(win.taxas()->categories()->categories(),
+    QCOMPARE(axisAt<QBarCategoryAxis>(win.taxas(), Qt::AlignBottom)->categories(),
              (QStringList{"Fertilidade ", "Natalidade ", "Crescimento "}));
-    QCOMPARE(win.taxas()->bars()->count(), 3);
-    QCOMPARE(win.taxas()->bars()->at(0), 75.0);
+    QCOMPARE(barsOf(win.taxas())->count(), 3);
+    QCOMPARE(barsOf(win.taxas())->at(0), 75.0);
 
     QCOMPARE(win.etapas()->chart()->title(), QStringLiteral("ETAPAS"));
     QCOMPARE(win.etapas()->seriesCount(), 5);
@@ -204,7 +243,7 @@ void StatisticsWindowTest::blankCoupleShowsBlankLabels()
     Window win(QStringLiteral(" "));
     QCOMPARE(labelText(&win.w, "lblMacho"), QStringLiteral(" "));
     QCOMPARE(labelText(&win.w, "lblFemea"), QString());
-    QCOMPARE(win.w.figures().EggTotal, 6);
+    QCOMPARE(eggsLaid(win.calendar()), 6.0);
 }
 
 void StatisticsWindowTest::calendarOverMonths()
@@ -214,20 +253,20 @@ void StatisticsWindowTest::calendarOverMonths()
     Window win;
     CalendarChart* cal = win.calendar();
     QCOMPARE(cal->chart()->title(), QStringLiteral("CALENDÁRIO"));
-    QVERIFY(cal->isLineType());
-    QCOMPARE(cal->monthAxis()->titleText(), QStringLiteral("MESES"));
-    QCOMPARE(cal->eggsAxis()->titleText(), QStringLiteral("OVOS"));
-    QCOMPARE(cal->fertilityAxis()->titleText(), QStringLiteral("Fertilidade (%)"));
-    QCOMPARE(cal->monthAxis()->count(), 4); // March to June
-    QCOMPARE(cal->monthAxis()->at(0), BreedingStatistics::monthLabel(3));
+    QVERIFY(drawnAsLines(cal));
+    QCOMPARE(axisAt<QBarCategoryAxis>(cal, Qt::AlignBottom)->titleText(), QStringLiteral("MESES"));
+    QCOMPARE(axisAt<QValueAxis>(cal, Qt::AlignLeft)->titleText(), QStringLiteral("OVOS"));
+    QCOMPARE(axisAt<QValueAxis>(cal, Qt::AlignRight)->titleText(), QStringLiteral("Fertilidade (%)"));
+    QCOMPARE(axisAt<QBarCategoryAxis>(cal, Qt::AlignBottom)->count(), 4); // March to June
+    QCOMPARE(axisAt<QBarCategoryAxis>(cal, Qt::AlignBottom)->at(0), BreedingStatistics::monthLabel(3));
     QStringList names;
     for (int s = 0; s < cal->seriesCount(); ++s)
         names << cal->seriesLegend(s);
     QCOMPARE(names, (QStringList{"Adultos", "Nascimentos", "Ovos Férteis", "Ovos Postos", "Fertilidade"}));
     // Fertility against the secondary axis, on the right; the counts against the eggs axis.
-    QVERIFY(cal->line(4)->attachedAxes().contains(cal->fertilityAxis()));
-    QCOMPARE(cal->fertilityAxis()->alignment(), Qt::AlignRight);
-    QVERIFY(cal->line(3)->attachedAxes().contains(cal->eggsAxis()));
+    QVERIFY(cal->line(4)->attachedAxes().contains(axisAt<QValueAxis>(cal, Qt::AlignRight)));
+    QCOMPARE(axisAt<QValueAxis>(cal, Qt::AlignRight)->alignment(), Qt::AlignRight);
+    QVERIFY(cal->line(3)->attachedAxes().contains(axisAt<QValueAxis>(cal, Qt::AlignLeft)));
     QCOMPARE(cal->line(3)->at(0).y(), 3.0); // eggs laid in March
     QCOMPARE(cal->line(4)->at(0).y(), 66.67);
 }
@@ -240,9 +279,9 @@ void StatisticsWindowTest::oneMonthAsBars()
     addEgg("C1", 2, "6", "2025-04-02");
     Window win;
     CalendarChart* cal = win.calendar();
-    QVERIFY(!cal->isLineType());
+    QVERIFY(!drawnAsLines(cal));
     QCOMPARE(cal->seriesCount(), 5);
-    QCOMPARE(cal->monthAxis()->count(), 1);
+    QCOMPARE(axisAt<QBarCategoryAxis>(cal, Qt::AlignBottom)->count(), 1);
     QCOMPARE(cal->barSet(3)->at(0), 2.0);
     QCOMPARE(cal->barSet(4)->at(0), 50.0);
 }
@@ -431,7 +470,7 @@ void StatisticsWindowTest::secondRequestKeepsColours()
     QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
     QCOMPARE(labelText(w, "lblMacho"), QStringLiteral("AB1"));
     QCOMPARE(labelText(w, "lblFemea"), QString());
-    QCOMPARE(w->figures().EggTotal, 2);
+    QCOMPARE(eggsLaid(w->findChild<CalendarChart*>(QStringLiteral("GraCalendar"))), 2.0);
     QCOMPARE(etapas->seriesLegend(0), QStringLiteral("Infertilidade 50.00%"));
     QCOMPARE(etapas->seriesColor(0), QColor(200, 100, 50));
     QVERIFY(messages.messages.isEmpty());

@@ -169,7 +169,7 @@ std::map<QString, Texts> everyWindow(const QString& language)
 {
     std::map<QString, Texts> windows;
     Inicio::Main({QStringLiteral("--lang"), language});
-    frmMDI* main = Inicio::MainWindow();
+    frmMDI* main = frmMDI::instance();
     if (!main)
         return windows;
     windows[QStringLiteral("frmMDI")] = textsOf(main);
@@ -341,7 +341,7 @@ void TranslationTest::qtOwnTextsFollowTheLanguage()
     AppFixture app(noConnection());
     TestSupport::MessageRecorder messages;
     Inicio::Main({QStringLiteral("--lang"), language});
-    QVERIFY(Inicio::MainWindow());
+    QVERIFY(frmMDI::instance());
     QCOMPARE(Language::current(), language);
 
     QMessageBox box(QMessageBox::Question, QStringLiteral("Nidoteca"), QStringLiteral("?"),
@@ -363,7 +363,7 @@ void TranslationTest::qtOwnTextsFollowTheLanguage()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QCOMPARE(seen(buttons->button(QDialogButtonBox::Save)->text()), save);
     dialog.close();
-    Inicio::MainWindow()->close();
+    frmMDI::instance()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -394,7 +394,7 @@ void TranslationTest::languageOfTheSystem()
     qputenv("LC_ALL", locale.toUtf8());
     Inicio::Main();
     qputenv("LC_ALL", before);
-    frmMDI* main = Inicio::MainWindow();
+    frmMDI* main = frmMDI::instance();
     QVERIFY(main);
     QCOMPARE(Language::current(), language);
     QCOMPARE(main->findChild<QMenu*>(QStringLiteral("mnuHelp"))->title(), help);
@@ -413,7 +413,7 @@ void TranslationTest::chosenInTheMenuForTheNextStart()
     AppFixture app(noConnection());
     TestSupport::MessageRecorder messages;
     Inicio::Main();
-    frmMDI* main = Inicio::MainWindow();
+    frmMDI* main = frmMDI::instance();
     QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuIdiomaAuto"))->isChecked());
     main->findChild<QAction*>(QStringLiteral("mnuIdiomaEs"))->trigger();
     QCOMPARE(messages.lastText(), QStringLiteral("O idioma muda quando o programa voltar a ser aberto."));
@@ -424,7 +424,7 @@ void TranslationTest::chosenInTheMenuForTheNextStart()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     Inicio::Main();
-    main = Inicio::MainWindow();
+    main = frmMDI::instance();
     QCOMPARE(main->findChild<QMenu*>(QStringLiteral("mnuHelp"))->title(), QStringLiteral("A&yuda"));
     QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuIdiomaEs"))->isChecked());
     main->findChild<QAction*>(QStringLiteral("mnuIdiomaAuto"))->trigger();
@@ -435,7 +435,7 @@ void TranslationTest::chosenInTheMenuForTheNextStart()
 
     SettingsStore::setInterfaceLanguage(QStringLiteral("es"));
     Inicio::Main({QStringLiteral("--lang"), QStringLiteral("en")});
-    main = Inicio::MainWindow();
+    main = frmMDI::instance();
     QCOMPARE(main->findChild<QMenu*>(QStringLiteral("mnuHelp"))->title(), QStringLiteral("&Help"));
     main->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

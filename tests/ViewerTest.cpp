@@ -10,6 +10,7 @@
 #include "app/frmMDI.h"
 #include "reports/frmViewer.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -21,6 +22,12 @@
 #include <QtTest>
 
 namespace {
+
+// The page the viewer shows, as its page box says (counted from 0).
+int shownPage(const ReportView* view)
+{
+    return view->findChild<QSpinBox*>(QStringLiteral("spnPage"))->value() - 1;
+}
 
 struct World {
     TestSupport::AppFixture app;
@@ -121,7 +128,7 @@ void ViewerTest::windowAndMenus()
     QVERIFY(qobject_cast<QMdiSubWindow*>(v->parentWidget())->isMaximized());
     QVERIFY(v->findChild<ReportView*>(QStringLiteral("CRViewer1")));
     QVERIFY(v->findChild<QStatusBar*>(QStringLiteral("StatusBar")));
-    QCOMPARE(v->statusText(), QStringLiteral("Plantel"));
+    QCOMPARE(v->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Plantel"));
     QVERIFY(w.messages.messages.isEmpty());
 
     // The viewer's own menu bar, inside the window.
@@ -141,7 +148,7 @@ void ViewerTest::windowAndMenus()
     QCOMPARE(action(v, "mnuAbout")->text(), QStringLiteral("About"));
 
     // The control fills the window above the status bar.
-    const auto* control = v->viewer();
+    const auto* control = v->findChild<ReportView*>();
     const auto* status = v->findChild<QStatusBar*>(QStringLiteral("StatusBar"));
     QCOMPARE(control->geometry().left(), 0);
     QCOMPARE(control->width(), v->width());
@@ -153,7 +160,7 @@ void ViewerTest::checkMarksFollowToolbarAndTree()
 {
     World w;
     frmViewer* v = frmViewer::ShowReport(QStringLiteral("Plantel.rpt"));
-    ReportView* control = v->viewer();
+    ReportView* control = v->findChild<ReportView*>();
     QAction* custom = action(v, "mnuCustomToolbar");
     QAction* toolbar = action(v, "mnuCRToolbar");
     QAction* tree = action(v, "mnuDisplayGroupTree");
@@ -192,8 +199,8 @@ void ViewerTest::oneWindowForEveryRequest()
 {
     World w;
     frmViewer* first = frmViewer::ShowReport(QStringLiteral("Crias.rpt"));
-    QCOMPARE(first->statusText(), QStringLiteral("Crias"));
-    QCOMPARE(first->viewer()->document()->templateName, QStringLiteral("Crias.rpt"));
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Crias"));
+    QCOMPARE(first->findChild<ReportView*>()->document()->templateName, QStringLiteral("Crias.rpt"));
 
     // Another screen comes in front; printing the stock brings the viewer back with the stock.
     w.mdi.ShowChild(QStringLiteral("frmOutro"), [] { return new MdiChild; });
@@ -203,9 +210,9 @@ void ViewerTest::oneWindowForEveryRequest()
     QCOMPARE(w.viewers().size(), 1);
     QCOMPARE(w.mdi.mdiArea()->activeSubWindow()->widget(), first);
     QCOMPARE(first->Report(), QStringLiteral("Plantel.rpt"));
-    QCOMPARE(first->statusText(), QStringLiteral("Plantel"));
-    QCOMPARE(first->viewer()->document()->templateName, QStringLiteral("Plantel.rpt"));
-    QCOMPARE(first->viewer()->currentPage(), 0);
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Plantel"));
+    QCOMPARE(first->findChild<ReportView*>()->document()->templateName, QStringLiteral("Plantel.rpt"));
+    QCOMPARE(shownPage(first->findChild<ReportView*>()), 0);
 
     // Closed and asked again: a new window, starting with toolbar and tree shown.
     action(first, "mnuCRToolbar")->trigger();
@@ -214,8 +221,8 @@ void ViewerTest::oneWindowForEveryRequest()
     QCOMPARE(w.viewers().size(), 0);
     frmViewer* third = frmViewer::ShowReport(QStringLiteral("Arquivo.rpt"));
     QVERIFY(action(third, "mnuCRToolbar")->isChecked());
-    QVERIFY(third->viewer()->isToolbarVisible());
-    QCOMPARE(third->statusText(), QStringLiteral("Arquivo de Aves"));
+    QVERIFY(third->findChild<ReportView*>()->isToolbarVisible());
+    QCOMPARE(third->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text(), QStringLiteral("Arquivo de Aves"));
     QVERIFY(w.messages.messages.isEmpty());
 }
 
@@ -223,7 +230,7 @@ void ViewerTest::missingListagensFolder()
 {
     World w;
     frmViewer* v = frmViewer::ShowReport(QStringLiteral("Plantel.rpt"));
-    QVERIFY(v->viewer()->pageCount() > 0);
+    QVERIFY(v->findChild<ReportView*>()->pageCount() > 0);
     QVERIFY(QDir(QDir(w.app.folder()).filePath(QStringLiteral("Listagens"))).removeRecursively());
 
     frmViewer::ShowReport(QStringLiteral("Crias.rpt"));
@@ -235,9 +242,9 @@ void ViewerTest::missingListagensFolder()
     QVERIFY2(m.text.endsWith(QStringLiteral("Listagens\" não existe")), qPrintable(m.text));
     // The window stays open, empty.
     QCOMPARE(w.viewers().size(), 1);
-    QCOMPARE(v->viewer()->pageCount(), 0);
-    QVERIFY(!v->viewer()->document());
-    QVERIFY(v->statusText().isEmpty());
+    QCOMPARE(v->findChild<ReportView*>()->pageCount(), 0);
+    QVERIFY(!v->findChild<ReportView*>()->document());
+    QVERIFY(v->findChild<QLabel*>(QStringLiteral("StatusBar_Text"))->text().isEmpty());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
@@ -254,31 +261,31 @@ void ViewerTest::brokenTemplate()
                                                              "tenta alterar a base de dados")),
              qPrintable(w.messages.lastText()));
     QCOMPARE(w.app.db()->scalar(QStringLiteral("SELECT COUNT(*) FROM Passaros")).toInt(), 5);
-    QCOMPARE(v->viewer()->pageCount(), 0);
+    QCOMPARE(v->findChild<ReportView*>()->pageCount(), 0);
 }
 
 void ViewerTest::pagesAndZoom()
 {
     World w(demoAviary());
     frmViewer* v = frmViewer::ShowReport(QStringLiteral("Plantel.rpt"));
-    ReportView* c = v->viewer();
+    ReportView* c = v->findChild<ReportView*>();
     const int pages = c->pageCount();
     QVERIFY(pages >= 3);
     auto* spin = c->findChild<QSpinBox*>(QStringLiteral("spnPage"));
     QCOMPARE(spin->value(), 1);
     QVERIFY(!action(c, "actPreviousPage")->isEnabled());
     action(c, "actNextPage")->trigger();
-    QCOMPARE(c->currentPage(), 1);
+    QCOMPARE(shownPage(c), 1);
     QCOMPARE(spin->value(), 2);
     action(c, "actLastPage")->trigger();
-    QCOMPARE(c->currentPage(), pages - 1);
+    QCOMPARE(shownPage(c), pages - 1);
     QVERIFY(!action(c, "actNextPage")->isEnabled());
     action(c, "actNextPage")->trigger();
-    QCOMPARE(c->currentPage(), pages - 1);
+    QCOMPARE(shownPage(c), pages - 1);
     spin->setValue(2);
-    QCOMPARE(c->currentPage(), 1);
+    QCOMPARE(shownPage(c), 1);
     action(c, "actFirstPage")->trigger();
-    QCOMPARE(c->currentPage(), 0);
+    QCOMPARE(shownPage(c), 0);
 
     c->setZoom(1.0);
     action(c, "actZoomIn")->trigger();
@@ -293,7 +300,7 @@ void ViewerTest::groupTreeShowsItsPage()
 {
     World w(demoAviary());
     frmViewer* v = frmViewer::ShowReport(QStringLiteral("Plantel.rpt"));
-    ReportView* c = v->viewer();
+    ReportView* c = v->findChild<ReportView*>();
     auto* tree = c->findChild<QTreeWidget*>(QStringLiteral("GroupTree"));
     QVERIFY(tree->topLevelItemCount() >= 3);
     // Species at the top, their breeds below, as the report groups them.
@@ -309,7 +316,7 @@ void ViewerTest::groupTreeShowsItsPage()
     QVERIFY(expected > 0);
     tree->scrollToItem(last);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(last).center());
-    QCOMPARE(c->currentPage(), expected);
+    QCOMPARE(shownPage(c), expected);
     keepPicture(v, QStringLiteral("viewer-group"));
 }
 
@@ -325,7 +332,7 @@ void ViewerTest::printThroughTheDialog()
         printer.setOutputFileName(pdf);
         return true;
     });
-    QTest::mouseClick(toolButton(v->viewer(), "actPrint"), Qt::LeftButton);
+    QTest::mouseClick(toolButton(v->findChild<ReportView*>(), "actPrint"), Qt::LeftButton);
     QCOMPARE(asked, 1);
     QVERIFY(ReportFixture::pdfText(pdf).contains(QStringLiteral("Ninhada CAN_2024_0001")));
     QCOMPARE(w.mdi.statusBar()->currentMessage(), QStringLiteral("Impresso no ficheiro impresso.pdf"));
@@ -338,7 +345,7 @@ void ViewerTest::printThroughTheDialog()
         printer.setOutputFileName(pdf);
         return false;
     });
-    QVERIFY(!v->viewer()->printReport());
+    QVERIFY(!v->findChild<ReportView*>()->printReport());
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(w.mdi.statusBar()->currentMessage(), QString());
     ViewerDialogs::setPrintResponder(nullptr);
@@ -355,7 +362,7 @@ void ViewerTest::exportToPdf()
         suggested = s;
         return chosen;
     });
-    QTest::mouseClick(toolButton(v->viewer(), "actExportPdf"), Qt::LeftButton);
+    QTest::mouseClick(toolButton(v->findChild<ReportView*>(), "actExportPdf"), Qt::LeftButton);
     QVERIFY(suggested.endsWith(QStringLiteral("/Arquivo.pdf")));
     QVERIFY(ReportFixture::pdfText(chosen + QStringLiteral(".pdf")).contains(QStringLiteral("CAN-OLD")));
     // Said in passing, with the file's name, in the main window's status bar.
@@ -364,7 +371,7 @@ void ViewerTest::exportToPdf()
 
     // A file that cannot be written: the reason, with the window's caption.
     ViewerDialogs::setSaveResponder([&](const QString&) { return QStringLiteral("/pasta/que/nao/existe/a.pdf"); });
-    QVERIFY(!v->viewer()->exportPdf());
+    QVERIFY(!v->findChild<ReportView*>()->exportPdf());
     QCOMPARE(w.messages.messages.size(), 1);
     QCOMPARE(w.messages.messages.first().title, QStringLiteral("Viewer"));
     QCOMPARE(w.messages.messages.first().icon, QMessageBox::Critical);
@@ -373,7 +380,7 @@ void ViewerTest::exportToPdf()
 
     // Cancelled: nothing written, nothing said.
     ViewerDialogs::setSaveResponder([](const QString&) { return QString(); });
-    QVERIFY(!v->viewer()->exportPdf());
+    QVERIFY(!v->findChild<ReportView*>()->exportPdf());
     QCOMPARE(w.messages.messages.size(), 1);
     ViewerDialogs::setSaveResponder(nullptr);
 }

@@ -65,7 +65,7 @@ const auto& commands()
         Command{"export", "export FICHEIRO TABELA -o SAIDA.csv|SAIDA.xlsx",
                 "exporta para uma folha de cálculo o plantel, o arquivo, as ninhadas, os ovos, os contactos ou uma "
                 "tabela de referência",
-                &ExchangeCommands::exportTable},
+                &ExchangeCommands::exportRows},
         Command{"import-birds", "import-birds FICHEIRO ENTRADA.csv|ENTRADA.xlsx [--criar]",
                 "importa aves para o plantel; com --criar, cria as espécies e raças que faltem (sai com 3 quando "
                 "há linhas recusadas, e nada é importado)",

@@ -9,7 +9,7 @@
 #include "exchange/data/ExportCatalogue.h"
 #include "exchange/data/QuerySource.h"
 #include "exchange/data/SheetReader.h"
-#include "exchange/data/TableExport.h"
+#include "exchange/data/RowExport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,7 +33,7 @@ db::ConnectionPtr openDatabase(const QString& path, bool readOnly)
 
 } // namespace
 
-int exportTable(const QStringList& arguments)
+int exportRows(const QStringList& arguments)
 {
     QStringList args = arguments;
     QString output;
@@ -54,7 +54,7 @@ int exportTable(const QStringList& arguments)
     const QString database = args.at(0);
     auto connection = openDatabase(database, true);
     exchange::QuerySource source(connection, entry.sql);
-    const qint64 rows = exchange::exportTable(source, output, format, entry.name, database);
+    const qint64 rows = exchange::exportRows(source, output, format, entry.name, database);
     out() << "Exportado: " << output << " (" << entry.name << ", " << rows << " linhas)\n";
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "core/data/SettingsStore.h"
 #include "genetics/data/CrossCalculator.h"
 #include "genetics/data/GenotypeText.h"
-#include "genetics/data/MutationTables.h"
+#include "genetics/data/GeneticsQueries.h"
 
 #include <algorithm>
 
@@ -68,8 +68,8 @@ int cross(const QStringList& arguments)
     // Reads only: a file of an earlier version, or on a CD, answers as it is.
     auto c = db::Connection::open({args.at(0), SettingsStore::DatabasePassword(), true});
     try {
-        const QString speciesName = MutationTables::resolveSpecies(c, args.at(1));
-        const SpeciesGenetics species = MutationTables::read(c, speciesName);
+        const QString speciesName = GeneticsQueries::resolveSpecies(c, args.at(1));
+        const SpeciesGenetics species = GeneticsQueries::read(c, speciesName);
         Genotype male;
         Genotype female;
         try {

@@ -180,9 +180,4 @@ void End()
     });
 }
 
-frmMDI* MainWindow()
-{
-    return g_main;
-}
-
 } // namespace Inicio

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-class frmMDI;
 
 // Application start.
 namespace Inicio {
@@ -29,7 +28,5 @@ void RegisterInstallPath();
 void PrepareDataFolder();
 void OpenDatabase();
 void EnsureDataSource();
-
-frmMDI* MainWindow();
 
 }

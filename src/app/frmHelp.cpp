@@ -94,6 +94,11 @@ bool frmHelp::ShowTopic(const QString& page)
     return true;
 }
 
+QString frmHelp::currentPage() const
+{
+    return QFileInfo(m_browser->source().toLocalFile()).fileName();
+}
+
 void frmHelp::followLink(const QUrl& link)
 {
     if (!link.scheme().isEmpty() && !link.isLocalFile()) {
@@ -113,7 +118,3 @@ void frmHelp::markCurrentTopic()
             m_contents->setCurrentRow(i);
 }
 
-QString frmHelp::currentPage() const
-{
-    return QFileInfo(m_browser->source().toLocalFile()).fileName();
-}

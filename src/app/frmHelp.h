@@ -19,9 +19,10 @@ public:
     bool ShowDefaultTopic();
     // A page by its file name, with or without an anchor ("plantel.html#arquivo").
     bool ShowTopic(const QString& page);
-    QString currentPage() const;
 
 private:
+    // The file name of the page shown.
+    QString currentPage() const;
     void loadContents();
     void followLink(const QUrl& link);
     void markCurrentTopic();

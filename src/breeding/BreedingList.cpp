@@ -75,7 +75,7 @@ BreedingList::BreedingList(BreedingListKind kind, QWidget* parent)
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_cb, 0, Qt::AlignTop);
 
-    connect(m_cmdNovo, &QToolButton::clicked, this, &BreedingList::cmdNovo_Click);
+    connect(m_cmdNovo, &QToolButton::clicked, this, &BreedingList::openReport);
     connect(m_sortMenu, &SortMenu::sortRequested, this, &BreedingList::SortBy);
 
     WaitCursor wait;
@@ -120,7 +120,7 @@ void BreedingList::SortBy(const QString& column)
     LoadList();
 }
 
-void BreedingList::cmdNovo_Click()
+void BreedingList::openReport()
 {
     Steps::run([&] { Navigation::send(ShowReport{m_kind.report}); });
 }

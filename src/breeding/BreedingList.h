@@ -41,7 +41,7 @@ protected:
     QSize sizeHint() const override { return {900, 480}; }
 
 private:
-    void cmdNovo_Click();
+    void openReport();
     void fitColumnWidths();
 
     BreedingListKind m_kind;

@@ -2,6 +2,7 @@
 
 #include "breeding/EggLines.h"
 #include "breeding/data/ChickCopy.h"
+#include "breeding/data/ClutchColumns.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -33,14 +34,14 @@ void ChickCopier::CopyToStock()
     // The copy reads the line as stored: what is being typed into it is written first.
     if (!m_eggs->writePending())
         return;
-    const QString clutch = grid->column(QStringLiteral("Ninhada")).text().trimmed();
+    const QString clutch = grid->column(EggLineColumns::Ninhada).text().trimmed();
     if (clutch.isEmpty())
         return;
-    if (grid->column(QStringLiteral("Identificação")).text().trimmed().isEmpty()) {
+    if (grid->column(EggLineColumns::Identificacao).text().trimmed().isEmpty()) {
         Dialogs::inform(m_window, tr("Tem que defenir uma Identificação!"));
         return;
     }
-    if (grid->column(QStringLiteral("Loc")).text().trimmed() == QLatin1String("P")) {
+    if (grid->column(EggLineColumns::Loc).text().trimmed() == QLatin1String("P")) {
         Dialogs::inform(m_window, tr("Registo já adicionado ao Plantel"), CopyTitle());
         return;
     }
@@ -55,7 +56,7 @@ void ChickCopier::CopyToStock()
                                       + m_speciesBox() + tr(" no menu Aves,Raças."));
         return;
     }
-    const int egg = grid->column(QStringLiteral("Ovo")).value().toInt();
+    const int egg = grid->column(EggLineColumns::Ovo).value().toInt();
     // On the lines' own connection: the rows they hold are restored should the copy fail.
     if (!StopAndShow::run(m_window, FailureMessage::errorPrefixed(), [&] {
             lines.transact([&](const db::ConnectionPtr& c) {

@@ -40,6 +40,7 @@ bool ClutchCommands::CheckCouple()
 
 void ClutchCommands::NewClutch()
 {
+    const RegisterState::Change change(m_state);
     const QString year = SelectionCascade::currentYear();
     if (m_state->selection().year != year) {
         Dialogs::inform(m_window, tr("Não pode inserir registos num ano anterior!"));
@@ -108,6 +109,7 @@ void ClutchCommands::Save()
 
 void ClutchCommands::Delete()
 {
+    const RegisterState::Change change(m_state);
     const QString clutch = m_state->selection().clutch.trimmed();
     if (!m_state->coupleOpen() || clutch.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "breeding/RegisterState.h"
 
 #include "breeding/DateDropBox.h"
+#include "breeding/data/ClutchColumns.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ReferenceLists.h"
 #include "core/data/DbError.h"
@@ -69,10 +70,10 @@ ClutchHeader::ClutchHeader(RegisterState* state, QWidget* parent)
 
     m_binder->setRecordSet(&m_criacoes);
     m_binder->setMessageTitle(tr("Criações"));
-    m_binder->bind(m_cmbDataCri->lineEdit(), QStringLiteral("Data"));
-    m_binder->bind(m_cmbGaiola, QStringLiteral("CodGaiola"));
-    m_binder->bind(m_cmbStatus, QStringLiteral("Status"));
-    m_binder->bind(m_text1, QStringLiteral("Observações"));
+    m_binder->bind(m_cmbDataCri->lineEdit(), ClutchColumns::Data);
+    m_binder->bind(m_cmbGaiola, ClutchColumns::CodGaiola);
+    m_binder->bind(m_cmbStatus, ClutchColumns::Status);
+    m_binder->bind(m_text1, ClutchColumns::Observacoes);
 }
 
 ClutchHeader::~ClutchHeader() = default;
@@ -82,13 +83,11 @@ void ClutchHeader::prepareLists()
     Steps::run([this] {
         m_gaiolas.open(DbConnection::get(), ReferenceLists::cages());
         m_cageList->setRecordSet(&m_gaiolas);
-        m_cageList->setColumnVisible(QStringLiteral("CodGaiola"), false);
         m_cmbGaiola->setList(m_cageList);
     });
     Steps::run([this] {
         m_status.open(DbConnection::get(), ReferenceLists::clutchStatuses());
         m_statusList->setRecordSet(&m_status);
-        m_statusList->setColumnVisible(QStringLiteral("CodStatusCri"), false);
         m_cmbStatus->setList(m_statusList);
     });
 }
@@ -115,13 +114,14 @@ void ClutchHeader::setDate(const QString& date)
     m_cmbDataCri->setText(date);
 }
 
-ClutchHeader::Couple ClutchHeader::ShowHeader()
+void ClutchHeader::ShowHeader()
 {
     m_binder->load();
     if (!m_criacoes.isOpen() || m_criacoes.bof() || m_criacoes.position() >= m_criacoes.loadedCount())
-        return {};
-    const auto text = [this](const char* field) { return m_criacoes.value(QString::fromUtf8(field)).toString(); };
-    return {text("Ano"), text("Macho"), text("Fêmea"), text("Ninhada")};
+        return;
+    const auto text = [this](const QString& column) { return m_criacoes.value(column).toString(); };
+    using namespace ClutchColumns;
+    m_state->showClutch({text(Ano), text(Macho), text(Femea), text(Ninhada)});
 }
 
 QString ClutchHeader::currentClutch() const
@@ -131,7 +131,7 @@ QString ClutchHeader::currentClutch() const
     const int row = m_criacoes.position();
     if (row < 0 || row >= m_criacoes.loadedCount())
         return {};
-    return m_criacoes.storedValue(row, m_criacoes.fieldIndex(QStringLiteral("Ninhada"))).toString();
+    return m_criacoes.storedValue(row, m_criacoes.fieldIndex(ClutchColumns::Ninhada)).toString();
 }
 
 bool ClutchHeader::AddClutch(const NewClutch& c)
@@ -142,12 +142,12 @@ bool ClutchHeader::AddClutch(const NewClutch& c)
             if (!m_criacoes.isOpen())
                 throw db::Error(tr("As ninhadas não puderam ser lidas."));
             m_criacoes.addNew();
-            m_criacoes.setValue(QStringLiteral("Ninhada"), c.clutch);
-            m_criacoes.setValue(QStringLiteral("Data"), c.date);
-            m_criacoes.setValue(QStringLiteral("Ano"), c.year);
-            m_criacoes.setValue(QStringLiteral("Macho"), c.male);
-            m_criacoes.setValue(QStringLiteral("Fêmea"), c.female);
-            m_criacoes.setValue(QStringLiteral("Espécie"), c.species);
+            m_criacoes.setValue(ClutchColumns::Ninhada, c.clutch);
+            m_criacoes.setValue(ClutchColumns::Data, c.date);
+            m_criacoes.setValue(ClutchColumns::Ano, c.year);
+            m_criacoes.setValue(ClutchColumns::Macho, c.male);
+            m_criacoes.setValue(ClutchColumns::Femea, c.female);
+            m_criacoes.setValue(ClutchColumns::Especie, c.species);
             m_criacoes.update();
         },
         [this] { Steps::ignoreFailure([this] { m_criacoes.cancelUpdate(); }); });
@@ -158,10 +158,10 @@ bool ClutchHeader::save(const QString& year, const QString& male, const QString&
     const bool set = StopAndShow::run(
         this, FailureMessage::titled(tr("Criações")),
         [&] {
-            m_criacoes.setValue(QStringLiteral("Ano"), year);
-            m_criacoes.setValue(QStringLiteral("Macho"), male);
-            m_criacoes.setValue(QStringLiteral("Fêmea"), female);
-            m_criacoes.setValue(QStringLiteral("Espécie"), species);
+            m_criacoes.setValue(ClutchColumns::Ano, year);
+            m_criacoes.setValue(ClutchColumns::Macho, male);
+            m_criacoes.setValue(ClutchColumns::Femea, female);
+            m_criacoes.setValue(ClutchColumns::Especie, species);
         },
         [this] { Steps::ignoreFailure([this] { m_criacoes.cancelUpdate(); }); });
     if (!set)

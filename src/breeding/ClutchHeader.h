@@ -21,10 +21,6 @@ public:
     explicit ClutchHeader(RegisterState* state, QWidget* parent = nullptr);
     ~ClutchHeader() override;
 
-    // The values a shown clutch gives the selection boxes.
-    struct Couple {
-        QString year, male, female, clutch;
-    };
     // What a new clutch is written with.
     struct NewClutch {
         QString clutch, date, year, male, female, species;
@@ -37,8 +33,9 @@ public:
     // clutch the register shows. Returns how many there are.
     int LoadHeader();
     int clutchCount() const { return m_count; }
-    // Shows the current row in the fields, blanking what it does not have.
-    Couple ShowHeader();
+    // Shows the current row in the fields, blanking what it does not have, and
+    // gives its couple and clutch to the register's selection.
+    void ShowHeader();
     // The number of the current clutch as stored; blank when there is none.
     QString currentClutch() const;
 

@@ -52,28 +52,37 @@ CoupleBar::CoupleBar(RegisterState* state, QWidget* parent)
     layout->addWidget(m_cmdDescendencia);
     layout->addWidget(m_cmdCartao);
 
-    connect(m_cmdDescendencia, &QToolButton::clicked, this,
-            [this] { Navigation::send(ShowCouple{m_species, m_male, m_female}); });
-    connect(m_cmdCartao, &QToolButton::clicked, this, [this] { Navigation::send(PrintCouple{window(), m_clutch}); });
+    connect(m_cmdDescendencia, &QToolButton::clicked, this, &CoupleBar::showOffspring);
+    connect(m_cmdCartao, &QToolButton::clicked, this, &CoupleBar::printCageCard);
+    connect(m_state, &RegisterState::changed, this, &CoupleBar::refresh);
+}
+
+void CoupleBar::showOffspring()
+{
+    const BreedingSelection& chosen = m_state->selection();
+    Navigation::send(ShowCouple{chosen.species.trimmed(), chosen.male.trimmed(), chosen.female.trimmed()});
+}
+
+void CoupleBar::printCageCard()
+{
+    Navigation::send(PrintCouple{window(), m_state->writtenClutch().trimmed()});
 }
 
 void CoupleBar::refresh()
 {
     const BreedingSelection& chosen = m_state->selection();
-    m_species = chosen.species.trimmed();
-    m_male = chosen.male.trimmed();
-    m_female = chosen.female.trimmed();
-    m_clutch = m_state->writtenClutch().trimmed();
-    const bool couple = !m_male.isEmpty() && !m_female.isEmpty();
-    m_cmdDescendencia->setEnabled(couple && !m_species.isEmpty());
-    m_cmdCartao->setEnabled(!m_clutch.isEmpty());
+    const QString male = chosen.male.trimmed();
+    const QString female = chosen.female.trimmed();
+    const bool couple = !male.isEmpty() && !female.isEmpty();
+    m_cmdDescendencia->setEnabled(couple && !chosen.species.trimmed().isEmpty());
+    m_cmdCartao->setEnabled(!m_state->writtenClutch().trimmed().isEmpty());
     m_lblConsanguinidade->hide();
     m_lblConsanguinidade->setToolTip(QString());
     if (!couple)
         return;
     Kinship::PairFigures figures;
     // Nothing here may interrupt the breeder: a figure the register cannot give goes to the log.
-    if (!Steps::run([&] { figures = Kinship::pairOf(DbConnection::get(), m_male, m_female); }))
+    if (!Steps::run([&] { figures = Kinship::pairOf(DbConnection::get(), male, female); }))
         return;
     const QColor colour = InbreedingBands::fromSettings().colorOf(figures.chicksF);
     m_lblConsanguinidade->setText(QStringLiteral("F das crias: <b><span style=\"color:%1\">%2</span></b>")

@@ -14,16 +14,18 @@ class CoupleBar : public QWidget {
     Q_OBJECT
 
 public:
+    // The bar follows the state: each change of it is shown.
     explicit CoupleBar(RegisterState* state, QWidget* parent = nullptr);
 
+private:
     // Shows the figures of the register's couple (a blank male or female: none)
     // and of the clutch it shows (blank: none).
     void refresh();
+    void showOffspring();
+    void printCageCard();
 
-private:
     RegisterState* m_state;
     QLabel* m_lblConsanguinidade;
     QToolButton* m_cmdDescendencia;
     QToolButton* m_cmdCartao;
-    QString m_species, m_male, m_female, m_clutch;
 };

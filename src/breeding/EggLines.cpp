@@ -5,6 +5,7 @@
 #include "breeding/data/ClutchRemoval.h"
 #include "breeding/data/EggNumbers.h"
 #include "breeding/data/HatchDate.h"
+#include "breeding/data/ClutchColumns.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ReferenceLists.h"
 #include "core/data/Steps.h"
@@ -23,15 +24,15 @@
 
 namespace {
 
-const QString Ninhada = QStringLiteral("Ninhada");
-const QString Ovo = QStringLiteral("Ovo");
-const QString Postura = QStringLiteral("Data de Postura");
-const QString Previsto = QStringLiteral("Nascimento Previsto");
-const QString Estado = QStringLiteral("Estado");
-const QString Eclosao = QStringLiteral("Data de Eclosão");
-const QString Separacao = QStringLiteral("Data de Separação");
-const QString Sexo = QStringLiteral("Sexo");
-const QString Loc = QStringLiteral("Loc");
+const QString& Ninhada = EggLineColumns::Ninhada;
+const QString& Ovo = EggLineColumns::Ovo;
+const QString& Postura = EggLineColumns::DataPostura;
+const QString& Previsto = EggLineColumns::NascimentoPrevisto;
+const QString& Estado = EggLineColumns::Estado;
+const QString& Eclosao = EggLineColumns::DataEclosao;
+const QString& Separacao = EggLineColumns::DataSeparacao;
+const QString& Sexo = EggLineColumns::Sexo;
+const QString& Loc = EggLineColumns::Loc;
 const QString Hatched = QStringLiteral("Eclodido");
 // Read when shown, after the translation is in place.
 QString DeleteTitle()
@@ -84,12 +85,10 @@ void EggLines::prepareDropDowns()
     Steps::run([this] {
         m_sexes.open(DbConnection::get(), ReferenceLists::sexes());
         m_ddSexo->setRecordSet(&m_sexes);
-        m_ddSexo->setColumnVisible(QStringLiteral("CodSexo"), false);
     });
     Steps::run([this] {
         m_eggStates.open(DbConnection::get(), ReferenceLists::eggStates());
         m_ddEstado->setRecordSet(&m_eggStates);
-        m_ddEstado->setColumnVisible(QStringLiteral("CodEstado"), false);
     });
 }
 

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QStringListModel>
 
-SelectionBox::SelectionBox(QWidget* parent)
-    : QComboBox(parent), m_model(new QStringListModel(this))
+SelectionBox::SelectionBox(RegisterState* state, RegisterState::Field field, QWidget* parent)
+    : QComboBox(parent), m_state(state), m_field(field), m_model(new QStringListModel(this))
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -16,7 +16,18 @@ SelectionBox::SelectionBox(QWidget* parent)
     setMinimumContentsLength(14);
     setMaxVisibleItems(20);
     setCurrentIndex(-1);
-    connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT chosen(); });
+    connect(this, &QComboBox::activated, this, &SelectionBox::picked);
+    connect(m_state, &RegisterState::textChanged, this, [this](RegisterState::Field field, const QString& text) {
+        if (field == m_field && this->text() != text)
+            setText(text);
+    });
+}
+
+void SelectionBox::picked()
+{
+    const RegisterState::Change change(m_state);
+    m_state->setText(m_field, text());
+    Q_EMIT chosen();
 }
 
 QString SelectionBox::text() const
@@ -29,12 +40,6 @@ void SelectionBox::setText(const QString& text)
     const int at = text.isEmpty() ? -1 : m_model->stringList().indexOf(text);
     setCurrentIndex(at);
     setEditText(text);
-}
-
-QStringList SelectionBox::items()
-{
-    read();
-    return m_model->stringList();
 }
 
 void SelectionBox::setItems(const QStringList& items)
@@ -70,8 +75,12 @@ void SelectionBox::showPopup()
 
 bool SelectionBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && isEnabled()) {
-        showPopup();
+    // The list opens when the click ends: opened on the press, the release
+    // that follows outside the list would close it again at once.
+    if (watched == lineEdit() && isEnabled()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            showPopup();
         return true;
     }
     return QComboBox::eventFilter(watched, event);

@@ -4,24 +4,19 @@
 
 #include <QObject>
 
+class RegisterState;
 class SelectionBox;
 
-// The five selection boxes of the breeding register and the lists each choice
-// fills: species and year, then female, male and clutch.
+// The lists of the breeding register's five selection boxes that each choice
+// fills: species and year, then female, male and clutch. The texts they clear
+// or set are the register's state, which the boxes show.
 class SelectionCascade : public QObject {
     Q_OBJECT
 
 public:
-    SelectionCascade(SelectionBox* species, SelectionBox* year, SelectionBox* female, SelectionBox* male,
-                     SelectionBox* clutch, QObject* parent = nullptr);
+    SelectionCascade(RegisterState* state, SelectionBox* species, SelectionBox* year, SelectionBox* female,
+                     SelectionBox* male, SelectionBox* clutch, QObject* parent = nullptr);
 
-    SelectionBox* species() const { return m_species; }
-    SelectionBox* year() const { return m_year; }
-    SelectionBox* female() const { return m_female; }
-    SelectionBox* male() const { return m_male; }
-    SelectionBox* clutch() const { return m_clutch; }
-
-    BreedingSelection selection() const;
     // The current year as the boxes show it ("yyyy").
     static QString currentYear();
 
@@ -33,8 +28,10 @@ public:
     void FillClutchCombo();
 
 private:
+    BreedingSelection selection() const;
     void fill(SelectionBox* box, const RegisterQuery& query);
 
+    RegisterState* m_state;
     SelectionBox* m_species;
     SelectionBox* m_year;
     SelectionBox* m_female;

@@ -34,8 +34,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace {
 
 QFrame* bar(const QString& name, QWidget* parent)
@@ -66,11 +64,11 @@ void addField(QFrame* frame, const QString& caption, QWidget* box)
 frmCriacoes::frmCriacoes(QWidget* parent)
     : MdiChild(parent),
       m_state(new RegisterState(this)),
-      m_cmbSpecies(new SelectionBox(this)),
-      m_cmbAno(new SelectionBox(this)),
-      m_cmbFemea(new SelectionBox(this)),
-      m_cmbMacho(new SelectionBox(this)),
-      m_cmbNinhada(new SelectionBox(this)),
+      m_cmbSpecies(new SelectionBox(m_state, RegisterState::Field::Species, this)),
+      m_cmbAno(new SelectionBox(m_state, RegisterState::Field::Year, this)),
+      m_cmbFemea(new SelectionBox(m_state, RegisterState::Field::Female, this)),
+      m_cmbMacho(new SelectionBox(m_state, RegisterState::Field::Male, this)),
+      m_cmbNinhada(new SelectionBox(m_state, RegisterState::Field::Clutch, this)),
       m_frame1(bar(QStringLiteral("Frame1"), this)),
       m_parentsBar(bar(QStringLiteral("fraMacFem"), this)),
       m_coupleBar(new CoupleBar(m_state, m_parentsBar)),
@@ -89,7 +87,7 @@ frmCriacoes::frmCriacoes(QWidget* parent)
     m_cmbAno->setMinimumContentsLength(6);
     m_cmbSpecies->setMinimumContentsLength(20);
 
-    m_selection = new SelectionCascade(m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada, this);
+    m_selection = new SelectionCascade(m_state, m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada, this);
     bindBoxes();
     m_eggLines = new EggLines(m_state, [this] { return calendarTitleColour(); }, this);
     m_commands = new ClutchCommands(m_state, m_clutchHeader, m_eggLines, this);
@@ -97,11 +95,6 @@ frmCriacoes::frmCriacoes(QWidget* parent)
 
     buildLayout();
 
-    connect(m_cmbSpecies, &SelectionBox::chosen, this, &frmCriacoes::speciesChosen);
-    connect(m_cmbAno, &SelectionBox::chosen, this, &frmCriacoes::yearChosen);
-    connect(m_cmbFemea, &SelectionBox::chosen, this, &frmCriacoes::femaleChosen);
-    connect(m_cmbMacho, &SelectionBox::chosen, this, &frmCriacoes::maleChosen);
-    connect(m_cmbNinhada, &SelectionBox::chosen, this, &frmCriacoes::clutchChosen);
     connect(m_clutchHeader->dateBox(), &DateDropBox::dropDown, this, &frmCriacoes::dateDropDown);
     connect(m_cmdNovo, &QToolButton::clicked, m_commands, &ClutchCommands::NewClutch);
     connect(m_cmdGravar, &QToolButton::clicked, m_commands, &ClutchCommands::Save);
@@ -111,12 +104,6 @@ frmCriacoes::frmCriacoes(QWidget* parent)
     connect(m_state, &RegisterState::coupleOpenChanged, m_parentsBar, &QWidget::setVisible);
     connect(m_state, &RegisterState::choiceMissing, this, &frmCriacoes::askForChoice);
     connect(m_eggLines, &EggLines::copyRequested, m_copier, &ChickCopier::CopyToStock);
-    // After the handlers above have settled the selection.
-    for (SelectionBox* box : {m_cmbSpecies, m_cmbAno, m_cmbFemea, m_cmbMacho, m_cmbNinhada})
-        connect(box, &SelectionBox::chosen, this, &frmCriacoes::showCoupleFigures);
-    for (QToolButton* tool : {m_cmdNovo, m_cmdGravar})
-        connect(tool, &QToolButton::clicked, this, &frmCriacoes::showCoupleFigures);
-    connect(m_commands, &ClutchCommands::clutchDeleted, this, &frmCriacoes::showCoupleFigures);
 
     m_selection->fillStartLists();
     m_clutchHeader->prepareLists();
@@ -149,23 +136,12 @@ SelectionBox* frmCriacoes::boxOf(RegisterState::Field field) const
 void frmCriacoes::bindBoxes()
 {
     using Field = RegisterState::Field;
-    // While a box is being given the state's text, its passing texts are not choices.
-    auto pushing = std::make_shared<bool>(false);
-    for (const Field field : {Field::Species, Field::Year, Field::Female, Field::Male, Field::Clutch}) {
-        SelectionBox* shown = boxOf(field);
-        connect(shown, &QComboBox::editTextChanged, m_state, [this, field, pushing](const QString& text) {
-            if (!*pushing)
-                m_state->setText(field, text);
-        });
-    }
-    connect(m_state, &RegisterState::textChanged, this, [this, pushing](Field field, const QString& text) {
-        SelectionBox* shown = boxOf(field);
-        if (shown->text() == text)
-            return;
-        *pushing = true;
-        shown->setText(text);
-        *pushing = false;
-    });
+    const std::pair<Field, void (frmCriacoes::*)()> reactions[] = {
+        {Field::Species, &frmCriacoes::speciesChosen}, {Field::Year, &frmCriacoes::yearChosen},
+        {Field::Female, &frmCriacoes::femaleChosen},   {Field::Male, &frmCriacoes::maleChosen},
+        {Field::Clutch, &frmCriacoes::clutchChosen}};
+    for (const auto& [field, reaction] : reactions)
+        connect(boxOf(field), &SelectionBox::chosen, this, reaction);
 }
 
 void frmCriacoes::askForChoice(RegisterState::Field field)
@@ -241,11 +217,6 @@ void frmCriacoes::showCoupleBar()
     m_state->setCoupleOpen(true);
     m_eggLines->hide();
     m_clutchHeader->hide();
-}
-
-void frmCriacoes::showCoupleFigures()
-{
-    m_coupleBar->refresh();
 }
 
 void frmCriacoes::ShowSelection(const BreedingSelection& selection)
@@ -372,25 +343,12 @@ void frmCriacoes::LoadHeader()
     const int clutches = m_clutchHeader->LoadHeader();
     if (clutches == 1) {
         m_clutchHeader->show();
-        ShowHeader();
+        m_clutchHeader->ShowHeader();
         return;
     }
     if (clutches == 0)
         m_eggLines->setAllowAdd(false);
     m_clutchHeader->hide();
-}
-
-void frmCriacoes::ShowHeader()
-{
-    const ClutchHeader::Couple shown = m_clutchHeader->ShowHeader();
-    using Field = RegisterState::Field;
-    const std::pair<Field, QString> fromClutch[] = {
-        {Field::Year, shown.year}, {Field::Male, shown.male}, {Field::Female, shown.female}};
-    // A chosen value is never overwritten.
-    for (const auto& [field, value] : fromClutch)
-        if (m_state->text(field).trimmed().isEmpty())
-            m_state->setText(field, value);
-    m_state->setText(Field::Clutch, shown.clutch);
 }
 
 void frmCriacoes::LoadEggGrid(bool allowAdd)

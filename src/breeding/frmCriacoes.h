@@ -54,15 +54,13 @@ private:
     void maleChosen();
     void clutchChosen();
     void showCoupleBar();
-    void showCoupleFigures();
-    // LoadHeader with its panel, and ShowHeader's texts for the selection boxes.
+    // LoadHeader with its panel; the header's ShowHeader when it holds one clutch.
     void LoadHeader();
-    void ShowHeader();
     void LoadEggGrid(bool allowAdd);
     void clutchDeleted();
     void dateDropDown();
     void statistics();
-    // The boxes show the state's texts, and what the user picks goes into it.
+    // What the user picks in a box sets off that box's steps.
     void bindBoxes();
     void askForChoice(RegisterState::Field field);
     SelectionBox* boxOf(RegisterState::Field field) const;

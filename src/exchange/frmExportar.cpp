@@ -9,7 +9,7 @@
 #include "exchange/data/ExportCatalogue.h"
 #include "exchange/data/ModelSource.h"
 #include "exchange/data/QuerySource.h"
-#include "exchange/data/TableExport.h"
+#include "exchange/data/RowExport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -175,7 +175,7 @@ void frmExportar::accept()
                     throw db::Error(tr("não há nada chamado \"%1\" para exportar").arg(m_request.stored));
                 source = std::make_unique<exchange::QuerySource>(DbConnection::get(), entry.sql);
             }
-            rows = exchange::exportTable(*source, path, format, m_request.name, DbConnection::info().path);
+            rows = exchange::exportRows(*source, path, format, m_request.name, DbConnection::info().path);
         });
     if (!exported)
         return;

@@ -10,7 +10,7 @@
 #include "genetics/GenotypeEditor.h"
 #include "genetics/data/BirdGenes.h"
 #include "genetics/data/MutationCatalogue.h"
-#include "genetics/data/MutationTables.h"
+#include "genetics/data/GeneticsQueries.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -101,16 +101,16 @@ void BirdGenesPanel::showBird(const QString& identification, bool archive)
     auto* tabela = findChild<QPushButton*>(QStringLiteral("cmdTabelaGenes"));
     tabela->setEnabled(false);
     showNote({});
-    std::optional<MutationTables::Bird> bird;
+    std::optional<GeneticsQueries::Bird> bird;
     QStringList ignored;
     Genotype genotype;
     try {
         const db::ConnectionPtr c = DbConnection::get();
-        bird = MutationTables::findBird(c, identification);
+        bird = GeneticsQueries::findBird(c, identification);
         if (bird && bird->archive != archive)
             bird.reset();
         if (bird && bird->sex) {
-            m_species = MutationTables::read(c, bird->species);
+            m_species = GeneticsQueries::read(c, bird->species);
             genotype = BirdGenes::read(c, m_species, bird->identification, archive, *bird->sex, &ignored);
         }
     } catch (const db::Error& e) {

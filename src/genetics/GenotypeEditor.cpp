@@ -132,16 +132,6 @@ Genotype GenotypeEditor::genotype() const
     return g;
 }
 
-QComboBox* GenotypeEditor::stateChoice(int gene) const
-{
-    return m_states.at(size_t(gene));
-}
-
-QComboBox* GenotypeEditor::chromosomeChoice(int gene) const
-{
-    return m_chromosomes.at(size_t(gene));
-}
-
 // The chromosome matters only for a split gene: for the others it is both or none.
 void GenotypeEditor::showChromosomes()
 {

@@ -29,9 +29,6 @@ public:
     BirdSex sex() const { return m_sex; }
     const SpeciesGenetics& species() const { return m_species; }
 
-    QComboBox* stateChoice(int gene) const;
-    QComboBox* chromosomeChoice(int gene) const;
-
 Q_SIGNALS:
     // The user chose another state or chromosome.
     void changed();

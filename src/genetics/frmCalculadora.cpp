@@ -15,7 +15,7 @@
 #include "genetics/data/CrossCalculator.h"
 #include "genetics/data/CrossPhenotype.h"
 #include "genetics/data/GenotypeText.h"
-#include "genetics/data/MutationTables.h"
+#include "genetics/data/GeneticsQueries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -169,7 +169,7 @@ frmCalculadora::frmCalculadora(QWidget* parent)
 
     Steps::run([this] {
         m_filling = true;
-        m_cmbSpecies->addItems(MutationTables::species(DbConnection::get()));
+        m_cmbSpecies->addItems(GeneticsQueries::species(DbConnection::get()));
         m_filling = false;
     });
     speciesChosen();
@@ -215,8 +215,27 @@ void frmCalculadora::setSpecies(const QString& species)
         Dialogs::inform(this, tr("A espécie \"%1\" não está na tabela de espécies.").arg(species), Caption());
 }
 
+// While it lives, the steps of one change (a species, then each parent) only
+// note that the young must be worked out again; the last guard out does it
+// once, on what they all set.
+class frmCalculadora::OneCross {
+public:
+    explicit OneCross(frmCalculadora* w) : m_w(w) { ++m_w->m_crossHeld; }
+    ~OneCross()
+    {
+        if (--m_w->m_crossHeld == 0 && m_w->m_crossPending)
+            m_w->recompute();
+    }
+    OneCross(const OneCross&) = delete;
+    OneCross& operator=(const OneCross&) = delete;
+
+private:
+    frmCalculadora* m_w;
+};
+
 void frmCalculadora::showCouple(const QString& species, const QString& male, const QString& female)
 {
+    const OneCross once(this);
     setSpecies(species);
     if (!male.trimmed().isEmpty())
         setBird(male);
@@ -226,9 +245,11 @@ void frmCalculadora::showCouple(const QString& species, const QString& male, con
 
 bool frmCalculadora::setBird(const QString& identification)
 {
-    std::optional<MutationTables::Bird> bird;
+    // A bird of another species changes the species first.
+    const OneCross once(this);
+    std::optional<GeneticsQueries::Bird> bird;
     if (!StopAndShow::run(this, FailureMessage::titled(Caption()),
-                          [&] { bird = MutationTables::findBird(DbConnection::get(), identification); }))
+                          [&] { bird = GeneticsQueries::findBird(DbConnection::get(), identification); }))
         return false;
     if (!bird) {
         Dialogs::inform(this, tr("A ave \"%1\" não está no plantel nem no arquivo.").arg(identification), Caption());
@@ -277,7 +298,7 @@ void frmCalculadora::speciesChosen()
     // A species whose genes cannot be read leaves both parents without genes.
     if (!m_species.species.isEmpty())
         StopAndShow::run(this, FailureMessage::titled(Caption()),
-                         [this] { m_species = MutationTables::read(DbConnection::get(), m_species.species); });
+                         [this] { m_species = GeneticsQueries::read(DbConnection::get(), m_species.species); });
     for (Parent* p : {&m_male, &m_female}) {
         p->genes->setSpecies(m_species, p->sex);
         fillBirds(*p);
@@ -293,7 +314,7 @@ void frmCalculadora::rereadGenes()
     if (m_species.species.isEmpty() || m_filling)
         return;
     SpeciesGenetics fresh;
-    if (!Steps::run([&] { fresh = MutationTables::read(DbConnection::get(), m_species.species); }))
+    if (!Steps::run([&] { fresh = GeneticsQueries::read(DbConnection::get(), m_species.species); }))
         return;
     const auto sameGenes = [](const SpeciesGenetics& a, const SpeciesGenetics& b) {
         if (a.genes.size() != b.genes.size() || a.links.size() != b.links.size())
@@ -338,7 +359,7 @@ void frmCalculadora::fillBirds(Parent& p)
     if (m_species.species.isEmpty())
         return;
     Steps::run([&] {
-        for (const QString& id : MutationTables::stockBirds(DbConnection::get(), m_species.species, p.sex)) {
+        for (const QString& id : GeneticsQueries::stockBirds(DbConnection::get(), m_species.species, p.sex)) {
             p.bird->addItem(id);
             p.bird->setItemData(p.bird->count() - 1, id, Qt::UserRole);
             p.bird->setItemData(p.bird->count() - 1, false, Qt::UserRole + 1);
@@ -401,6 +422,11 @@ void frmCalculadora::recompute()
 {
     if (m_filling)
         return;
+    if (m_crossHeld > 0) {
+        m_crossPending = true;
+        return;
+    }
+    m_crossPending = false;
     if (m_species.species.isEmpty()) {
         m_model->clear();
         m_lblResult->setText(tr("Escolha a espécie."));

@@ -37,7 +37,7 @@ public:
     // calculator's. False, after saying why, when there is no such bird or
     // its sex is neither male nor female.
     bool setBird(const QString& identification);
-    // A couple of the breeding register: the species and both birds.
+    // A couple of the breeding register: the species and both birds, the young worked out once.
     void showCouple(const QString& species, const QString& male, const QString& female);
 
 protected:
@@ -77,4 +77,7 @@ private:
     QToolButton* m_cmdImprimir;
     QToolButton* m_cmdExportar;
     bool m_filling = false;
+    class OneCross;
+    int m_crossHeld = 0;
+    bool m_crossPending = false;
 };

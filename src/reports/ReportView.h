@@ -31,7 +31,6 @@ public:
     const report::Document* document() const { return m_document.get(); }
 
     int pageCount() const;
-    int currentPage() const { return m_page; }
     void showPage(int page);
 
     enum class Fit { None, Width, Page };

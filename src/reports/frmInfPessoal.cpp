@@ -85,7 +85,7 @@ frmInfPessoal::frmInfPessoal(QWidget* parent)
         return key;
     });
     buildLayout();
-    Form_Load();
+    loadDetails();
     resize(sizeHint());
 }
 
@@ -97,9 +97,9 @@ void frmInfPessoal::buildToolBar()
     for (QToolButton* button : {m_cmdSave, m_cmdCancel, m_cmdPremios})
         m_toolBar->addWidget(button);
     m_toolBar->addWidget(GridExport::toolButton(m_grid, m_toolBar));
-    connect(m_cmdSave, &QToolButton::clicked, this, &frmInfPessoal::CmdSave_Click);
-    connect(m_cmdCancel, &QToolButton::clicked, this, &frmInfPessoal::cmdCancel_Click);
-    connect(m_cmdPremios, &QToolButton::clicked, this, &frmInfPessoal::cmdPremios_Click);
+    connect(m_cmdSave, &QToolButton::clicked, this, &frmInfPessoal::saveDetails);
+    connect(m_cmdCancel, &QToolButton::clicked, this, &frmInfPessoal::cancelEdit);
+    connect(m_cmdPremios, &QToolButton::clicked, this, &frmInfPessoal::togglePrizes);
 }
 
 // The tool bar along the left edge; the fields, and below them the prizes grid
@@ -135,7 +135,7 @@ void frmInfPessoal::buildLayout()
     outer->addLayout(right, 1);
 }
 
-void frmInfPessoal::Form_Load()
+void frmInfPessoal::loadDetails()
 {
     Steps::run([this] { m_ado.open(DbConnection::info(), PersonalInfo::details()); });
     m_binder.load();
@@ -157,20 +157,20 @@ void frmInfPessoal::SetEditButtons(bool on)
 // A save the database refuses is reported, and the changes stay in the
 // fields with both buttons enabled, so that nothing typed is lost unnoticed.
 // With no row yet, the first save adds it.
-void frmInfPessoal::CmdSave_Click()
+void frmInfPessoal::saveDetails()
 {
     if (m_binder.write())
         SetEditButtons(false);
 }
 
-void frmInfPessoal::cmdCancel_Click()
+void frmInfPessoal::cancelEdit()
 {
     Steps::run([this] { m_ado.requery(); });
     m_binder.cancel();
     SetEditButtons(false);
 }
 
-void frmInfPessoal::cmdPremios_Click()
+void frmInfPessoal::togglePrizes()
 {
     m_grid->setVisible(!m_grid->isVisible());
 }

@@ -27,11 +27,11 @@ protected:
 private:
     void buildToolBar();
     void buildLayout();
-    void Form_Load();
+    void loadDetails();
     void SetEditButtons(bool on);
-    void CmdSave_Click();
-    void cmdCancel_Click();
-    void cmdPremios_Click();
+    void saveDetails();
+    void cancelEdit();
+    void togglePrizes();
 
     db::RecordSet m_ado;
     db::RecordSet m_adoPremios;

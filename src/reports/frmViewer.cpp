@@ -70,17 +70,17 @@ void frmViewer::buildMenu()
 
     // This item does nothing and keeps its tick.
     connect(m_mnuCustomToolbar, &QAction::triggered, m_mnuCustomToolbar, [this] { m_mnuCustomToolbar->setChecked(true); });
-    connect(m_mnuCRToolbar, &QAction::triggered, this, &frmViewer::mnuCRToolbar_Click);
-    connect(m_mnuDisplayGroupTree, &QAction::triggered, this, &frmViewer::mnuDisplayGroupTree_Click);
+    connect(m_mnuCRToolbar, &QAction::triggered, this, &frmViewer::toggleToolBar);
+    connect(m_mnuDisplayGroupTree, &QAction::triggered, this, &frmViewer::toggleGroupTree);
 }
 
-void frmViewer::mnuCRToolbar_Click()
+void frmViewer::toggleToolBar()
 {
     m_viewer->setToolbarVisible(!m_viewer->isToolbarVisible());
     m_mnuCRToolbar->setChecked(m_viewer->isToolbarVisible());
 }
 
-void frmViewer::mnuDisplayGroupTree_Click()
+void frmViewer::toggleGroupTree()
 {
     m_viewer->setGroupTreeVisible(!m_viewer->isGroupTreeVisible());
     m_mnuDisplayGroupTree->setChecked(m_viewer->isGroupTreeVisible());
@@ -124,11 +124,6 @@ frmViewer* frmViewer::ShowReport(const QString& name, const QStringList& selecti
         viewer->m_cardsPerSheet = cards;
     }
     return viewer;
-}
-
-QString frmViewer::statusText() const
-{
-    return m_statusText->text();
 }
 
 bool frmViewer::LoadReport()

@@ -41,8 +41,6 @@ public:
     // the values are the query's table Selecao, the cards as many per sheet.
     static frmViewer* ShowReport(const QString& name, const QStringList& selection, int cardsPerSheet);
 
-    ReportView* viewer() const { return m_viewer; }
-    QString statusText() const;
 
 private:
     // A report slower than this shows a progress dialog with "Cancelar".
@@ -53,8 +51,8 @@ private:
     bool LoadReport();
     // The document, or null when cancelled; throws db::Error on failure.
     std::shared_ptr<const report::Document> render(const QString& path, WaitCursor& busy);
-    void mnuCRToolbar_Click();
-    void mnuDisplayGroupTree_Click();
+    void toggleToolBar();
+    void toggleGroupTree();
 
     QMenuBar* m_menu;
     ReportView* m_viewer;

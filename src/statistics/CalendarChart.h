@@ -23,7 +23,6 @@ public:
 
     int seriesCount() const override;
     QString seriesLegend(int series) const override;
-    bool isLineType() const override { return !m_asBars; }
     QColor seriesColor(int series) const override;
     void setSeriesColor(int series, const QColor& color) override;
     void clear() override;
@@ -36,9 +35,6 @@ public:
 
     QLineSeries* line(int series) const;
     QBarSet* barSet(int series) const;
-    QBarCategoryAxis* monthAxis() const { return m_months; }
-    QValueAxis* eggsAxis() const { return m_eggs; }
-    QValueAxis* fertilityAxis() const { return m_fertility; }
 
     // The point selected last becomes the current cell, its text the tool-tip.
     void ShowPointTip(int series, int row);

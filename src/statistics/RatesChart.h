@@ -23,8 +23,6 @@ public:
     void setSeriesColor(int series, const QColor& color) override;
     void clear() override;
 
-    QBarSet* bars() const { return m_set; }
-    QBarCategoryAxis* categories() const { return m_categories; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

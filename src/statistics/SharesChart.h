@@ -24,7 +24,6 @@ public:
     void setSeriesColor(int series, const QColor& color) override;
     void clear() override;
 
-    QPieSeries* pie() const { return m_pie; }
 
     // Room kept below the pie for this many legend lines, so that two pies
     // side by side line up whatever their number of slices.

@@ -15,8 +15,6 @@ public:
 
     virtual int seriesCount() const = 0;
     virtual QString seriesLegend(int series) const = 0;
-    // Lines are coloured by their pen; bars and slices by their fill.
-    virtual bool isLineType() const { return false; }
     virtual QColor seriesColor(int series) const = 0;
     virtual void setSeriesColor(int series, const QColor& color) = 0;
     virtual void clear() = 0;

@@ -81,7 +81,7 @@ frmEstat::frmEstat(QWidget* parent)
 
     m_tmClick->setObjectName(QStringLiteral("tmClick"));
     m_tmClick->setInterval(1000);
-    connect(m_tmClick, &QTimer::timeout, this, &frmEstat::tmClick_Timer);
+    connect(m_tmClick, &QTimer::timeout, this, &frmEstat::selectionTimedOut);
 
     // The three summaries side by side, the months across the lower half.
     auto* top = new QHBoxLayout;
@@ -96,10 +96,10 @@ frmEstat::frmEstat(QWidget* parent)
     layout->addLayout(top, 1);
     layout->addWidget(m_graCalendar, 1);
 
-    connect(m_graEtapas, &StatChart::seriesSelected, this, &frmEstat::graEtapas_SeriesSelected);
-    connect(m_graInsucesso, &StatChart::seriesSelected, this, &frmEstat::GraInsucesso_SeriesSelected);
-    connect(m_graCalendar, &StatChart::seriesActivated, this, &frmEstat::GraCalendar_SeriesActivated);
-    connect(m_graCalendar, &StatChart::pointSelected, this, &frmEstat::GraCalendar_PointSelected);
+    connect(m_graEtapas, &StatChart::seriesSelected, this, &frmEstat::stageSeriesSelected);
+    connect(m_graInsucesso, &StatChart::seriesSelected, this, &frmEstat::failureSeriesSelected);
+    connect(m_graCalendar, &StatChart::seriesActivated, this, &frmEstat::calendarSeriesActivated);
+    connect(m_graCalendar, &StatChart::pointSelected, this, &frmEstat::calendarPointSelected);
     showCharts(false);
     resize(sizeHint());
 }
@@ -118,8 +118,8 @@ void frmEstat::buildHeader()
     m_cmdImprimir = new QPushButton(tr("Imprimir…"), m_frame1);
     m_cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
     m_cmdImprimir->setToolTip(tr("Imprimir os gráficos"));
-    connect(m_cmdGuardarImagem, &QPushButton::clicked, this, &frmEstat::cmdGuardarImagem_Click);
-    connect(m_cmdImprimir, &QPushButton::clicked, this, &frmEstat::cmdImprimir_Click);
+    connect(m_cmdGuardarImagem, &QPushButton::clicked, this, &frmEstat::saveImage);
+    connect(m_cmdImprimir, &QPushButton::clicked, this, &frmEstat::printCharts);
 
     auto* grid = new QGridLayout(m_frame1);
     grid->setContentsMargins(8, 4, 8, 4);
@@ -214,29 +214,29 @@ bool frmEstat::secondSelection()
     return true;
 }
 
-void frmEstat::tmClick_Timer()
+void frmEstat::selectionTimedOut()
 {
     m_tmClick->stop();
 }
 
-void frmEstat::graEtapas_SeriesSelected(int series)
+void frmEstat::stageSeriesSelected(int series)
 {
     if (secondSelection())
         ChartFunctions::ChangeSeriesColor(m_graEtapas, series);
 }
 
-void frmEstat::GraInsucesso_SeriesSelected(int series)
+void frmEstat::failureSeriesSelected(int series)
 {
     if (secondSelection())
         ChartFunctions::ChangeSeriesColor(m_graInsucesso, series);
 }
 
-void frmEstat::GraCalendar_SeriesActivated(int series)
+void frmEstat::calendarSeriesActivated(int series)
 {
     ChartFunctions::ChangeSeriesColor(m_graCalendar, series);
 }
 
-void frmEstat::GraCalendar_PointSelected(int series, int point)
+void frmEstat::calendarPointSelected(int series, int point)
 {
     if (secondSelection())
         m_graCalendar->ShowPointTip(series, point);
@@ -298,7 +298,7 @@ QString frmEstat::suggestedFileName() const
     return QDir::home().filePath(name + QStringLiteral(".png"));
 }
 
-void frmEstat::cmdGuardarImagem_Click()
+void frmEstat::saveImage()
 {
     QString file = Dialogs::saveFileName(this, tr("Guardar imagem"), suggestedFileName(),
                                          tr("Imagens PNG (*.png)"));
@@ -312,7 +312,7 @@ void frmEstat::cmdGuardarImagem_Click()
         Notice::written(file);
 }
 
-void frmEstat::cmdImprimir_Click()
+void frmEstat::printCharts()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);

@@ -42,8 +42,6 @@ public:
     // previous figures are remembered first.
     void Compute(const BreedingSelection& selection);
 
-    const BreedingStatistics::Figures& figures() const { return m_figures; }
-
     // The header and the four charts, drawn into target (printing and pictures).
     void RenderCharts(QPainter& painter, const QRectF& target) const;
     bool SaveChartsImage(const QString& file) const;
@@ -61,13 +59,13 @@ private:
     void saveColors();
     // A selection only arms tmClick; a second one within its second acts.
     bool secondSelection();
-    void tmClick_Timer();
-    void graEtapas_SeriesSelected(int series);
-    void GraInsucesso_SeriesSelected(int series);
-    void GraCalendar_SeriesActivated(int series);
-    void GraCalendar_PointSelected(int series, int point);
-    void cmdGuardarImagem_Click();
-    void cmdImprimir_Click();
+    void selectionTimedOut();
+    void stageSeriesSelected(int series);
+    void failureSeriesSelected(int series);
+    void calendarSeriesActivated(int series);
+    void calendarPointSelected(int series, int point);
+    void saveImage();
+    void printCharts();
     QString suggestedFileName() const;
 
     QWidget* m_frame1;

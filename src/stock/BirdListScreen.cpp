@@ -15,6 +15,7 @@
 #include "stock/StockRequests.h"
 #include "stock/data/BirdCopier.h"
 #include "core/grid/SpeciesCombo.h"
+#include "stock/data/BirdColumns.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -28,7 +29,6 @@
 
 namespace {
 
-const QString IdColumn = QStringLiteral("Identificação");
 
 void setDefaultWidth(DataGrid* grid, const QString& column, int width)
 {
@@ -56,17 +56,17 @@ BirdListScreen::BirdListScreen(const Settings& settings, QWidget* parent)
     connect(m_cmbSpecies, &SpeciesCombo::speciesChosen, this, &BirdListScreen::FillBreedCombo);
     connect(m_cmbRaca, &SpeciesCombo::speciesChosen, this, [this] { LoadGrid(); });
     GridFunctions::UseGridKeyPress(m_grid);
-    m_grid->setBeforeUpdate([this] { return Grid_BeforeUpdate(); });
-    m_grid->setBeforeDelete([this] { return Grid_BeforeDelete(); });
-    connect(m_grid, &DataGrid::buttonClicked, this, &BirdListScreen::Grid_BtnClick);
-    connect(m_grid, &DataGrid::mouseDown, this, &BirdListScreen::Grid_MouseDown);
+    m_grid->setBeforeUpdate([this] { return prepareRowWrite(); });
+    m_grid->setBeforeDelete([this] { return confirmDelete(); });
+    connect(m_grid, &DataGrid::buttonClicked, this, &BirdListScreen::showRowCard);
+    connect(m_grid, &DataGrid::mouseDown, this, &BirdListScreen::offerMoveMenu);
     connect(m_grid, &DataGrid::afterInsert, this, &BirdListScreen::rowWritten);
     connect(m_grid, &DataGrid::afterUpdate, this, &BirdListScreen::rowWritten);
-    connect(m_sortMenu, &SortMenu::sortRequested, this, &BirdListScreen::mnuOrdenar_Click);
-    connect(m_mnuArqAdd, &QAction::triggered, this, &BirdListScreen::mnuArqAdd_Click);
-    connect(m_cmdImprimir, &QToolButton::clicked, this, &BirdListScreen::cmdImprimir_Click);
+    connect(m_sortMenu, &SortMenu::sortRequested, this, &BirdListScreen::orderBy);
+    connect(m_mnuArqAdd, &QAction::triggered, this, &BirdListScreen::moveSelected);
+    connect(m_cmdImprimir, &QToolButton::clicked, this, &BirdListScreen::printList);
 
-    Form_Load();
+    openLists();
     resize(sizeHint());
 }
 
@@ -87,7 +87,7 @@ void BirdListScreen::buildControls()
     m_mnuArqAdd->setObjectName(QStringLiteral("mnuArqAdd"));
     QAction* cards = m_mnuArq->addAction(tr("Cartões de gaiola…"));
     cards->setObjectName(QStringLiteral("mnuCartoes"));
-    connect(cards, &QAction::triggered, this, &BirdListScreen::mnuCartoes_Click);
+    connect(cards, &QAction::triggered, this, &BirdListScreen::printCageCards);
     GridExport::addTo(m_mnuArq, m_grid);
 
     auto* tools = new QToolBar(this);
@@ -105,7 +105,7 @@ void BirdListScreen::buildControls()
     cardsButton->setToolTip(tr("Cartões de gaiola das aves escolhidas"));
     cardsButton->setIcon(Icons::get(QStringLiteral("cage-card")));
     cardsButton->setIconSize(QSize(32, 32));
-    connect(cardsButton, &QToolButton::clicked, this, &BirdListScreen::mnuCartoes_Click);
+    connect(cardsButton, &QToolButton::clicked, this, &BirdListScreen::printCageCards);
     tools->addWidget(cardsButton);
 
     auto* filter = new QWidget(this);
@@ -139,7 +139,7 @@ void BirdListScreen::buildControls()
     layout->setColumnStretch(1, 1);
 }
 
-void BirdListScreen::Form_Load()
+void BirdListScreen::openLists()
 {
     m_orderClause = BirdListQueries::InitialOrder();
     StopAndShow::run(this, m_settings.failure, [this] {
@@ -147,8 +147,6 @@ void BirdListScreen::Form_Load()
         m_adoEstado.open(DbConnection::info(), ReferenceLists::birdStates());
         m_dd1->setRecordSet(&m_adoSexo);
         m_dd2->setRecordSet(&m_adoEstado);
-        m_dd1->setColumnVisible(QStringLiteral("CodSexo"), false);
-        m_dd2->setColumnVisible(QStringLiteral("CodEstado"), false);
         m_adoSpecies.open(DbConnection::info(), ReferenceLists::species());
         m_cmbSpecies->fill(m_adoSpecies);
     });
@@ -193,33 +191,33 @@ void BirdListScreen::SetupGridColumns()
         Steps::run([this] { GridFunctions::SaveColumnWidths(m_grid); });
     Steps::run([this] { m_grid->setRecordSet(&m_adodc1); });
     Steps::run([this] {
-        m_grid->column(QStringLiteral("Sexo")).setStyle(ColumnStyle::ComboBox);
-        m_grid->column(QStringLiteral("Sexo")).setDropDown(m_dd1);
+        m_grid->column(BirdColumns::Sexo).setStyle(ColumnStyle::ComboBox);
+        m_grid->column(BirdColumns::Sexo).setDropDown(m_dd1);
     });
     Steps::run([this] {
-        m_grid->column(QStringLiteral("Estado")).setStyle(ColumnStyle::ComboBox);
-        m_grid->column(QStringLiteral("Estado")).setDropDown(m_dd2);
+        m_grid->column(BirdColumns::Estado).setStyle(ColumnStyle::ComboBox);
+        m_grid->column(BirdColumns::Estado).setDropDown(m_dd2);
     });
     Steps::run([this] { m_grid->column(QStringLiteral("IDADE")).setLocked(true); });
-    Steps::run([this] { m_grid->column(IdColumn).setStyle(ColumnStyle::EditButton); });
+    Steps::run([this] { m_grid->column(BirdColumns::Identificacao).setStyle(ColumnStyle::EditButton); });
     Steps::run([this] {
-        m_grid->column(QStringLiteral("Espécie")).setVisible(false);
-        m_grid->column(QStringLiteral("Raça")).setVisible(false);
+        m_grid->column(BirdColumns::Especie).setVisible(false);
+        m_grid->column(BirdColumns::Raca).setVisible(false);
     });
     if (!m_widthsLoaded) {
         // What a column shows with before the user has ever sized it.
-        setDefaultWidth(m_grid, IdColumn, 150);
-        setDefaultWidth(m_grid, QStringLiteral("Anilha"), 110);
-        setDefaultWidth(m_grid, QStringLiteral("Estado"), 120);
-        setDefaultWidth(m_grid, QStringLiteral("Sexo"), 90);
+        setDefaultWidth(m_grid, BirdColumns::Identificacao, 150);
+        setDefaultWidth(m_grid, BirdColumns::Anilha, 110);
+        setDefaultWidth(m_grid, BirdColumns::Estado, 120);
+        setDefaultWidth(m_grid, BirdColumns::Sexo, 90);
         setDefaultWidth(m_grid, QStringLiteral("IDADE"), 120);
-        setDefaultWidth(m_grid, QStringLiteral("Valor Estimado"), 110);
+        setDefaultWidth(m_grid, BirdColumns::ValorEstimado, 110);
     }
     m_widthsLoaded = Steps::run([this] { GridFunctions::LoadColumnWidths(m_grid); }) || m_widthsLoaded;
     m_grid->setUpdatesEnabled(true);
 }
 
-bool BirdListScreen::Grid_BeforeUpdate()
+bool BirdListScreen::prepareRowWrite()
 {
     if (!m_grid->isAddRow())
         return true;
@@ -230,37 +228,37 @@ bool BirdListScreen::Grid_BeforeUpdate()
             m_cmbSpecies->setFocus();
             refused = true;
         } else {
-            m_grid->column(QStringLiteral("Espécie")).setValue(m_cmbSpecies->currentText());
+            m_grid->column(BirdColumns::Especie).setValue(m_cmbSpecies->currentText());
         }
         if (m_cmbRaca->currentText().trimmed().isEmpty()) {
             Dialogs::inform(this, tr("Tem que seleccionar a raça do pássaro"));
             m_cmbRaca->setFocus();
             refused = true;
         } else {
-            m_grid->column(QStringLiteral("Raça")).setValue(m_cmbRaca->currentText());
+            m_grid->column(BirdColumns::Raca).setValue(m_cmbRaca->currentText());
         }
     });
     return checked && !refused;
 }
 
-GridDeleteAnswer BirdListScreen::Grid_BeforeDelete()
+GridDeleteAnswer BirdListScreen::confirmDelete()
 {
     return Dialogs::ask(this, m_settings.deleteQuestion, tr("Alerta")) ? GridDeleteAnswer::DeleteWithoutAsking
                                                                                   : GridDeleteAnswer::Refuse;
 }
 
-void BirdListScreen::Grid_BtnClick()
+void BirdListScreen::showRowCard()
 {
     if (m_grid->isAddRow()) {
         Dialogs::inform(this, tr("Primeiro tem que gravar o registo!"));
         return;
     }
-    const QString identification = m_grid->column(IdColumn).text();
+    const QString identification = m_grid->column(BirdColumns::Identificacao).text();
     if (StopAndShow::run(this, m_settings.failure, [&] { openCard(identification); }))
         LoadGrid();
 }
 
-void BirdListScreen::Grid_MouseDown(int button, int, int x, int y)
+void BirdListScreen::offerMoveMenu(int button, int, int x, int y)
 {
     // Headings belong to the sort menu; the rows offer the move of the selection.
     if (button != 2)
@@ -272,7 +270,7 @@ void BirdListScreen::Grid_MouseDown(int button, int, int x, int y)
         m_mnuArq->popup(m_grid->mapToGlobal(QPoint(x, y)));
 }
 
-void BirdListScreen::mnuOrdenar_Click(const QString& column)
+void BirdListScreen::orderBy(const QString& column)
 {
     const QString order = BirdListQueries::OrderClauseFor(m_settings.table, column);
     if (order.isEmpty())
@@ -283,14 +281,14 @@ void BirdListScreen::mnuOrdenar_Click(const QString& column)
 
 // The copies and the deletion are one unit of work: a bird ends in exactly
 // one of the two tables, whatever fails or is answered.
-void BirdListScreen::mnuArqAdd_Click()
+void BirdListScreen::moveSelected()
 {
     if (!writePendingRow())
         return;
     const QList<db::Bookmark> rows = m_grid->selectedBookmarks();
     if (rows.isEmpty())
         return;
-    const int idField = m_adodc1.fieldIndex(IdColumn);
+    const int idField = m_adodc1.fieldIndex(BirdColumns::Identificacao);
     QString failure;
     try {
         m_adodc1.transact([&](const db::ConnectionPtr& connection) {
@@ -311,17 +309,17 @@ void BirdListScreen::mnuArqAdd_Click()
         StopAndShow::show(this, m_settings.moveFailure, failure);
 }
 
-void BirdListScreen::cmdImprimir_Click()
+void BirdListScreen::printList()
 {
     StopAndShow::run(this, m_settings.failure, [this] { Navigation::send(ShowReport{m_settings.report}); });
 }
 
 // The cards of the selected birds in the list's order; without a selection, of the current bird.
-void BirdListScreen::mnuCartoes_Click()
+void BirdListScreen::printCageCards()
 {
     if (!writePendingRow())
         return;
-    const int idField = m_adodc1.fieldIndex(IdColumn);
+    const int idField = m_adodc1.fieldIndex(BirdColumns::Identificacao);
     std::vector<int> rows;
     for (db::Bookmark bookmark : m_grid->selectedBookmarks())
         if (const int row = m_adodc1.rowOf(bookmark); row >= 0)

@@ -59,18 +59,18 @@ protected:
 
 private:
     void buildControls();
-    void Form_Load();
+    void openLists();
     void FillBreedCombo(const QString& species);
     void SetupGridColumns();
     bool writePendingRow();
-    bool Grid_BeforeUpdate();
-    GridDeleteAnswer Grid_BeforeDelete();
-    void Grid_BtnClick();
-    void Grid_MouseDown(int button, int shift, int x, int y);
-    void mnuOrdenar_Click(const QString& column);
-    void mnuArqAdd_Click();
-    void cmdImprimir_Click();
-    void mnuCartoes_Click();
+    bool prepareRowWrite();
+    GridDeleteAnswer confirmDelete();
+    void showRowCard();
+    void offerMoveMenu(int button, int shift, int x, int y);
+    void orderBy(const QString& column);
+    void moveSelected();
+    void printList();
+    void printCageCards();
 
     Settings m_settings;
     QString m_orderClause;

@@ -27,7 +27,7 @@ BirdPhoto::BirdPhoto(QWidget* card, QLabel* box)
     m_menu->setObjectName(QStringLiteral("mnuImg"));
     m_mnuDeleteImg = m_menu->addAction(tr("Apagar Imagem"));
     m_mnuDeleteImg->setObjectName(QStringLiteral("mnuDeleteImg"));
-    connect(m_mnuDeleteImg, &QAction::triggered, this, &BirdPhoto::mnuDeleteImg_Click);
+    connect(m_mnuDeleteImg, &QAction::triggered, this, &BirdPhoto::removePicture);
 }
 
 // A missing or unreadable file shows no picture.
@@ -64,7 +64,7 @@ void BirdPhoto::showPicture(const QPixmap& picture)
     m_box->setPixmap(picture.scaled(m_box->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void BirdPhoto::btImg_Click()
+void BirdPhoto::choosePicture()
 {
     const QString caption = m_card->windowTitle();
     QString folder;
@@ -86,7 +86,7 @@ void BirdPhoto::btImg_Click()
     load(stored);
 }
 
-void BirdPhoto::mnuDeleteImg_Click()
+void BirdPhoto::removePicture()
 {
     m_reader->cancel();
     showPicture({});

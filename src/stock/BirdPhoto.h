@@ -24,14 +24,13 @@ public:
     // Shows the record's stored photograph and forgets what was chosen or removed.
     void ShowPhoto(const QVariant& stored);
     // Lets the user choose a picture file (the card's "Carregar Imagem").
-    void btImg_Click();
+    void choosePicture();
     // Removes the picture from the card (the file stays in the images folder).
-    void mnuDeleteImg_Click();
+    void removePicture();
     // Opens the viewer on the stored photograph and hides the card meanwhile.
     void openViewer(const QString& caption);
 
     QString PendingPhotoPath() const { return m_pending; }
-    bool isRemoved() const { return m_removed; }
     bool hasPicture() const { return !m_picture.isNull(); }
     // Whether the record's Foto column changes, and to what (null: no photograph).
     bool fotoToWrite(QVariant& value) const;

@@ -2,6 +2,7 @@
 
 #include "core/grid/FormBinder.h"
 #include "core/grid/MemoEdit.h"
+#include "stock/data/BirdColumns.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -14,22 +15,22 @@ namespace {
 struct Field {
     const char* control;
     const char* label;
-    const char* column;
+    const QString& column;
 };
 
 const Field Notes[] = {
-    {"Text11", QT_TRANSLATE_NOOP("HealthPanel", "Problemas no Nascimento:"), "Saude_Nascimento"},
-    {"Text12", QT_TRANSLATE_NOOP("HealthPanel", "Problemas de Crescimento:"), "Saude_Crescimento"},
-    {"Text10", QT_TRANSLATE_NOOP("HealthPanel", "Tratamentos:"), "Saude_Tratamentos"},
-    {"Text13", QT_TRANSLATE_NOOP("HealthPanel", "Criação:"), "Saude_Criacao"},
-    {"Text8", QT_TRANSLATE_NOOP("HealthPanel", "Comentários:"), "Saude_Obs"},
-    {"Text9", QT_TRANSLATE_NOOP("HealthPanel", "Causa de Morte:"), "Saude_CauseDeMorte"},
+    {"Text11", QT_TRANSLATE_NOOP("HealthPanel", "Problemas no Nascimento:"), BirdColumns::SaudeNascimento},
+    {"Text12", QT_TRANSLATE_NOOP("HealthPanel", "Problemas de Crescimento:"), BirdColumns::SaudeCrescimento},
+    {"Text10", QT_TRANSLATE_NOOP("HealthPanel", "Tratamentos:"), BirdColumns::SaudeTratamentos},
+    {"Text13", QT_TRANSLATE_NOOP("HealthPanel", "Criação:"), BirdColumns::SaudeCriacao},
+    {"Text8", QT_TRANSLATE_NOOP("HealthPanel", "Comentários:"), BirdColumns::SaudeObs},
+    {"Text9", QT_TRANSLATE_NOOP("HealthPanel", "Causa de Morte:"), BirdColumns::SaudeCausaDeMorte},
 };
 
 const Field Weights[] = {
-    {"Text14", QT_TRANSLATE_NOOP("HealthPanel", "1ª Semana"), "Peso_1Semana"}, {"Text15", QT_TRANSLATE_NOOP("HealthPanel", "2ª Semana"), "Peso_2Semanas"},
-    {"Text16", QT_TRANSLATE_NOOP("HealthPanel", "3ª Semana"), "Peso_3Semanas"}, {"Text17", QT_TRANSLATE_NOOP("HealthPanel", "1º Mês"), "Peso_1Mes"},
-    {"Text18", QT_TRANSLATE_NOOP("HealthPanel", "6º Mês"), "Peso_6Meses"},     {"Text19", QT_TRANSLATE_NOOP("HealthPanel", "1º Ano"), "Peso_1Ano"},
+    {"Text14", QT_TRANSLATE_NOOP("HealthPanel", "1ª Semana"), BirdColumns::Peso1Semana}, {"Text15", QT_TRANSLATE_NOOP("HealthPanel", "2ª Semana"), BirdColumns::Peso2Semanas},
+    {"Text16", QT_TRANSLATE_NOOP("HealthPanel", "3ª Semana"), BirdColumns::Peso3Semanas}, {"Text17", QT_TRANSLATE_NOOP("HealthPanel", "1º Mês"), BirdColumns::Peso1Mes},
+    {"Text18", QT_TRANSLATE_NOOP("HealthPanel", "6º Mês"), BirdColumns::Peso6Meses},     {"Text19", QT_TRANSLATE_NOOP("HealthPanel", "1º Ano"), BirdColumns::Peso1Ano},
 };
 
 // The screen has always let the breeder type this much about the birth.
@@ -83,9 +84,9 @@ void HealthPanel::bindTo(FormBinder* binder)
 {
     for (const Field& f : Notes) {
         auto* memo = findChild<MemoEdit*>(QLatin1String(f.control));
-        binder->bind(memo, QString::fromUtf8(f.column));
+        binder->bind(memo, f.column);
     }
     for (const Field& f : Weights)
-        binder->bind(findChild<QLineEdit*>(QLatin1String(f.control)), QString::fromUtf8(f.column));
-    binder->setMaxLength(QStringLiteral("Saude_Nascimento"), BirthNotesLength);
+        binder->bind(findChild<QLineEdit*>(QLatin1String(f.control)), f.column);
+    binder->setMaxLength(BirdColumns::SaudeNascimento, BirthNotesLength);
 }

@@ -10,6 +10,7 @@
 #include "core/grid/DateBox.h"
 #include "core/grid/FormBinder.h"
 #include "stock/StockRequests.h"
+#include "stock/data/BirdColumns.h"
 #include "stock/data/BirdRecord.h"
 
 #include <QFormLayout>
@@ -125,14 +126,12 @@ void PurchaseSalePanel::addContactBoxes(QFormLayout* form, FormBinder* binder, c
 
 void PurchaseSalePanel::bindTo(FormBinder* binder)
 {
-    binder->bind(m_DTPicker1, QStringLiteral("Aquisição"));
-    binder->bind(m_cmbAquisicao, QStringLiteral("Método de Aquisição"));
-    binder->bind(m_Text6, QStringLiteral("ValorCompra"));
-    binder->bind(m_txtCodContacto, QStringLiteral("Cod Comprado"));
-    binder->bind(m_DTPicker2, QStringLiteral("Venda"));
-    binder->bind(m_cmbSaida, QStringLiteral("Tipo de Saída"));
-    binder->bind(m_Text7, QStringLiteral("ValorVenda"));
-    binder->bind(m_txtCodContactoCli, QStringLiteral("Cod Vendido"));
+    binder->bind(m_DTPicker1, BirdColumns::Aquisicao);
+    binder->bind(m_Text6, BirdColumns::ValorCompra);
+    binder->bind(m_txtCodContacto, BirdColumns::CodComprado);
+    binder->bind(m_DTPicker2, BirdColumns::Venda);
+    binder->bind(m_Text7, BirdColumns::ValorVenda);
+    binder->bind(m_txtCodContactoCli, BirdColumns::CodVendido);
 }
 
 void PurchaseSalePanel::showContacts(const QString& supplier, const QString& buyer)

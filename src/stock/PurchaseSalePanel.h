@@ -19,10 +19,9 @@ class PurchaseSalePanel : public QGroupBox {
 public:
     explicit PurchaseSalePanel(QWidget* parent = nullptr);
 
-    // Binds the panel's own fields to the card's binder.
+    // Binds the panel's own fields to the card's binder; its two code/name combos
+    // are bound through the card's look-ups (BirdRecord::lookups), by name.
     void bindTo(FormBinder* binder);
-    CodeCombo* cmbAquisicao() const { return m_cmbAquisicao; }
-    CodeCombo* cmbSaida() const { return m_cmbSaida; }
 
     // Reads the supplier and the buyer of these codes (an empty code finds none).
     void showContacts(const QString& supplier, const QString& buyer);

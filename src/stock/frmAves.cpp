@@ -6,6 +6,7 @@
 #include "core/data/DbError.h"
 #include "core/grid/DataGrid.h"
 #include "stock/StockRequests.h"
+#include "stock/data/BirdColumns.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +16,6 @@ QString Caption()
 {
     return QCoreApplication::translate("frmAves", "Plantel");
 }
-const QString IdColumn = QStringLiteral("Identificação");
 }
 
 frmAves::frmAves(QWidget* parent)
@@ -42,9 +42,9 @@ frmAves::frmAves(QWidget* parent)
 
 bool frmAves::CheckIdentificationChange(int column)
 {
-    if (grid()->isAddRow() || column != records().fieldIndex(IdColumn))
+    if (grid()->isAddRow() || column != records().fieldIndex(BirdColumns::Identificacao))
         return true;
-    const QString sex = grid()->column(QStringLiteral("Sexo")).text().toUpper();
+    const QString sex = grid()->column(BirdColumns::Sexo).text().toUpper();
     QString parentColumn;
     if (sex == QStringLiteral("MACHO")) {
         parentColumn = QStringLiteral("Macho");
@@ -82,7 +82,7 @@ void frmAves::renameWithRow(const db::RowWrite& write)
 {
     if (write.kind != db::RowWrite::Kind::Update || m_renameColumn.isEmpty())
         return;
-    const int field = records().fieldIndex(IdColumn);
+    const int field = records().fieldIndex(BirdColumns::Identificacao);
     const QVariant oldId = write.original.value(field);
     const QVariant newId = write.values.value(field);
     if (oldId == newId)

@@ -8,6 +8,7 @@
 #include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
+#include "core/data/Log.h"
 #include "core/data/Steps.h"
 #include "core/grid/CodeCombo.h"
 #include "core/grid/DateBox.h"
@@ -20,6 +21,7 @@
 #include "stock/PedigreePrint.h"
 #include "stock/PurchaseSalePanel.h"
 #include "stock/StockRequests.h"
+#include "stock/data/BirdColumns.h"
 #include "stock/data/BirdRecord.h"
 #include "stock/data/ParentLookup.h"
 
@@ -48,7 +50,6 @@ QString ErrorTitle()
 {
     return QCoreApplication::translate("frmBI", "Erro!");
 }
-const QString IdColumn = QStringLiteral("Identificação");
 
 QPointer<frmBI> g_card;
 
@@ -186,23 +187,24 @@ void frmBI::buildFields(QWidget* area)
 
     // Two columns of fields, visited down the first and then down the second.
     // The sex is shown by name and the inbreeding worked out: neither is bound.
+    // The code/name combos are bound through the look-ups (bindFields).
     using enum CardField::Side;
     m_cardFields = {
-        {m_txtIdentification, QT_TRANSLATE_NOOP("frmBI", "Identificação:"), IdColumn, First},
-        {m_cmbRaca, QT_TRANSLATE_NOOP("frmBI", "Raça:"), QStringLiteral("Raça"), First},
+        {m_txtIdentification, QT_TRANSLATE_NOOP("frmBI", "Identificação:"), BirdColumns::Identificacao, First},
+        {m_cmbRaca, QT_TRANSLATE_NOOP("frmBI", "Raça:"), BirdColumns::Raca, First},
         {m_txtSex, QT_TRANSLATE_NOOP("frmBI", "Sexo:"), {}, First},
-        {m_cmbEstado, QT_TRANSLATE_NOOP("frmBI", "Estado:"), QStringLiteral("Estado"), First},
-        {m_cmbGaiola, QT_TRANSLATE_NOOP("frmBI", "Gaiola:"), QStringLiteral("Gaiola"), First},
-        {m_DTDataNascimento, QT_TRANSLATE_NOOP("frmBI", "Data de Nascimento:"), QStringLiteral("Nascimento"), First},
-        {m_DTDataMorte, QT_TRANSLATE_NOOP("frmBI", "Data da Morte:"), QStringLiteral("Morte"), First},
-        {m_txtRing, QT_TRANSLATE_NOOP("frmBI", "Anilha:"), QStringLiteral("Anilha"), Second},
-        {value, QT_TRANSLATE_NOOP("frmBI", "Valor Estimado:"), QStringLiteral("Valor Estimado"), Second},
+        {m_cmbEstado, QT_TRANSLATE_NOOP("frmBI", "Estado:"), {}, First},
+        {m_cmbGaiola, QT_TRANSLATE_NOOP("frmBI", "Gaiola:"), {}, First},
+        {m_DTDataNascimento, QT_TRANSLATE_NOOP("frmBI", "Data de Nascimento:"), BirdColumns::Nascimento, First},
+        {m_DTDataMorte, QT_TRANSLATE_NOOP("frmBI", "Data da Morte:"), BirdColumns::Morte, First},
+        {m_txtRing, QT_TRANSLATE_NOOP("frmBI", "Anilha:"), BirdColumns::Anilha, Second},
+        {value, QT_TRANSLATE_NOOP("frmBI", "Valor Estimado:"), BirdColumns::ValorEstimado, Second},
         {clutch, QT_TRANSLATE_NOOP("frmBI", "Ninhada:"), BirdRecord::ClutchColumn, Second},
-        {m_cmbCriacao, QT_TRANSLATE_NOOP("frmBI", "Criação:"), QStringLiteral("Criação"), Second},
+        {m_cmbCriacao, QT_TRANSLATE_NOOP("frmBI", "Criação:"), {}, Second},
         {father, QT_TRANSLATE_NOOP("frmBI", "Pai:"), BirdRecord::FatherColumn, Second},
         {mother, QT_TRANSLATE_NOOP("frmBI", "Mãe"), BirdRecord::MotherColumn, Second},
         {m_txtConsanguinidade, QT_TRANSLATE_NOOP("frmBI", "Consanguinidade:"), {}, Second},
-        {cites, QT_TRANSLATE_NOOP("frmBI", "CITES"), QStringLiteral("CITES"), Second},
+        {cites, QT_TRANSLATE_NOOP("frmBI", "CITES"), BirdColumns::Cites, Second},
     };
     int rows[2] = {0, 0};
     QWidget* previous = nullptr;
@@ -262,14 +264,14 @@ void frmBI::buildToolBar()
         bar->addWidget(button);
     }
     const auto on = [bar](const char* name) { return bar->findChild<QToolButton*>(QLatin1String(name)); };
-    connect(on("btImg"), &QToolButton::clicked, m_photo, &BirdPhoto::btImg_Click);
+    connect(on("btImg"), &QToolButton::clicked, m_photo, &BirdPhoto::choosePicture);
     connect(on("btRecVenda"), &QToolButton::clicked, this, [this] { showPanel(m_purchaseSalePanel); });
     connect(on("cmdSaude"), &QToolButton::clicked, this, [this] { showPanel(m_healthPanel); });
     connect(on("cmd_Fornecedor"), &QToolButton::clicked, m_purchaseSalePanel, &PurchaseSalePanel::importSupplier);
     connect(on("Cmd_Cliente"), &QToolButton::clicked, m_purchaseSalePanel, &PurchaseSalePanel::importClient);
-    connect(on("cmdTree"), &QToolButton::clicked, this, &frmBI::cmdTree_Click);
-    connect(on("cmdGenetica"), &QToolButton::clicked, this, &frmBI::cmdGenetica_Click);
-    connect(on("cmdCartao"), &QToolButton::clicked, this, &frmBI::cmdCartao_Click);
+    connect(on("cmdTree"), &QToolButton::clicked, this, &frmBI::showPedigree);
+    connect(on("cmdGenetica"), &QToolButton::clicked, this, &frmBI::showGenes);
+    connect(on("cmdCartao"), &QToolButton::clicked, this, &frmBI::printCageCard);
     on("cmdGenetica")->setEnabled(m_genesPanel != nullptr);
     m_toolBar = bar;
 }
@@ -286,17 +288,22 @@ void frmBI::bindFields()
             },
             field.editor);
     }
-    m_binder->setReadOnly(IdColumn);
+    m_binder->setReadOnly(BirdColumns::Identificacao);
     m_purchaseSalePanel->bindTo(m_binder);
     m_healthPanel->bindTo(m_binder);
 
-    CodeCombo* combos[] = {m_cmbEstado, m_cmbCriacao, m_cmbGaiola, m_purchaseSalePanel->cmbAquisicao(),
-                           m_purchaseSalePanel->cmbSaida()};
-    for (CodeCombo* combo : combos) {
-        m_lookupRows.push_back(std::make_unique<db::RecordSet>());
+    // Each look-up names its combo and its column: the combo found by that
+    // name is bound to that column and chooses from the look-up's list.
+    for (const BirdRecord::Lookup& lookup : BirdRecord::lookups()) {
+        auto* combo = findChild<CodeCombo*>(QString::fromUtf8(lookup.control));
+        if (!combo) {
+            qCWarning(lcNidoteca, "record card: no combo named %s", lookup.control);
+            continue;
+        }
+        m_binder->bind(combo, lookup.column);
         auto* list = new GridDropDown(this);
-        m_lookupLists.push_back(list);
         combo->setList(list);
+        m_lookups.push_back({&lookup, std::make_unique<db::RecordSet>(), list});
     }
 }
 
@@ -320,7 +327,7 @@ void frmBI::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        Form_Load();
+        loadBird();
         // Where it opens; from then on it stays where the breeder puts it
         // (shown again after the photo viewer, it is where it was).
         placeInMainWindow();
@@ -344,12 +351,12 @@ void frmBI::ReLoad()
     if (m_loaded && !SaveRecord())
         return;
     m_loaded = true;
-    Form_Load();
+    loadBird();
 }
 
 // Stops at the first step that fails and says why. The fields always show
 // the record as far as it was read, never a mix with the bird shown before.
-void frmBI::Form_Load()
+void frmBI::loadBird()
 {
     WaitCursor busy;
     m_photo->ShowPhoto(QVariant());
@@ -366,13 +373,13 @@ void frmBI::Form_Load()
         m_fields->setEnabled(found);
         m_panelArea->setEnabled(found);
         m_toolBar->setEnabled(found);
-        m_purchaseSalePanel->showContacts(m_datPrimaryRS.value(QStringLiteral("Cod Comprado")).toString(),
-                                     m_datPrimaryRS.value(QStringLiteral("Cod Vendido")).toString());
+        m_purchaseSalePanel->showContacts(m_datPrimaryRS.value(BirdColumns::CodComprado).toString(),
+                                     m_datPrimaryRS.value(BirdColumns::CodVendido).toString());
         m_cmbRaca->clear();
         m_cmbRaca->addItems(BirdRecord::breeds(DbConnection::get(), m_datPrimaryRS.value(0).toString()));
         ShowSexName();
         ShowLookups();
-        m_photo->ShowPhoto(m_datPrimaryRS.value(QStringLiteral("Foto")));
+        m_photo->ShowPhoto(m_datPrimaryRS.value(BirdColumns::Foto));
         showPanel(m_purchaseSalePanel);
         m_txtConsanguinidade->showBird(found ? m_loadedId : QString());
         m_parents.reset();
@@ -385,13 +392,11 @@ void frmBI::Form_Load()
 
 void frmBI::openLookups()
 {
-    const auto& lookups = BirdRecord::lookups();
-    for (size_t i = 0; i < m_lookupLists.size(); ++i) {
+    for (LookupList& lookup : m_lookups) {
         db::RecordSet::Options readOnly;
         readOnly.readOnly = true;
-        m_lookupRows[i]->open(DbConnection::get(), QString::fromUtf8(lookups[int(i)].sql), {}, readOnly);
-        m_lookupLists[i]->setRecordSet(m_lookupRows[i].get());
-        m_lookupLists[i]->setColumnVisible(m_lookupRows[i]->field(0).name, false);
+        lookup.rows->open(DbConnection::get(), QString::fromUtf8(lookup.lookup->sql), {}, readOnly);
+        lookup.list->setRecordSet(lookup.rows.get());
     }
 }
 
@@ -399,7 +404,7 @@ void frmBI::ShowSexName()
 {
     QString name;
     if (!m_datPrimaryRS.isEmpty())
-        name = BirdRecord::sexName(DbConnection::get(), m_datPrimaryRS.value(QStringLiteral("Sexo")));
+        name = BirdRecord::sexName(DbConnection::get(), m_datPrimaryRS.value(BirdColumns::Sexo));
     m_txtSex->setText(name);
 }
 
@@ -443,7 +448,7 @@ bool frmBI::SaveRecord()
         m_genesPanel->save();
     StopAndShow::run(this, FailureMessage::titled(Caption), [&] {
         if (m_photo->fotoToWrite(foto))
-            m_datPrimaryRS.setValue(QStringLiteral("Foto"), foto);
+            m_datPrimaryRS.setValue(BirdColumns::Foto, foto);
         written = m_binder->write();
     });
     if (written)
@@ -464,7 +469,7 @@ void frmBI::checkStillTheSameBird(const db::RowWrite& write) const
 {
     if (write.kind != db::RowWrite::Kind::Update)
         return;
-    const int id = m_datPrimaryRS.fieldIndex(IdColumn);
+    const int id = m_datPrimaryRS.fieldIndex(BirdColumns::Identificacao);
     if (id < 0)
         return;
     const QString now = write.values.value(id).toString();
@@ -543,7 +548,7 @@ bool frmBI::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The ring as shown on the card, even if not yet written, goes on the certificate.
-void frmBI::cmdTree_Click()
+void frmBI::showPedigree()
 {
     if (m_parents)
         PrintPedigree(this, *m_parents, m_txtIdentification->text(), m_txtRing->text());
@@ -551,7 +556,7 @@ void frmBI::cmdTree_Click()
         PrintPedigree(this, m_txtIdentification->text(), m_txtRing->text());
 }
 
-void frmBI::cmdGenetica_Click()
+void frmBI::showGenes()
 {
     if (!m_genesPanel)
         return;
@@ -560,7 +565,7 @@ void frmBI::cmdGenetica_Click()
 }
 
 // The card is printed from what is written: the bird is written first.
-void frmBI::cmdCartao_Click()
+void frmBI::printCageCard()
 {
     if (!SaveRecord())
         return;

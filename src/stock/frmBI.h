@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/RecordSet.h"
+#include "stock/data/BirdRecord.h"
 
 #include <QString>
 #include <QWidget>
@@ -59,13 +60,6 @@ public:
 
     // The photograph chosen since the load and not yet written, or empty.
     QString PendingPhotoPath() const;
-    // The bird's record (one row) and the binder of its fields.
-    db::RecordSet* record() { return &m_datPrimaryRS; }
-    FormBinder* binder() const { return m_binder; }
-    bool isLoaded() const { return m_loaded; }
-    // The table the shown bird was read from, and its identification then.
-    QString loadedTable() const { return m_loadedTable; }
-    QString loadedIdentification() const { return m_loadedId; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,7 +72,7 @@ private:
     void buildFields(QWidget* area);
     void buildToolBar();
     void bindFields();
-    void Form_Load();
+    void loadBird();
     void openLookups();
     void ShowSexName();
     void ShowLookups();
@@ -87,16 +81,21 @@ private:
     bool SaveRecord();
     void placeInMainWindow();
     void checkStillTheSameBird(const db::RowWrite& write) const;
-    void cmdTree_Click();
-    void cmdGenetica_Click();
-    void cmdCartao_Click();
+    void showPedigree();
+    void showGenes();
+    void printCageCard();
 
     db::RecordSet m_datPrimaryRS;
     FormBinder* m_binder;
     // The pedigree's parent queries, prepared at each load.
     std::unique_ptr<ParentLookup> m_parents;
-    std::vector<std::unique_ptr<db::RecordSet>> m_lookupRows;
-    std::vector<GridDropDown*> m_lookupLists;
+    // A look-up of the card with the rows of its list.
+    struct LookupList {
+        const BirdRecord::Lookup* lookup;
+        std::unique_ptr<db::RecordSet> rows;
+        GridDropDown* list;
+    };
+    std::vector<LookupList> m_lookups;
 
     // A field of the card: its editor, the label beside it, the column it shows
     // (none when not bound) and the column of the form it stands in.

@@ -187,10 +187,10 @@ QWidget* frmContactos::buildBottomBar()
         row->addWidget(b);
         return b;
     };
-    m_cmdAdd = button("cmdAdd", tr("&Adicionar"), &frmContactos::cmdAdd_Click);
-    m_cmdUpdate = button("cmdUpdate", tr("&Gravar"), &frmContactos::cmdUpdate_Click);
-    m_cmd_Cancel = button("cmd_Cancel", tr("Cancelar"), &frmContactos::cmd_Cancel_Click);
-    m_cmdClose = button("cmdClose", tr("&Sair"), &frmContactos::cmdClose_Click);
+    m_cmdAdd = button("cmdAdd", tr("&Adicionar"), &frmContactos::addContact);
+    m_cmdUpdate = button("cmdUpdate", tr("&Gravar"), &frmContactos::saveContact);
+    m_cmd_Cancel = button("cmd_Cancel", tr("Cancelar"), &frmContactos::cancelEdit);
+    m_cmdClose = button("cmdClose", tr("&Sair"), &frmContactos::closeWindow);
     return bar;
 }
 
@@ -198,12 +198,12 @@ void frmContactos::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!m_ado.isOpen())
-        Form_Load();
+        loadContacts();
     placeBelowCard();
 }
 
 // Each step that fails is skipped: the window then lists nothing.
-void frmContactos::Form_Load()
+void frmContactos::loadContacts()
 {
     WaitCursor busy;
     Steps::run([this] {
@@ -269,7 +269,7 @@ bool frmContactos::writeCurrent()
     return m_binder->write();
 }
 
-void frmContactos::cmdAdd_Click()
+void frmContactos::addContact()
 {
     if (!m_binder->write())
         return;
@@ -281,7 +281,7 @@ void frmContactos::cmdAdd_Click()
     findChild<QLineEdit*>(QStringLiteral("Nome"))->setFocus();
 }
 
-void frmContactos::cmd_Cancel_Click()
+void frmContactos::cancelEdit()
 {
     const bool wasAdding = m_adding || m_ado.editMode() == db::RecordSet::EditMode::Add;
     Steps::ignoreFailure([this] { m_ado.cancelUpdate(); });
@@ -291,13 +291,13 @@ void frmContactos::cmd_Cancel_Click()
     showCurrent();
 }
 
-void frmContactos::cmdUpdate_Click()
+void frmContactos::saveContact()
 {
     const bool wasAdding = m_adding;
     SetAddMode(false);
     if (m_ado.editMode() == db::RecordSet::EditMode::Add && !m_binder->isDirty()) {
         // A new contact with nothing typed is not stored as an empty row.
-        cmd_Cancel_Click();
+        cancelEdit();
         return;
     }
     if (!writeCurrent()) {
@@ -330,7 +330,7 @@ void frmContactos::navigate(void (db::RecordSet::*move)())
     showCurrent();
 }
 
-void frmContactos::cmdClose_Click()
+void frmContactos::closeWindow()
 {
     close();
 }

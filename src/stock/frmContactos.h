@@ -38,12 +38,12 @@ protected:
 private:
     void buildFields();
     QWidget* buildBottomBar();
-    void Form_Load();
+    void loadContacts();
     void SetAddMode(bool on);
-    void cmdAdd_Click();
-    void cmd_Cancel_Click();
-    void cmdUpdate_Click();
-    void cmdClose_Click();
+    void addContact();
+    void cancelEdit();
+    void saveContact();
+    void closeWindow();
     // Writes the contact being edited; a new one gets its code first.
     bool writeCurrent();
     bool isNew() const;

@@ -70,7 +70,7 @@ void frmImg::showEvent(QShowEvent* event)
 {
     if (!m_loaded) {
         m_loaded = true;
-        Form_Load();
+        loadPhoto();
     }
     QWidget::showEvent(event);
 }
@@ -78,7 +78,7 @@ void frmImg::showEvent(QShowEvent* event)
 // The picture at its natural size; one that cannot be read leaves the viewer
 // empty. It is read off the interface thread, and a very large one is shown
 // scaled down to MaxShownPixels: that is then its size at 100 %.
-void frmImg::Form_Load()
+void frmImg::loadPhoto()
 {
     setWindowTitle(m_caption);
     m_reader->start(m_path, MaxShownPixels, [this](const PhotoFile::Picture& picture) {

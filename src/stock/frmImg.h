@@ -45,7 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
+    void loadPhoto();
     void FitWindowToPicture();
     QAction* zoomItem(const char* name, const QString& text, double factor);
 

@@ -10,8 +10,8 @@
 #include "core/grid/ExclusiveFlags.h"
 #include "core/grid/GridFunctions.h"
 #include "genetics/data/MutationCatalogue.h"
-#include "genetics/data/MutationTables.h"
-#include "tables/data/ReferenceTables.h"
+#include "genetics/data/GeneticsQueries.h"
+#include "tables/data/ReferenceQueries.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -27,7 +27,7 @@ SpeciesScreen::Setup setupOf(const GeneticsEditor::Kind& kind)
 {
     const int gap = GridFunctions::Twips(100);
     return {kind.className, kind.caption, kind.caption, QStringLiteral("Label1_0"), QCoreApplication::translate("GeneticsEditor", "Espécie"),
-            ReferenceLists::speciesAsEntered(), ReferenceTables::genesOfSpecies(kind.table), gap,
+            ReferenceLists::speciesAsEntered(), ReferenceQueries::genesOfSpecies(kind.table), gap,
             QMargins(0, 0, GridFunctions::Twips(200), GridFunctions::Twips(400) + gap)};
 }
 
@@ -54,7 +54,7 @@ GeneticsEditor::GeneticsEditor(const Kind& kind, QWidget* parent)
         m_gridLigacao->setAllowDelete(true);
         addBelowGrid(m_gridLigacao, 1);
         GridFunctions::UseGridKeyPress(m_gridLigacao);
-        m_gridLigacao->setBeforeUpdate([this] { return links_BeforeUpdate(); });
+        m_gridLigacao->setBeforeUpdate([this] { return prepareLinkWrite(); });
     }
     resize(sizeHint());
 }
@@ -83,14 +83,14 @@ void GeneticsEditor::LoadGenes()
 void GeneticsEditor::loadLinks()
 {
     if (m_gridLigacao)
-        showSpeciesRows(m_gridLigacao, m_adodc3, MutationTables::linkRowsQuery());
+        showSpeciesRows(m_gridLigacao, m_adodc3, GeneticsQueries::linkRowsQuery());
 }
 
-bool GeneticsEditor::links_BeforeUpdate()
+bool GeneticsEditor::prepareLinkWrite()
 {
     QString problem;
     const bool checked = StopAndShow::run(this, FailureMessage::titled(m_kind.caption), [&] {
-        problem = MutationTables::linkProblem(DbConnection::get(), species(),
+        problem = GeneticsQueries::linkProblem(DbConnection::get(), species(),
                                               m_gridLigacao->column(QStringLiteral("CodGene1")).text(),
                                               m_gridLigacao->column(QStringLiteral("CodGene2")).text(),
                                               m_gridLigacao->column(QStringLiteral("Recombinação")).value());

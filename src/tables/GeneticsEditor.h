@@ -34,7 +34,7 @@ private:
     void LoadGenes();
     void loadLinks();
     void loadKnownGenes();
-    bool links_BeforeUpdate();
+    bool prepareLinkWrite();
 
     Kind m_kind;
     QPushButton* m_cmdCarregarGenes;

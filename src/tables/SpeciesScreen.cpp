@@ -55,7 +55,7 @@ SpeciesScreen::SpeciesScreen(const Setup& setup, QWidget* parent)
             speciesChosen();
     });
     GridFunctions::UseGridKeyPress(m_grid);
-    m_grid->setBeforeUpdate([this] { return Grid_BeforeUpdate(); });
+    m_grid->setBeforeUpdate([this] { return prepareRowWrite(); });
 
     Steps::run([this] {
         m_adodc2.open(DbConnection::info(), m_setup.speciesQuery);
@@ -115,7 +115,7 @@ void SpeciesScreen::showSpeciesRows(DataGrid* grid, db::RecordSet& records, cons
     Steps::run([grid] { grid->column(QStringLiteral("Espécie")).setVisible(false); });
 }
 
-bool SpeciesScreen::Grid_BeforeUpdate()
+bool SpeciesScreen::prepareRowWrite()
 {
     if (m_grid->isAddRow())
         Steps::run([this] { m_grid->column(QStringLiteral("Espécie")).setValue(species()); });

@@ -55,7 +55,7 @@ protected:
     void showSpeciesRows(DataGrid* grid, db::RecordSet& records, const QString& query);
     // A new row is filed under the species chosen.
     // False refuses the row's write.
-    virtual bool Grid_BeforeUpdate();
+    virtual bool prepareRowWrite();
     // Room for a screen's own controls: after the species choice, and in the
     // area of the grid, below it (hidden with it until a species is chosen).
     void addBesideSpecies(QWidget* widget);

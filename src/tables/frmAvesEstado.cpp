@@ -4,26 +4,26 @@
 #include "core/StopAndShow.h"
 #include "core/WaitCursor.h"
 #include "core/grid/GridFunctions.h"
-#include "tables/data/ReferenceTables.h"
+#include "tables/data/ReferenceQueries.h"
 
 #include <QApplication>
 
 frmAvesEstado::frmAvesEstado(QWidget* parent)
-    : TableScreen(QStringLiteral("frmAvesEstado"), tr("Estado das aves"),
+    : ReferenceGridWindow(QStringLiteral("frmAvesEstado"), tr("Estado das aves"),
                   tr("Estado das Aves"), parent)
 {
     setGridOrigin({8, 8});
-    Form_Load();
+    loadStates();
 }
 
 // Unlike the other table screens, a table that cannot be read is reported here.
-void frmAvesEstado::Form_Load()
+void frmAvesEstado::loadStates()
 {
     WaitCursor wait;
     StopAndShow::run(
         this, FailureMessage::titled(windowTitle()),
         [this] {
-            bind(ReferenceTables::birdStates());
+            bind(ReferenceQueries::birdStates());
             grid()->column(QStringLiteral("Fértil")).setStyle(ColumnStyle::CheckBox);
             grid()->column(QStringLiteral("Presente")).setStyle(ColumnStyle::CheckBox);
             GridFunctions::LoadColumnWidths(grid());
@@ -34,5 +34,5 @@ void frmAvesEstado::Form_Load()
 void frmAvesEstado::Unload()
 {
     unsetCursor();
-    TableScreen::Unload();
+    ReferenceGridWindow::Unload();
 }

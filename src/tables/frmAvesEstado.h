@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tables/TableScreen.h"
+#include "tables/ReferenceGridWindow.h"
 
 // The states a bird of the stock can be in, each saying whether a bird in it
 // is fertile and whether it is still present.
-class frmAvesEstado : public TableScreen {
+class frmAvesEstado : public ReferenceGridWindow {
     Q_OBJECT
 
 public:
@@ -16,5 +16,5 @@ protected:
     void Unload() override;
 
 private:
-    void Form_Load();
+    void loadStates();
 };

@@ -5,7 +5,7 @@
 #include "core/data/DbConnection.h"
 #include "core/grid/GridFunctions.h"
 #include "core/data/Steps.h"
-#include "tables/data/ReferenceTables.h"
+#include "tables/data/ReferenceQueries.h"
 
 namespace {
 // The species' name is the table's second column.
@@ -13,11 +13,11 @@ constexpr int NameColumn = 1;
 }
 
 frmEspecies::frmEspecies(QWidget* parent)
-    : TableScreen(QStringLiteral("frmEspecies"), tr("Espécies"), tr("Espécies"), parent)
+    : ReferenceGridWindow(QStringLiteral("frmEspecies"), tr("Espécies"), tr("Espécies"), parent)
 {
-    connect(grid(), &DataGrid::afterInsert, this, &frmEspecies::Grid_AfterInsert);
+    connect(grid(), &DataGrid::afterInsert, this, &frmEspecies::speciesAdded);
     grid()->setBeforeUpdate([this] { return NameGiven(); });
-    Steps::run([this] { bind(ReferenceTables::species()); });
+    Steps::run([this] { bind(ReferenceQueries::species()); });
     Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
 }
 
@@ -31,7 +31,7 @@ bool frmEspecies::NameGiven()
     return false;
 }
 
-void frmEspecies::Grid_AfterInsert()
+void frmEspecies::speciesAdded()
 {
     AddCriaBreed();
 }
@@ -41,5 +41,5 @@ void frmEspecies::AddCriaBreed()
     const QVariant name = grid()->column(NameColumn).value();
     // A species left without its "Cria" breed can get it in the breeds screen;
     // the copy of chicks to the stock says so when it is missing.
-    Steps::run([&] { ReferenceTables::addCriaBreed(DbConnection::get(), name); });
+    Steps::run([&] { ReferenceQueries::addCriaBreed(DbConnection::get(), name); });
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tables/TableScreen.h"
+#include "tables/ReferenceGridWindow.h"
 
 
 // The species: the clutch-number prefix and the incubation figures the
 // breeding register works with. Every species written as a new row gets the
 // breed "Cria" at once, the breed of the chicks bred here. A row without a
 // name is not written.
-class frmEspecies : public TableScreen {
+class frmEspecies : public ReferenceGridWindow {
     Q_OBJECT
 
 public:
@@ -15,6 +15,6 @@ public:
 
 private:
     bool NameGiven();
-    void Grid_AfterInsert();
+    void speciesAdded();
     void AddCriaBreed();
 };

@@ -4,7 +4,7 @@
 #include "core/grid/DataGrid.h"
 #include "core/grid/ExclusiveFlags.h"
 #include "core/grid/GridFunctions.h"
-#include "tables/data/ReferenceTables.h"
+#include "tables/data/ReferenceQueries.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const QStringList Flags = {
 }
 
 frmEstadoCrias::frmEstadoCrias(QWidget* parent)
-    : TableScreen(QStringLiteral("frmEstadoCrias"), tr("Estado das Crias."),
+    : ReferenceGridWindow(QStringLiteral("frmEstadoCrias"), tr("Estado das Crias."),
                   tr("Estado das Crias"), parent)
 {
     // The background picture shows to the left of the grid.
@@ -24,7 +24,7 @@ frmEstadoCrias::frmEstadoCrias(QWidget* parent)
     resize(sizeHint());
     // Whether the user ticks or clears a flag, the other four are cleared.
     ExclusiveFlags::keep(grid(), Flags);
-    Steps::run([this] { bind(ReferenceTables::eggStates()); });
+    Steps::run([this] { bind(ReferenceQueries::eggStates()); });
     Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
     for (const QString& flag : Flags)
         Steps::run([&] { grid()->column(flag).setStyle(ColumnStyle::CheckBox); });

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tables/TableScreen.h"
+#include "tables/ReferenceGridWindow.h"
 
 // The outcome states an egg of the breeding register can be given. Each
 // carries at most one of five outcome flags, which the statistics count by.
-class frmEstadoCrias : public TableScreen {
+class frmEstadoCrias : public ReferenceGridWindow {
     Q_OBJECT
 
 public:

@@ -4,7 +4,7 @@
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridFunctions.h"
 #include "core/data/Steps.h"
-#include "tables/data/ReferenceTables.h"
+#include "tables/data/ReferenceQueries.h"
 
 #include <QRegularExpression>
 
@@ -17,14 +17,14 @@ constexpr int Derived = 5;
 }
 
 frmGaiolas::frmGaiolas(QWidget* parent)
-    : TableScreen(QStringLiteral("frmGaiolas"), tr("Gaiolas"), tr("Gaiolas"), parent)
+    : ReferenceGridWindow(QStringLiteral("frmGaiolas"), tr("Gaiolas"), tr("Gaiolas"), parent)
 {
     setGridOrigin({8, 8});
     grid()->setBeforeColumnUpdate([this](int column, const QVariant&) {
         UpdateCageDerived(column);
         return true;
     });
-    Steps::run([this] { bind(ReferenceTables::cages()); });
+    Steps::run([this] { bind(ReferenceQueries::cages()); });
     Steps::ignoreFailure([this] { GridFunctions::LoadColumnWidths(grid()); });
 }
 

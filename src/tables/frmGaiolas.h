@@ -1,12 +1,12 @@
 #pragma once
 
-#include "tables/TableScreen.h"
+#include "tables/ReferenceGridWindow.h"
 
 #include <QVariant>
 
 // The aviary's cages. The column after the three measures holds a value the
 // screen derives from them as they are typed.
-class frmGaiolas : public TableScreen {
+class frmGaiolas : public ReferenceGridWindow {
     Q_OBJECT
 
 public:

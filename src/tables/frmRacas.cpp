@@ -5,7 +5,7 @@
 #include "core/data/Steps.h"
 #include "core/grid/DataGrid.h"
 #include "core/grid/GridFunctions.h"
-#include "tables/data/ReferenceTables.h"
+#include "tables/data/ReferenceQueries.h"
 
 namespace {
 const QString ProtectedBreed = QStringLiteral("CRIA");
@@ -15,7 +15,7 @@ constexpr int Margin = 8;
 frmRacas::frmRacas(QWidget* parent)
     : SpeciesScreen({QStringLiteral("frmRacas"), tr("Raças"), tr("Raças"),
                      QStringLiteral("Label1"), tr("Espécie:"),
-                     ReferenceLists::species(), ReferenceTables::breedsOfSpecies(), Margin,
+                     ReferenceLists::species(), ReferenceQueries::breedsOfSpecies(), Margin,
                      QMargins(Margin, 0, Margin, Margin)},
                     parent)
 {
@@ -38,14 +38,14 @@ bool frmRacas::storedBreedIsCria()
     return !stored.isNull() && stored.toString().toUpper() == ProtectedBreed;
 }
 
-bool frmRacas::Grid_BeforeUpdate()
+bool frmRacas::prepareRowWrite()
 {
     if (!grid()->isAddRow() && storedBreedIsCria()) {
         Dialogs::inform(this, tr("Não pode alterar a raça 'Cria'"));
         grid()->cancelUpdate();
         return false;
     }
-    return SpeciesScreen::Grid_BeforeUpdate();
+    return SpeciesScreen::prepareRowWrite();
 }
 
 void frmRacas::Unload()

@@ -16,7 +16,7 @@ public:
 protected:
     void Unload() override;
     void speciesChosen() override { LoadBreedGrid(); }
-    bool Grid_BeforeUpdate() override;
+    bool prepareRowWrite() override;
 
 private:
     void LoadBreedGrid();

@@ -3,9 +3,13 @@
 // Driving a screen's grid the way a user does: typing into cells, ticking
 // check boxes with the space bar, leaving rows with the arrow keys.
 #include "core/grid/DataGrid.h"
+#include "core/grid/DateBox.h"
+#include "core/data/RegionalFormats.h"
 #include "core/data/DbConnection.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -20,6 +24,45 @@ inline void showActive(QWidget* w)
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+// Ticks or unticks a date box's check box with a click, as the user does.
+inline void tick(DateBox* box, bool on)
+{
+    auto* check = box->findChild<QCheckBox*>();
+    QVERIFY(check && check->isVisible());
+    if (check->isChecked() != on)
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(2, check->height() / 2));
+    QCOMPARE(box->isChecked(), on);
+}
+
+// A date box that holds no date: unticked, blank or not a date.
+inline bool holdsNoDate(const DateBox* box)
+{
+    return !box->isChecked() || !Regional::parseDate(box->text()).isValid();
+}
+
+// The rows a grid shows, the new-row line included.
+inline int shownRows(const DataGrid* grid)
+{
+    return grid->view()->model()->rowCount();
+}
+
+// Chooses whole rows as the user does: a click on the first one's record
+// selector, a Ctrl+click on each further one; none: the selection cleared.
+inline void selectRows(DataGrid* grid, const QList<int>& rows)
+{
+    QTableView* view = grid->view();
+    QHeaderView* selectors = view->verticalHeader();
+    if (rows.isEmpty())
+        view->clearSelection();
+    bool first = true;
+    for (const int row : rows) {
+        view->scrollTo(view->model()->index(row, 0));
+        const QPoint at(selectors->width() / 2, selectors->sectionViewportPosition(row) + selectors->sectionSize(row) / 2);
+        QTest::mouseClick(selectors->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier, at);
+        first = false;
+    }
 }
 
 inline QWidget* focused()

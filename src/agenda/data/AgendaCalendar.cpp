@@ -2,7 +2,7 @@
 
 #include "core/data/Clock.h"
 #include "core/data/DbError.h"
-#include "exchange/data/TableExport.h"
+#include "exchange/data/RowExport.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

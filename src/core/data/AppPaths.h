@@ -31,7 +31,6 @@ public:
     // Where the database, the photographs and the backups live.
     QString dataFolder() const { return m_dataFolder; }
     QString database() const { return m_database; }
-    bool databaseGiven() const { return m_databaseGiven; }
     // The folder's own database, even in a run on one named on the command line.
     QString ownDatabase() const { return m_ownDatabase; }
     QString images() const;

@@ -40,14 +40,6 @@ bool add(const Entry& entry)
     return s.status() == QSettings::NoError;
 }
 
-bool remove(const QString& name)
-{
-    QSettings s(SettingsStore::dataSourcesFile(), QSettings::IniFormat);
-    s.remove(name);
-    s.sync();
-    return s.status() == QSettings::NoError;
-}
-
 db::ConnectionInfo connectionInfo(const QString& name)
 {
     const auto e = find(name);

@@ -24,7 +24,6 @@ struct Entry {
 std::optional<Entry> find(const QString& name);
 // Adds or replaces an entry; false when the settings store cannot be written.
 bool add(const Entry& entry);
-bool remove(const QString& name);
 
 // A read-only description for the entry's database, with the password setting.
 // Throws db::Error when there is no such entry.

@@ -33,7 +33,6 @@ public:
 
     // The connection to fill, on the temporary file.
     const db::ConnectionPtr& connection() const { return m_connection; }
-    QString temporaryPath() const { return m_temporary; }
 
     // The file's final place.
     QString path() const { return m_path; }

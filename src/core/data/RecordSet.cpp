@@ -498,7 +498,6 @@ void RecordSet::moveFirst() { move(0); }
 void RecordSet::moveLast() { fetchAll(); move(d->loaded() - 1); }
 void RecordSet::moveNext() { move(d->position + 1); }
 void RecordSet::movePrevious() { move(d->position - 1); }
-Bookmark RecordSet::currentBookmark() const { return bookmark(d->position); }
 
 QVariant RecordSet::value(int field) const { return value(d->position, field); }
 QVariant RecordSet::value(const QString& fieldName) const { return value(fieldIndex(fieldName)); }
@@ -507,11 +506,6 @@ RecordSet::EditMode RecordSet::editMode() const { return d->mode; }
 bool RecordSet::isDirty() const
 {
     return d->mode != EditMode::None && std::find(d->dirty.begin(), d->dirty.end(), 1) != d->dirty.end();
-}
-
-bool RecordSet::isFieldDirty(int field) const
-{
-    return d->mode != EditMode::None && field >= 0 && field < int(d->dirty.size()) && d->dirty[size_t(field)];
 }
 
 void RecordSet::setValue(int field, const QVariant& value)

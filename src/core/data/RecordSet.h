@@ -112,7 +112,6 @@ public:
     void moveLast();
     void moveNext();
     void movePrevious();
-    Bookmark currentBookmark() const;
 
     // The current row's values: pending edits included (storedValue: as stored).
     QVariant value(int field) const;
@@ -122,7 +121,6 @@ public:
     EditMode editMode() const;
     // Whether the row in edit (or the new row) has values not yet written.
     bool isDirty() const;
-    bool isFieldDirty(int field) const;
     // Converts the value after the field's declared type and keeps it as a
     // pending edit. Throws db::Error for a read-only field, a value that cannot be
     // converted, or a text longer than the field's defined size.

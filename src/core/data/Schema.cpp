@@ -25,11 +25,6 @@ QString readResource(const QString& path)
 }
 }
 
-QString schemaSql()
-{
-    return SchemaVersion::script(SchemaVersion::current());
-}
-
 QString referenceSql()
 {
     return readResource(QStringLiteral(":/schema/reference.sql"));
@@ -140,17 +135,6 @@ QString versionNote(const db::ConnectionPtr& c)
             .arg(version)
             .arg(SchemaVersion::current());
     return {};
-}
-
-QStringList columns(const db::ConnectionPtr& c, const QString& table)
-{
-    // PRAGMA takes no parameters; the name is quoted as an identifier.
-    QString quoted = table;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    QStringList out;
-    for (const auto& row : c->rows(QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted)))
-        out << row.at(1).toString();
-    return out;
 }
 
 QStringList tables(const db::ConnectionPtr& c)

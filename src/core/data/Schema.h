@@ -6,8 +6,7 @@
 
 namespace Schema {
 
-// The schema of the current version (SchemaVersion) and the reference rows, as shipped.
-QString schemaSql();
+// The reference rows, as shipped (the schema itself: SchemaVersion).
 QString referenceSql();
 
 // Writes a new database file with the tables and the reference rows, under a
@@ -25,8 +24,6 @@ QStringList missing(const db::ConnectionPtr& c);
 // empty for the current version.
 QString versionNote(const db::ConnectionPtr& c);
 
-// The column names of a table, in the table's order.
-QStringList columns(const db::ConnectionPtr& c, const QString& table);
 QStringList tables(const db::ConnectionPtr& c);
 
 }

@@ -130,16 +130,6 @@ db::RecordSet* DataGrid::recordSet() const
     return m_records;
 }
 
-void DataGrid::rebind()
-{
-    setRecordSet(m_records);
-}
-
-QString DataGrid::caption() const
-{
-    return m_caption->text();
-}
-
 void DataGrid::setCaption(const QString& caption)
 {
     m_caption->setText(caption);
@@ -223,11 +213,6 @@ int DataGrid::currentRow() const
     return m_view->currentRow();
 }
 
-int DataGrid::rowCount() const
-{
-    return m_model->rowCount();
-}
-
 bool DataGrid::setCurrentCell(int row, int column)
 {
     if (column < 0) {
@@ -251,12 +236,6 @@ bool DataGrid::isAddRow() const
 db::Bookmark DataGrid::bookmark() const
 {
     return m_records ? m_records->bookmark(currentRow()) : db::NoBookmark;
-}
-
-bool DataGrid::setBookmark(db::Bookmark bookmark)
-{
-    const int row = m_records ? m_records->rowOf(bookmark) : -1;
-    return row >= 0 && setCurrentCell(row, currentColumn());
 }
 
 bool DataGrid::isDirty() const
@@ -314,17 +293,6 @@ QList<db::Bookmark> DataGrid::selectedBookmarks() const
         }
     }
     return out;
-}
-
-void DataGrid::selectRows(const QList<db::Bookmark>& rows)
-{
-    QItemSelection selection;
-    for (db::Bookmark bm : rows) {
-        const int row = m_records ? m_records->rowOf(bm) : -1;
-        if (row >= 0)
-            selection.select(m_model->index(row, 0), m_model->index(row, std::max(0, columnCount() - 1)));
-    }
-    m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 void DataGrid::addStyleSet(const QString& name, const CellStyle& style)

@@ -60,10 +60,7 @@ public:
     // and reopen. Binding again with pending edits writes them first.
     void setRecordSet(db::RecordSet* records);
     db::RecordSet* recordSet() const;
-    // Reads the fields and rows of the bound record set again.
-    void rebind();
 
-    QString caption() const;
     void setCaption(const QString& caption);
     // The caption of the window that holds the grid (message titles, stored widths).
     QString windowCaption() const;
@@ -87,14 +84,11 @@ public:
     int currentColumn() const;
     void setCurrentColumn(int column);
     int currentRow() const;
-    // Rows shown, the new-row line included.
-    int rowCount() const;
     // Moves to a cell; leaving a changed row writes it. False when refused.
     bool setCurrentCell(int row, int column);
     // Whether the current row is the new-row line (written or not yet).
     bool isAddRow() const;
     db::Bookmark bookmark() const;
-    bool setBookmark(db::Bookmark bookmark);
     // Whether the current row has edits not yet written.
     bool isDirty() const;
 
@@ -110,7 +104,6 @@ public:
     // Hit test at a point in the grid widget's coordinates.
     GridHit hitTest(int x, int y) const;
     QList<db::Bookmark> selectedBookmarks() const;
-    void selectRows(const QList<db::Bookmark>& rows);
 
     void addStyleSet(const QString& name, const CellStyle& style);
     CellStyle styleSet(const QString& name) const;

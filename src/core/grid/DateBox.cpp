@@ -68,24 +68,9 @@ bool DateBox::isChecked() const
     return !isCheckable() || m_check->isChecked();
 }
 
-void DateBox::setChecked(bool checked)
-{
-    m_check->setChecked(checked);
-}
-
 QString DateBox::text() const
 {
     return m_edit->text();
-}
-
-void DateBox::setText(const QString& text)
-{
-    m_edit->setText(text);
-}
-
-QDate DateBox::date() const
-{
-    return isChecked() ? typedDate(m_edit->text()) : QDate();
 }
 
 void DateBox::setDate(const QDate& date)

@@ -21,20 +21,14 @@ public:
     void setCheckable(bool checkable);
     bool isCheckable() const;
     bool isChecked() const;
-    void setChecked(bool checked);
 
     QString text() const;
-    void setText(const QString& text);
-    // The date the box holds: invalid when blank, unticked or not a date.
-    QDate date() const;
     // An invalid date empties the box (and unticks it when checkable).
     void setDate(const QDate& date);
     void setReadOnly(bool readOnly);
-    bool isReadOnly() const { return m_readOnly; }
 
     QLineEdit* lineEdit() const { return m_edit; }
     QToolButton* button() const { return m_button; }
-    QCheckBox* checkBox() const { return m_check; }
     // The calendar of the pop-up (created on first use).
     QCalendarWidget* calendar();
 

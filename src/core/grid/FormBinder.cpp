@@ -270,31 +270,35 @@ bool FormBinder::isChanged(const Binding& b) const
     return b.widget && !readOnly(b) && input(b) != b.loaded;
 }
 
-bool FormBinder::toValue(const Binding& b, QVariant& value, QString& message) const
+// What the editor gives the field: its input, with a blank text (a memo: an
+// empty one, since it keeps its spaces) or an unset date given as no value.
+// The field's own conversion (CellFormat::convert) makes it a value.
+QVariant FormBinder::given(const Binding& b) const
 {
-    const db::Field& field = m_records->field(b.field);
     const QVariant in = input(b);
     switch (b.kind) {
     case EditorKind::Check:
-        return CellFormat::convert(in, field, value, message);
-    case EditorKind::Date:
-        if (in == Nothing) {
-            value = QVariant();
-            return true;
-        }
-        return CellFormat::parse(in.toString(), field, value, message);
     case EditorKind::Code:
-        return CellFormat::convert(in, field, value, message);
+        return in;
+    case EditorKind::Date:
+        return in == Nothing || in.toString().trimmed().isEmpty() ? QVariant() : in;
     case EditorKind::Memo:
-        // A memo keeps its text as typed, line breaks and spaces included.
-        if (in.toString().isEmpty()) {
-            value = QVariant();
-            return true;
-        }
-        return CellFormat::convert(in, field, value, message);
-    default:
-        return CellFormat::parse(in.toString(), field, value, message);
+        return in.toString().isEmpty() ? QVariant() : in;
+    case EditorKind::Line:
+    case EditorKind::FreeText:
+        break;
     }
+    return in.toString().trimmed().isEmpty() ? QVariant() : in;
+}
+
+bool FormBinder::toValue(const Binding& b, QVariant& value, QString& message) const
+{
+    const QVariant in = given(b);
+    if (in.isNull()) {
+        value = QVariant();
+        return true;
+    }
+    return CellFormat::convert(in, m_records->field(b.field), value, message);
 }
 
 void FormBinder::load()
@@ -342,49 +346,36 @@ bool FormBinder::isDirty() const
     return std::any_of(m_bindings.begin(), m_bindings.end(), [this](const Binding& b) { return isChanged(b); });
 }
 
-QStringList FormBinder::dirtyColumns() const
-{
-    QStringList columns;
-    for (const Binding& b : m_bindings)
-        if (isChanged(b))
-            columns << b.column;
-    return columns;
-}
-
 bool FormBinder::write()
 {
     if (!m_records || !m_records->isOpen())
         return false;
-    // Every value is checked before the row is touched: a bad one writes nothing.
-    std::vector<std::pair<int, QVariant>> values;
-    for (const Binding& b : m_bindings) {
-        if (!isChanged(b))
-            continue;
-        QVariant value;
-        QString message;
-        if (!toValue(b, value, message)) {
-            Dialogs::inform(m_form, message, messageTitle());
-            if (b.widget)
-                b.widget->setFocus();
-            return false;
-        }
-        values.emplace_back(b.field, value);
-    }
-    if (values.empty() && !(m_records->editMode() != EditMode::None && m_records->isDirty()))
+    std::vector<const Binding*> changes;
+    for (const Binding& b : m_bindings)
+        if (isChanged(b))
+            changes.push_back(&b);
+    if (changes.empty() && !(m_records->editMode() != EditMode::None && m_records->isDirty()))
         return true;
     // On a failure the record set goes back to the stored row; the editors keep
     // the edits, so the same write can be tried again.
-    const bool written = StopAndShow::run(
-        m_form, FailureMessage::titled(messageTitle()),
-        [&] {
-            if (!hasCurrentRow())
-                m_records->addNew();
-            for (const auto& [field, value] : values)
-                m_records->setValue(field, value);
-            m_records->update();
-        },
-        [this] { Steps::ignoreFailure([this] { m_records->cancelUpdate(); }); });
-    if (!written)
+    const auto dropEdits = [this] { Steps::ignoreFailure([this] { m_records->cancelUpdate(); }); };
+    if (!hasCurrentRow()
+        && !StopAndShow::run(m_form, FailureMessage::titled(messageTitle()), [this] { m_records->addNew(); }, dropEdits))
+        return false;
+    // The record set converts each value after its field, once; a value it
+    // refuses is said, its editor gets the focus and nothing is written.
+    for (const Binding* b : changes) {
+        try {
+            m_records->setValue(b->field, given(*b));
+        } catch (const db::Error& e) {
+            dropEdits();
+            Dialogs::inform(m_form, e.description(), messageTitle());
+            if (b->widget)
+                b->widget->setFocus();
+            return false;
+        }
+    }
+    if (!StopAndShow::run(m_form, FailureMessage::titled(messageTitle()), [this] { m_records->update(); }, dropEdits))
         return false;
     load();
     return true;

@@ -42,7 +42,7 @@ class QWidget;
 //
 // Usage: bind the editors once, open the record set, load(). The binder marks a
 // column changed when its editor no longer holds what load() put there
-// (dirtyColumns, dirtyChanged); edited() fires on every change, also one the
+// (isDirty, dirtyChanged); edited() fires on every change, also one the
 // program makes. write() checks every changed editor first (a value that is not
 // one of the field's is shown with a clear message, its editor gets the focus
 // and nothing is written), then writes the changed columns, together with any
@@ -74,6 +74,7 @@ public:
     void bind(QComboBox* combo, const QString& column);
     // A read-only editor shows its column and is never written.
     void setReadOnly(const QString& column, bool readOnly = true);
+    // The editor bound to a column; null when none is.
     QWidget* editor(const QString& column) const;
     // A screen may allow less than the field's size (0 = the field's size), or
     // align a text column otherwise than its kind would.
@@ -88,7 +89,6 @@ public:
     // there is none. Afterwards nothing is changed.
     void load();
     bool isDirty() const;
-    QStringList dirtyColumns() const;
     // False when a value was not valid or the database refused the row; the
     // user has then been told why and the editors keep their values.
     bool write();
@@ -123,6 +123,7 @@ private:
     QVariant input(const Binding& b) const;
     bool isChanged(const Binding& b) const;
     bool readOnly(const Binding& b) const;
+    QVariant given(const Binding& b) const;
     bool toValue(const Binding& b, QVariant& value, QString& message) const;
 
     QWidget* m_form;

@@ -48,14 +48,6 @@ void GridColumn::rebind(int index, const db::Field& field)
     m_field = field;
 }
 
-void GridColumn::setCaption(const QString& caption)
-{
-    if (!m_parts)
-        return;
-    m_caption = caption;
-    m_parts->model->refreshAll();
-}
-
 int GridColumn::width() const
 {
     return m_width;

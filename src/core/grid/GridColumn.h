@@ -30,7 +30,6 @@ public:
     bool isNull() const { return m_parts == nullptr; } // the stand-in for an unknown name
 
     QString caption() const { return m_caption; }
-    void setCaption(const QString& caption);
     // Width in pixels; a hidden column keeps the width it will show with.
     int width() const;
     void setWidth(int width);
@@ -59,6 +58,7 @@ public:
     void setText(const QString& text);
     void setValue(const QVariant& value);
     // Another row's cell, by bookmark.
+    // The value a row holds in this column, as the grid shows it before formatting.
     QVariant cellValue(db::Bookmark bookmark) const;
     QString cellText(db::Bookmark bookmark) const;
     // Gives the cell of the row (current row when none is given) a named style;

@@ -47,48 +47,6 @@ void GridDropDown::rebuild()
     }
 }
 
-void GridDropDown::setDataField(const QString& name)
-{
-    const int i = m_records ? m_records->fieldIndex(name) : -1;
-    if (i >= 0) {
-        m_dataField = i;
-        reload();
-    }
-}
-
-void GridDropDown::setDisplayField(const QString& name)
-{
-    const int i = m_records ? m_records->fieldIndex(name) : -1;
-    if (i >= 0) {
-        m_displayField = i;
-        reload();
-    }
-}
-
-QString GridDropDown::dataField() const
-{
-    return m_records && m_dataField < m_records->fieldCount() ? m_records->field(m_dataField).name : QString();
-}
-
-QString GridDropDown::displayField() const
-{
-    return m_records && m_displayField < m_records->fieldCount() ? m_records->field(m_displayField).name : QString();
-}
-
-void GridDropDown::setColumnVisible(const QString& name, bool visible)
-{
-    for (qsizetype i = m_hidden.size() - 1; i >= 0; --i)
-        if (m_hidden.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            m_hidden.removeAt(i);
-    if (!visible)
-        m_hidden << name;
-}
-
-bool GridDropDown::isColumnVisible(const QString& name) const
-{
-    return !m_hidden.contains(name, Qt::CaseInsensitive);
-}
-
 QString GridDropDown::describe(const QVariant& code) const
 {
     const auto it = m_byCode.constFind(code.toString());

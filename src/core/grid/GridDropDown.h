@@ -10,7 +10,8 @@
 
 // A drop-down list attached to grid columns: it lists the rows of its own
 // record set, stores the code of the row chosen and shows its description
-// (over the sexes' CodSexo and Sexo: code CodSexo, shown Sexo).
+// (over the sexes' CodSexo and Sexo: code CodSexo, shown Sexo); the code is
+// never listed.
 class GridDropDown : public QObject {
     Q_OBJECT
 
@@ -24,14 +25,6 @@ public:
     // Reads the list again from its record set (after a requery).
     void reload();
     db::RecordSet* recordSet() const { return m_records; }
-
-    void setDataField(const QString& name);
-    void setDisplayField(const QString& name);
-    QString dataField() const;
-    QString displayField() const;
-    // Hidden columns are not listed (the code column usually is hidden).
-    void setColumnVisible(const QString& name, bool visible);
-    bool isColumnVisible(const QString& name) const;
 
     int count() const { return int(m_codes.size()); }
     QVariant code(int row) const { return m_codes.value(row); }
@@ -50,7 +43,6 @@ private:
     db::RecordSet* m_records = nullptr;
     int m_dataField = 0;
     int m_displayField = 1;
-    QStringList m_hidden;
     QVariantList m_codes;
     QStringList m_descriptions;
     QHash<QString, int> m_byCode;

@@ -40,9 +40,9 @@ db::ValueKind kindOf(const GridColumn& column)
 
 } // namespace
 
-ModelTable describe(DataGrid* grid)
+ShownList describe(DataGrid* grid)
 {
-    ModelTable table;
+    ShownList table;
     table.model = grid->view()->model();
     table.valueRole = GridModel::ValueRole;
     table.name = grid->windowCaption();
@@ -57,7 +57,7 @@ ModelTable describe(DataGrid* grid)
         if (section < 0 || section >= grid->columnCount() || header->isSectionHidden(section))
             continue;
         const GridColumn& column = grid->column(section);
-        table.columns.push_back(ModelTable::Column{section, column.caption(), kindOf(column)});
+        table.columns.push_back(ShownList::Column{section, column.caption(), kindOf(column)});
     }
     return table;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/grid/data/ModelTable.h"
+#include "core/grid/data/ShownList.h"
 
 #include <QString>
 
@@ -24,8 +24,8 @@ struct ExportGrid {
     QWidget* parent = nullptr;
     // What the list is called: the file name suggested and the sheet's name.
     QString name;
-    // The rows as a list shows them (ModelTable::model set) ...
-    ModelTable table;
+    // The rows as a list shows them (ShownList::model set) ...
+    ShownList table;
     // ... or a whole table as `nidoteca-admin export` names it ("contactos").
     QString stored;
 };
@@ -33,7 +33,7 @@ struct ExportGrid {
 namespace GridExport {
 
 // The grid as it shows itself, every row read.
-ModelTable describe(DataGrid* grid);
+ShownList describe(DataGrid* grid);
 // Exports the grid; its row being edited is written first (nothing happens
 // when it cannot be: the grid has said why).
 void exportGrid(DataGrid* grid);

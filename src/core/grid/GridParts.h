@@ -103,7 +103,6 @@ public:
     void refreshAll();
     void refreshCell(int row, int column);
 
-    bool hasAddLine() const { return m_addLine; }
     bool isAddLine(int row) const;
     // The value a cell holds now (pending edits included; null on a blank new-row line).
     QVariant cellValue(int row, int column) const;

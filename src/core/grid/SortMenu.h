@@ -22,7 +22,6 @@ public:
 
     // The remembered column name (empty until a heading has been right-clicked).
     const QString& column() const { return m_column; }
-    void setColumn(const QString& column) { m_column = column; }
     QMenu* menu() const { return m_menu; }
     QAction* item() const { return m_item; }
 

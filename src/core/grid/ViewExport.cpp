@@ -60,9 +60,9 @@ Holder* holderOf(QTableView* view)
     return dynamic_cast<Holder*>(view->findChild<QObject*>(QStringLiteral("exportOptions"), Qt::FindDirectChildrenOnly));
 }
 
-ModelTable describe(QTableView* view, const Options& options)
+ShownList describe(QTableView* view, const Options& options)
 {
-    ModelTable table;
+    ShownList table;
     table.model = view->model();
     table.valueRole = options.valueRole == 0 ? int(Qt::DisplayRole) : options.valueRole;
     table.name = options.name ? options.name() : view->objectName();
@@ -75,7 +75,7 @@ ModelTable describe(QTableView* view, const Options& options)
         if (section < 0 || header->isSectionHidden(section))
             continue;
         const auto kind = options.kinds.find(section);
-        table.columns.push_back(ModelTable::Column{
+        table.columns.push_back(ShownList::Column{
             section, table.model->headerData(section, Qt::Horizontal).toString(),
             kind == options.kinds.end() ? db::ValueKind::Text : kind->second});
     }

@@ -4,10 +4,10 @@
 
 namespace exchange {
 
-ModelSource::ModelSource(const ModelTable& table)
+ModelSource::ModelSource(const ShownList& table)
     : m_table(table)
 {
-    for (const ModelTable::Column& c : table.columns)
+    for (const ShownList::Column& c : table.columns)
         m_columns.push_back(Column{c.heading, c.kind});
 }
 
@@ -18,7 +18,7 @@ bool ModelSource::next(QVariantList& row)
         return false;
     row.clear();
     row.reserve(qsizetype(m_table.columns.size()));
-    for (const ModelTable::Column& c : m_table.columns) {
+    for (const ShownList::Column& c : m_table.columns) {
         const QModelIndex index = model->index(m_row, c.section);
         QVariant value = model->data(index, m_table.valueRole);
         if (!value.isValid() && m_table.valueRole != Qt::DisplayRole)

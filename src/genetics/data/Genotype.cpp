@@ -107,23 +107,6 @@ QList<GeneState> SpeciesGenetics::statesFor(int gene, BirdSex sex) const
     return {};
 }
 
-CrossFraction SpeciesGenetics::recombination(int a, int b) const
-{
-    for (const GeneLink& link : links) {
-        if ((link.first == a && link.second == b) || (link.first == b && link.second == a))
-            return link.recombination;
-    }
-    return CrossFraction(1, 2);
-}
-
-QStringList SpeciesGenetics::codes() const
-{
-    QStringList out;
-    for (const GeneInfo& g : genes)
-        out << g.code;
-    return out;
-}
-
 Genotype Genotype::normal(const SpeciesGenetics& species, BirdSex sex)
 {
     Genotype g;
@@ -131,15 +114,6 @@ Genotype Genotype::normal(const SpeciesGenetics& species, BirdSex sex)
     g.states.assign(species.genes.size(), GeneState::N);
     g.chromosome.assign(species.genes.size(), 0);
     return g;
-}
-
-bool Genotype::isNormal() const
-{
-    for (GeneState s : states) {
-        if (s != GeneState::N)
-            return false;
-    }
-    return true;
 }
 
 void Genotype::check(const SpeciesGenetics& species) const

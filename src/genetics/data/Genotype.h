@@ -67,10 +67,6 @@ struct SpeciesGenetics {
     int find(const QString& code, bool sexLinked) const;
     // The states a bird of that sex can have for the gene, N first.
     QList<GeneState> statesFor(int gene, BirdSex sex) const;
-    // How often a father's crossing-over parts two sex-linked genes: the
-    // table's figure, or 1/2 (as unlinked) when the pair has none.
-    CrossFraction recombination(int a, int b) const;
-    QStringList codes() const;
 };
 
 // One bird's genes against its species' list: a state per gene and, for a
@@ -82,7 +78,6 @@ struct Genotype {
     std::vector<int> chromosome;
 
     static Genotype normal(const SpeciesGenetics& species, BirdSex sex);
-    bool isNormal() const;
     // Throws GenotypeError for a state the gene or the sex cannot have.
     void check(const SpeciesGenetics& species) const;
 };

@@ -392,13 +392,13 @@ Parentage Parentage::readAll(const db::ConnectionPtr& connection)
 
 Parentage Parentage::readAncestry(const db::ConnectionPtr& connection, const QStringList& identifications)
 {
-    return AncestryReader(connection, AncestryReader::BirdTables::Read).read(identifications);
+    return AncestryReader(connection, AncestryReader::StockAndArchive::Read).read(identifications);
 }
 
-Parentage::AncestryReader::AncestryReader(const db::ConnectionPtr& connection, BirdTables tables)
+Parentage::AncestryReader::AncestryReader(const db::ConnectionPtr& connection, StockAndArchive tables)
     : m_ancestry(connection->prepare(AncestryQuery()))
 {
-    if (tables == BirdTables::Read)
+    if (tables == StockAndArchive::Read)
         m_kept.emplace(connection->prepare(kKeptQuery));
 }
 
@@ -530,20 +530,6 @@ int Parentage::find(const QString& identification) const
 QString Parentage::identification(int bird) const
 {
     return QString::fromStdString(m_names[bird]);
-}
-
-std::vector<int> Parentage::chart(int bird, int generations) const
-{
-    const int size = (1 << std::clamp(generations, 1, 24)) - 1;
-    std::vector<int> out(size, Unknown);
-    out[0] = bird;
-    for (int i = 0; 2 * i + 2 < size; ++i) {
-        if (out[i] == Unknown)
-            continue;
-        out[2 * i + 1] = m_father[out[i]];
-        out[2 * i + 2] = m_mother[out[i]];
-    }
-    return out;
 }
 
 Parentage::Within Parentage::within(int male, int female, int generations) const

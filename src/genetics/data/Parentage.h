@@ -45,7 +45,7 @@ public:
 
     // Reads ancestries as readAncestry() does, again and again with the same
     // prepared statements (a pedigree for each record card, say).
-    // BirdTables::Skip leaves the stock and the archive unread: every bird is
+    // StockAndArchive::Skip leaves the stock and the archive unread: every bird is
     // then as the register names it (isKept() false, keptBirds() empty), for
     // a caller that looks up the few birds it shows itself.
     class AncestryReader;
@@ -67,7 +67,6 @@ public:
     QString identification(int bird) const;
     int father(int bird) const { return m_father[bird]; }
     int mother(int bird) const { return m_mother[bird]; }
-    bool inStock(int bird) const { return m_where[bird] == Where::Stock; }
     // In the stock or in the archive (not only named by the register).
     bool isKept(int bird) const { return m_where[bird] != Where::Register; }
     // The birds of the stock, then those of the archive that are not also in
@@ -82,11 +81,6 @@ public:
 
     // What the register got wrong, one sentence per fault, for the user.
     const QStringList& problems() const { return m_problems; }
-
-    // The bird and its ancestors laid out as a pedigree chart of the given
-    // number of generations (1: the bird alone): [0] the bird, the father of
-    // [i] at 2i+1 and its mother at 2i+2; Unknown where the register stops.
-    std::vector<int> chart(int bird, int generations) const;
 
     // The ancestors of a prospective pair within the given number of
     // generations of its chicks (the parents are the first generation), with
@@ -121,10 +115,10 @@ private:
 
 class Parentage::AncestryReader {
 public:
-    enum class BirdTables { Read, Skip };
+    enum class StockAndArchive { Read, Skip };
 
     // Prepares the statements; throws db::Error when the database refuses them.
-    AncestryReader(const db::ConnectionPtr& connection, BirdTables tables);
+    AncestryReader(const db::ConnectionPtr& connection, StockAndArchive tables);
 
     // Throws db::Error when a read fails.
     Parentage read(const QStringList& identifications);

@@ -36,12 +36,12 @@ QStringList breeds(const db::ConnectionPtr& connection, const QString& species)
 const QList<Lookup>& lookups()
 {
     static const QList<Lookup> list{
-        {"cmbEstado", "Estado", "SELECT CodEstado,Estado FROM PASSAROS_ESTADO ORDER BY Estado COLLATE PT"},
-        {"cmbCriacao", "Criação", "SELECT CodCriacao,Criação FROM Criacao_Tipo ORDER BY Criação COLLATE PT"},
-        {"cmbGaiola", "Gaiola", "SELECT CodGaiola, Identificação FROM Gaiolas ORDER BY Identificação COLLATE PT"},
-        {"cmbAquisição", "Método de Aquisição",
+        {"cmbEstado", BirdColumns::Estado, "SELECT CodEstado,Estado FROM PASSAROS_ESTADO ORDER BY Estado COLLATE PT"},
+        {"cmbCriacao", BirdColumns::Criacao, "SELECT CodCriacao,Criação FROM Criacao_Tipo ORDER BY Criação COLLATE PT"},
+        {"cmbGaiola", BirdColumns::Gaiola, "SELECT CodGaiola, Identificação FROM Gaiolas ORDER BY Identificação COLLATE PT"},
+        {"cmbAquisição", BirdColumns::MetodoAquisicao,
          "SELECT CodAquisição, [Método de Aquisição] FROM Aquisição ORDER BY [Método de Aquisição] COLLATE PT"},
-        {"cmbSaida", "Tipo de Saída", "SELECT CodSaida, [Tipo de Saída] FROM Saida_Tipo ORDER BY [Tipo de Saída] COLLATE PT"},
+        {"cmbSaida", BirdColumns::TipoSaida, "SELECT CodSaida, [Tipo de Saída] FROM Saida_Tipo ORDER BY [Tipo de Saída] COLLATE PT"},
     };
     return list;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Connection.h"
+#include "stock/data/BirdColumns.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,10 +29,11 @@ QString sexName(const db::ConnectionPtr& connection, const QVariant& code);
 // The breeds of a species, by name.
 QStringList breeds(const db::ConnectionPtr& connection, const QString& species);
 
-// The lists of the five code/name look-ups, in the card's order.
+// The card's five code/name look-ups: which combo (by its objectName) shows
+// which column of the bird's row, and the list it chooses from.
 struct Lookup {
     const char* control; // the combo's objectName
-    const char* column;  // the record column holding the code
+    QString column;      // the record column holding the code
     const char* sql;     // code in the first column, name in the second
 };
 const QList<Lookup>& lookups();

@@ -17,8 +17,6 @@ public:
     const QString& Anilha() const { return m_anilha; }
     void setAnilha(const QString& anilha) { m_anilha = anilha; }
 
-    bool isMissing() const { return m_ave.isEmpty() && m_anilha.isEmpty(); }
-
     friend bool operator==(const CAve&, const CAve&) = default;
 
 private:

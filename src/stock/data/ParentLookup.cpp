@@ -48,7 +48,7 @@ void ParentLookup::Prepare(const QString& identificacao)
     const bool read = Steps::run([&] {
         // The lookup shows its birds from the bird tables itself: the ancestry's links are all it needs.
         if (!m_reader)
-            m_reader.emplace(m_connection, Parentage::AncestryReader::BirdTables::Skip);
+            m_reader.emplace(m_connection, Parentage::AncestryReader::StockAndArchive::Skip);
         m_parentage = m_reader->read({identificacao});
     });
     // Prepared afresh next time: what failed may have been the statement itself.

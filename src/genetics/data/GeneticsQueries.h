@@ -10,7 +10,7 @@
 // What the genetics tables and the bird tables say for the calculator: the
 // species, a species' genes with their mode of inheritance and the linkage
 // between its sex-linked genes, and the birds of the stock.
-namespace MutationTables {
+namespace GeneticsQueries {
 
 // The species of the species table, in the table's order.
 QStringList species(const db::ConnectionPtr& c);

@@ -1,4 +1,4 @@
-#include "genetics/data/MutationTables.h"
+#include "genetics/data/GeneticsQueries.h"
 
 #include "genetics/data/MutationCatalogue.h"
 
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace MutationTables {
+namespace GeneticsQueries {
 
 namespace {
 
@@ -155,4 +155,4 @@ std::optional<Bird> findBird(const db::ConnectionPtr& c, const QString& identifi
     return std::nullopt;
 }
 
-} // namespace MutationTables
+} // namespace GeneticsQueries

@@ -1,6 +1,6 @@
-#include "tables/data/ReferenceTables.h"
+#include "tables/data/ReferenceQueries.h"
 
-namespace ReferenceTables {
+namespace ReferenceQueries {
 
 const QString& species()
 {
@@ -42,4 +42,4 @@ void addCriaBreed(const db::ConnectionPtr& connection, const QVariant& species)
     connection->execute(QStringLiteral("INSERT INTO Raca ([Espécie], [Raça]) VALUES (?, 'Cria')"), {species});
 }
 
-} // namespace ReferenceTables
+} // namespace ReferenceQueries

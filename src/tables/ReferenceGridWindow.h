@@ -9,11 +9,11 @@ class QVBoxLayout;
 // A reference table edited in one grid over the whole table: the window's
 // background picture, the grid below the top edge filling the rest of the
 // window, the shared grid keyboard, and the column widths stored on close.
-class TableScreen : public MdiChild {
+class ReferenceGridWindow : public MdiChild {
     Q_OBJECT
 
 protected:
-    TableScreen(const QString& className, const QString& caption, const QString& gridCaption, QWidget* parent);
+    ReferenceGridWindow(const QString& className, const QString& caption, const QString& gridCaption, QWidget* parent);
 
     DataGrid* grid() const { return m_grid; }
     db::RecordSet& records() { return m_adodc1; }

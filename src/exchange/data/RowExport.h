@@ -15,7 +15,7 @@ void checkOutputPath(const QString& path, const QString& databasePath);
 // renamed over it only when complete, so that a failed or interrupted export
 // never leaves half a file and never touches the file it would replace.
 // Returns the number of rows written.
-qint64 exportTable(RowSource& source, const QString& path, Format format, const QString& sheetName,
+qint64 exportRows(RowSource& source, const QString& path, Format format, const QString& sheetName,
                    const QString& databasePath);
 
 } // namespace exchange

@@ -13,7 +13,7 @@ class QAbstractItemModel;
 // spreadsheet): the model, its columns in the order shown with the kind of
 // their values, and how many of its rows are records. Any list of the program
 // can be described so: the grids do it themselves, other tables fill it in.
-struct ModelTable {
+struct ShownList {
     struct Column {
         int section = 0;       // the model's column
         QString heading;       // as the list heads it

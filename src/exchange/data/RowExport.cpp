@@ -1,4 +1,4 @@
-#include "exchange/data/TableExport.h"
+#include "exchange/data/RowExport.h"
 
 #include "core/data/DatabaseFiles.h"
 #include "core/data/DbError.h"
@@ -40,7 +40,7 @@ void checkOutputPath(const QString& path, const QString& databasePath)
     OutputFiles::checkTarget(path, {databasePath, {}});
 }
 
-qint64 exportTable(RowSource& source, const QString& path, Format format, const QString& sheetName,
+qint64 exportRows(RowSource& source, const QString& path, Format format, const QString& sheetName,
                    const QString& databasePath)
 {
     checkOutputPath(path, databasePath);

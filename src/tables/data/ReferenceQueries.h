@@ -7,7 +7,7 @@
 
 // The reference tables as their screens edit them: every column, in the order
 // the screen lists the rows.
-namespace ReferenceTables {
+namespace ReferenceQueries {
 
 const QString& species();
 const QString& cages();

@@ -1,4 +1,4 @@
-#include "tables/TableScreen.h"
+#include "tables/ReferenceGridWindow.h"
 
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
@@ -11,7 +11,7 @@ namespace {
 constexpr int Margin = 8;
 }
 
-TableScreen::TableScreen(const QString& className, const QString& caption, const QString& gridCaption,
+ReferenceGridWindow::ReferenceGridWindow(const QString& className, const QString& caption, const QString& gridCaption,
                          QWidget* parent)
     : MdiChild(parent)
     , m_grid(new DataGrid(this))
@@ -30,18 +30,18 @@ TableScreen::TableScreen(const QString& className, const QString& caption, const
     resize(sizeHint());
 }
 
-void TableScreen::bind(const QString& sql)
+void ReferenceGridWindow::bind(const QString& sql)
 {
     m_adodc1.open(DbConnection::info(), sql);
     m_grid->setRecordSet(&m_adodc1);
 }
 
-void TableScreen::setGridOrigin(const QPoint& origin)
+void ReferenceGridWindow::setGridOrigin(const QPoint& origin)
 {
     m_layout->setContentsMargins(origin.x(), origin.y(), Margin, Margin);
 }
 
-void TableScreen::Unload()
+void ReferenceGridWindow::Unload()
 {
     Steps::ignoreFailure([this] { GridFunctions::SaveColumnWidths(m_grid); });
 }
