@@ -9,6 +9,7 @@
 #include "core/Dialogs.h"
 #include "core/Notice.h"
 #include "core/Navigation.h"
+#include "core/data/RegionalFormats.h"
 #include "core/StopAndShow.h"
 #include "core/WaitCursor.h"
 #include "core/data/Clock.h"
@@ -54,7 +55,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text)
 
 QString dayTitle(const QDate& d)
 {
-    return QLocale(QLocale::Portuguese, QLocale::Portugal).dayName(d.dayOfWeek()) + QStringLiteral(", ") +
+    return Regional::namesLocale().dayName(d.dayOfWeek()) + QStringLiteral(", ") +
            d.toString(QStringLiteral("yyyy/MM/dd"));
 }
 
