@@ -11,7 +11,8 @@ PACKAGES := cmake g++ make pkg-config ccache ninja-build mold \
 	qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dev libvulkan-dev \
 	libsqlcipher-dev libssl-dev poppler-utils fonts-dejavu-core libbenchmark-dev xvfb xauth \
 	dpkg-dev file desktop-file-utils appstream \
-	libxlsxwriter-dev libminizip-dev libqrencode-dev zbar-tools
+	libxlsxwriter-dev libminizip-dev libqrencode-dev zbar-tools \
+	qt6-httpserver-dev qt6-websockets-dev chromium chromium-driver python3-selenium
 
 PREFIX ?= /usr/local
 

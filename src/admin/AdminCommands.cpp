@@ -8,6 +8,7 @@
 #include "admin/ExchangeCommands.h"
 #include "admin/GeneticsCommands.h"
 #include "admin/SchemaCommands.h"
+#include "admin/ServeCommand.h"
 #include "admin/WritableDatabase.h"
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
@@ -76,6 +77,10 @@ const auto& commands()
                 "      GENES: CÓDIGO=ESTADO separados por vírgulas (N, P, V, SF, DF; vazio: tudo normal), e para os\n"
                 "      genes ligados ao sexo de um macho Z=A/B, com os genes de cada Z juntos por + (- para nenhum)",
                 &GeneticsCommands::cross},
+        Command{"serve", "serve FICHEIRO [--port N] [--address ENDEREÇO] [--pair]",
+                "serve as páginas do telemóvel no aviário sem a janela (porta da definição [Telemovel] Porta, "
+                "8765 sem ela); mostra o endereço e, com --pair, um endereço de emparelhamento; para com Ctrl+C",
+                &ServeCommand::run},
     };
     return table;
 }

@@ -1,0 +1,146 @@
+#include "stock/data/BirdSheet.h"
+
+#include "breeding/data/EggLineEdits.h"
+#include "core/data/UnitOfWork.h"
+
+#include <QCoreApplication>
+
+namespace BirdSheet {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("BirdSheet", text);
+}
+
+const QString Written = QStringLiteral("Peso_1Semana, Peso_2Semanas, Peso_3Semanas, Peso_1Mes, Peso_6Meses, "
+                                       "Peso_1Ano, Saude_Obs");
+
+QString versionOf(const db::ConnectionPtr& c, const QString& identification)
+{
+    const auto rows = c->rows(QStringLiteral("SELECT ") + Written + QStringLiteral(" FROM Passaros WHERE Identificação = ?"),
+                              {identification});
+    return rows.empty() ? QString() : EggLineEdits::fingerprint(rows.front());
+}
+
+QString likePattern(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return escaped + QLatin1Char('%');
+}
+
+} // namespace
+
+const std::array<WeightColumn, 6>& weightColumns()
+{
+    static const std::array<WeightColumn, 6> columns{{
+        {"Peso_1Semana", QT_TRANSLATE_NOOP("BirdSheet", "1 semana")},
+        {"Peso_2Semanas", QT_TRANSLATE_NOOP("BirdSheet", "2 semanas")},
+        {"Peso_3Semanas", QT_TRANSLATE_NOOP("BirdSheet", "3 semanas")},
+        {"Peso_1Mes", QT_TRANSLATE_NOOP("BirdSheet", "1 mês")},
+        {"Peso_6Meses", QT_TRANSLATE_NOOP("BirdSheet", "6 meses")},
+        {"Peso_1Ano", QT_TRANSLATE_NOOP("BirdSheet", "1 ano")},
+    }};
+    return columns;
+}
+
+std::optional<Bird> read(const db::ConnectionPtr& c, const QString& identification)
+{
+    const auto rows = c->rows(
+        QStringLiteral("SELECT Passaros.Identificação, Passaros.Espécie, Passaros.Raça, Passaros.Anilha, Sexo.Sexo, "
+                       "Passaros_Estado.Estado, Passaros.Nascimento, Passaros.Gaiola, Passaros.Ninhada, "
+                       "Criações.Macho, Criações.Fêmea, ")
+            + Written
+            + QStringLiteral(" FROM ((Passaros LEFT JOIN Sexo ON Sexo.CodSexo = Passaros.Sexo) "
+                             "LEFT JOIN Passaros_Estado ON Passaros_Estado.CodEstado = Passaros.Estado) "
+                             "LEFT JOIN Criações ON Criações.Ninhada = Passaros.Ninhada "
+                             "WHERE Passaros.Identificação = ?"),
+        {identification});
+    if (rows.empty())
+        return std::nullopt;
+    const QVariantList& r = rows.front();
+    Bird b;
+    b.identification = r.value(0).toString();
+    b.species = r.value(1).toString();
+    b.breed = r.value(2).toString();
+    b.ring = r.value(3).toString();
+    b.sex = r.value(4).toString();
+    b.state = r.value(5).toString();
+    b.born = QDate::fromString(r.value(6).toString().left(10), Qt::ISODate);
+    b.cage = r.value(7).toString();
+    b.clutch = r.value(8).toString();
+    b.father = r.value(9).toString();
+    b.mother = r.value(10).toString();
+    for (int i = 0; i < 6; ++i)
+        b.weights[size_t(i)] = r.value(11 + i);
+    b.healthNote = r.value(17).toString();
+    b.version = EggLineEdits::fingerprint(r.mid(11, 7));
+    return b;
+}
+
+QString write(const db::ConnectionPtr& c, const QString& identification, const QString& version,
+              const std::array<QVariant, 6>& weights, const QString& healthNote)
+{
+    const QString refusal = EggLineEdits::textRefusal(tr("A nota de saúde"), healthNote, 4000);
+    if (!refusal.isEmpty() && healthNote.size() > 4000)
+        return refusal;
+    // A note keeps its line breaks; the other control characters are refused.
+    QString withoutBreaks = healthNote;
+    withoutBreaks.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    if (const QString r = EggLineEdits::textRefusal(tr("A nota de saúde"), withoutBreaks, 4000); !r.isEmpty())
+        return r;
+    db::UnitOfWork work(c);
+    const QString now = versionOf(c, identification);
+    if (now.isEmpty())
+        return tr("A ave %1 não está no plantel.").arg(identification);
+    if (now != version)
+        return tr("A ave %1 foi alterada depois de a página ter sido aberta; nada foi gravado. "
+                  "Veja o que tem agora e volte a fazer a alteração.")
+            .arg(identification);
+    QVariantList values;
+    for (const QVariant& w : weights)
+        values << w;
+    values << (healthNote.trimmed().isEmpty() ? QVariant() : QVariant(healthNote));
+    values << identification;
+    c->execute(QStringLiteral("UPDATE Passaros SET Peso_1Semana = ?, Peso_2Semanas = ?, Peso_3Semanas = ?, "
+                              "Peso_1Mes = ?, Peso_6Meses = ?, Peso_1Ano = ?, Saude_Obs = ? WHERE Identificação = ?"),
+               values);
+    work.commit();
+    return {};
+}
+
+std::vector<Found> search(const db::ConnectionPtr& c, const QString& text, int limit)
+{
+    std::vector<Found> out;
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return out;
+    const QString like = likePattern(t);
+    for (const auto& row : c->rows(QStringLiteral("SELECT Identificação, Espécie, Anilha, Gaiola FROM Passaros "
+                                                  "WHERE Identificação LIKE ? ESCAPE '\\' OR Anilha = ? OR Gaiola = ? "
+                                                  "ORDER BY Identificação LIMIT ?"),
+                                   {like, t, t, limit})) {
+        QStringList label{row.value(1).toString()};
+        if (!row.value(2).toString().isEmpty())
+            label << tr("anilha %1").arg(row.value(2).toString());
+        if (!row.value(3).toString().isEmpty())
+            label << tr("gaiola %1").arg(row.value(3).toString());
+        out.push_back({Found::Kind::Bird, row.value(0).toString(), label.join(QStringLiteral(", "))});
+    }
+    for (const auto& row : c->rows(QStringLiteral("SELECT Ninhada, Espécie, CodGaiola FROM Criações "
+                                                  "WHERE Ninhada LIKE ? ESCAPE '\\' OR CodGaiola = ? "
+                                                  "ORDER BY Ninhada DESC LIMIT ?"),
+                                   {like, t, limit})) {
+        QStringList label{row.value(1).toString()};
+        if (!row.value(2).toString().isEmpty())
+            label << tr("gaiola %1").arg(row.value(2).toString());
+        out.push_back({Found::Kind::Clutch, row.value(0).toString(), label.join(QStringLiteral(", "))});
+    }
+    return out;
+}
+
+} // namespace BirdSheet
