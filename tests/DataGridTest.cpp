@@ -226,7 +226,7 @@ void DataGridTest::newRowLeftEmptyIsNotWritten()
     Host host(kSpecies);
     host.grid->setAllowAddNew(true);
     showActive(&host);
-    QVERIFY(host.grid->setCurrentCell(5, 5));
+    QVERIFY(host.grid->setCurrentCell(5, 8));
     QTest::keyClick(host.grid->view(), Qt::Key_Tab); // wraps onto the new-row line
     QCOMPARE(host.grid->currentRow(), 6);
     QTest::keyClick(host.grid->view(), Qt::Key_Up);

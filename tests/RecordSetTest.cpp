@@ -60,7 +60,7 @@ void RecordSetTest::fieldsOfATable()
     rs.open(DbConnection::info(), QStringLiteral("SELECT * FROM Especies"));
     QCOMPARE(rs.baseTable(), QStringLiteral("Especies"));
     QVERIFY(rs.canUpdate());
-    QCOMPARE(rs.fieldCount(), 6);
+    QCOMPARE(rs.fieldCount(), 9); // with the agenda's three days
     QCOMPARE(rs.field(1).name, QStringLiteral("Nome"));
     QCOMPARE(rs.field(1).definedSize(), 50);
     QCOMPARE(rs.field(1).kind(), db::ValueKind::Text);

@@ -38,9 +38,12 @@ QString referenceSql()
 void fill(const db::ConnectionPtr& c)
 {
     db::UnitOfWork work(c);
+    // The reference rows go in before the steps, so the later versions' figures
+    // for them (the agenda's days of each species) come from the same step as
+    // an upgraded file's.
     c->executeScript(SchemaVersion::script(0));
-    SchemaVersion::applySteps(c, SchemaVersion::current());
     c->executeScript(referenceSql());
+    SchemaVersion::applySteps(c, SchemaVersion::current());
     work.commit();
 }
 

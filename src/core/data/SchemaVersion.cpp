@@ -24,6 +24,7 @@ struct Step {
 // In order; each step only adds to what the versions before it made.
 constexpr std::array kSteps{
     Step{1, "version-1.sql"}, // each bird's genes; linked sex-linked genes
+    Step{2, "version-2.sql"}, // the agenda: species' days, treatment plans, postponed tasks
 };
 
 QString readResource(const QString& name)
