@@ -34,6 +34,7 @@ QString tr(const char* text)
 const QByteArray CookieName = "nidoteca_telemovel";
 const char* const RefusedProperty = "nidotecaRefused";
 constexpr int MaxHeaderBytes = 16 * 1024;
+constexpr int MaxHeaderLines = 64;
 constexpr int MaxConnections = 64;
 constexpr int IdleMilliseconds = 10000;
 
@@ -70,6 +71,8 @@ private:
             if (end >= 0) {
                 m_headEnded = true;
                 m_head.truncate(end);
+                if (m_head.count('\n') > MaxHeaderLines)
+                    return refuse(431, "Request Header Fields Too Large");
                 if (contentLength() > PhoneServer::MaxBody)
                     return refuse(413, "Payload Too Large");
             } else if (m_head.size() > MaxHeaderBytes) {
@@ -340,8 +343,6 @@ PhoneServer::Answer PhoneServer::route(const QHttpServerRequest& request)
     const bool post = request.method() == QHttpServerRequest::Method::Post;
     if (!post && request.method() != QHttpServerRequest::Method::Get)
         return Answer::text(405, tr("Pedido não permitido."));
-    if (request.headers().size() > 64)
-        return Answer::text(431, tr("Pedido com cabeçalhos a mais."));
     if (request.body().size() > MaxBody)
         return Answer::text(413, tr("Pedido grande demais."));
 
