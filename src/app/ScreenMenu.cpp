@@ -6,6 +6,7 @@
 #include "exchange/frmImportarAves.h"
 #include "genetics/frmCalculadora.h"
 #include "genetics/frmPlaneador.h"
+#include "phone/frmTelemovel.h"
 #include "reports/frmInfPessoal.h"
 #include "reports/frmViewer.h"
 #include "statistics/frmEstat.h"
@@ -50,6 +51,7 @@ const auto& table()
         screen<frmImportarAves>("mnuAvImportar"),
         screen<frmArquivoAves>("mnuAvArq"),
         screen<frmCriacoes>("mnuAvCri"),
+        screen<frmTelemovel>("mnuAvTelemovel"),
         screen<frmViewer>(nullptr),
         screen<frmEstat>(nullptr),
     };

@@ -11,6 +11,8 @@
 #include "app/frmHelp.h"
 #include "app/frmOptions.h"
 
+#include "phone/PhoneService.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -139,6 +141,7 @@ void frmMDI::buildMenu()
     addItem(criacoes, QStringLiteral("mnuAvCriPlaneador"), QStringLiteral("&Planeador de casais"), nullptr);
     criacoes->addSeparator();
     addItem(criacoes, QStringLiteral("mnuAvCriECri"), QStringLiteral("Estado Das Crias"), nullptr);
+    addItem(aves, QStringLiteral("mnuAvTelemovel"), tr("&Telemóvel no aviário"), nullptr);
 
     QMenu* arquivo = bar->addMenu(QStringLiteral("Ar&quivo"));
     arquivo->setObjectName(QStringLiteral("mnuArquivo"));
@@ -304,6 +307,8 @@ bool frmMDI::CloseScreens()
     for (MdiChild* child : open)
         child->setUnloadAgreed(true);
     m_mdi->closeAllSubWindows();
+    // The phone's server works on the database the screens had open: it goes with them.
+    PhoneService::shutDown();
     return true;
 }
 

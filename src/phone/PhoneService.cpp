@@ -1,0 +1,34 @@
+#include "phone/PhoneService.h"
+
+#include "core/data/DbConnection.h"
+#include "phone/PhoneServer.h"
+#include "phone/data/PhoneSettings.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace PhoneService {
+
+namespace {
+QPointer<PhoneServer> theServer;
+}
+
+PhoneServer* server()
+{
+    if (!theServer) {
+        theServer = new PhoneServer(DbConnection::get(), QCoreApplication::instance());
+        theServer->setAcceptLoopback(PhoneSettings::acceptLoopback());
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { shutDown(); });
+    }
+    return theServer;
+}
+
+void shutDown()
+{
+    if (!theServer)
+        return;
+    theServer->stop();
+    delete theServer;
+}
+
+}

@@ -1,0 +1,248 @@
+// "Telemóvel no aviário": the window starts the server, its QR pairs a phone
+// (requests on 127.0.0.1 only), "Esquecer" shuts the phone out at once, the
+// server outlives the window and stops with the program; and the two rules
+// the server applies to every peer and every pairing code, by table.
+#include "ScreenDriver.h"
+#include "TestSupport.h"
+
+#include "app/frmMDI.h"
+#include "phone/frmTelemovel.h"
+#include "phone/data/PairingCodes.h"
+#include "phone/data/PeerAddress.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace ScreenDriver;
+
+Q_DECLARE_METATYPE(PairingCodes::Answer)
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+struct Reply {
+    int status = 0; // 0: no answer (nothing listening)
+    QByteArray cookie;
+};
+
+// One GET on 127.0.0.1, whatever host the address names; five seconds at most.
+Reply get(quint16 port, const QString& pathAndQuery, const QByteArray& cookie = {})
+{
+    QNetworkAccessManager manager;
+    // Straight to the loopback address, whatever proxy the environment names.
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(pathAndQuery)));
+    if (!cookie.isEmpty())
+        request.setRawHeader("Cookie", cookie);
+    request.setTransferTimeout(5000);
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(6000, &loop, &QEventLoop::quit);
+    loop.exec();
+    Reply out;
+    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    out.cookie = reply->rawHeader("Set-Cookie").split(';').value(0);
+    reply->deleteLater();
+    return out;
+}
+
+QString pathAndQuery(const QString& url)
+{
+    const QUrl u(url);
+    return u.path() + QLatin1Char('?') + u.query();
+}
+
+} // namespace
+
+class PhoneWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pairsAPhoneAndForgetsIt();
+    void peerAddresses_data();
+    void peerAddresses();
+    void pairingCodes_data();
+    void pairingCodes();
+};
+
+void PhoneWindowTest::pairsAPhoneAndForgetsIt()
+{
+    TestSupport::AppFixture app;
+    TestSupport::MessageRecorder messages;
+    const quint16 port = freePort();
+    quint16 stoppedPort = 0;
+    {
+        frmMDI mdi;
+        mdi.resize(1200, 860);
+        showActive(&mdi);
+        QAction* item = mdi.menuBar()->findChild<QAction*>(QStringLiteral("mnuAvTelemovel"));
+        QVERIFY(item && item->isVisible());
+        item->trigger();
+        auto* window = qobject_cast<frmTelemovel*>(mdi.FindChild(QStringLiteral("frmTelemovel")));
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Telemóvel no aviário"));
+        auto* start = window->findChild<QPushButton*>(QStringLiteral("cmdIniciar"));
+        auto* forget = window->findChild<QPushButton*>(QStringLiteral("cmdEsquecer"));
+        auto* phones = window->findChild<QTableWidget*>(QStringLiteral("lstTelemoveis"));
+        auto* pairing = window->findChild<QLineEdit*>(QStringLiteral("txtEmparelhar"));
+        // Off until asked.
+        QVERIFY(start->isEnabled());
+        QVERIFY(pairing->text().isEmpty());
+        QCOMPARE(get(port, QStringLiteral("/")).status, 0);
+
+        window->findChild<QSpinBox*>(QStringLiteral("txtPorta"))->setValue(port);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(!start->isEnabled());
+        QVERIFY2(window->findChild<QLineEdit*>(QStringLiteral("txtEndereco"))->text().endsWith(QStringLiteral(":%1").arg(port)),
+                 qPrintable(window->findChild<QLineEdit*>(QStringLiteral("txtEndereco"))->text()));
+        const QString url = pairing->text();
+        QVERIFY2(url.contains(QStringLiteral("/emparelhar?codigo=")), qPrintable(url));
+
+        // The QR holds the pairing address.
+        const QString png = app.root() + QStringLiteral("/qr.png");
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("imgQR"))->pixmap().scaled(440, 440).save(png));
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--xml"), QStringLiteral("-q"), png});
+        QVERIFY(zbar.waitForFinished(30000));
+        QXmlStreamReader xml(zbar.readAllStandardOutput());
+        QString read;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("data"))
+                read = xml.readElementText();
+        }
+        QCOMPARE(read, url);
+
+        QCOMPARE(phones->rowCount(), 0);
+        QCOMPARE(get(port, QStringLiteral("/")).status, 401);
+        const Reply paired = get(port, pathAndQuery(url));
+        QCOMPARE(paired.status, 200);
+        QVERIFY(paired.cookie.startsWith("nidoteca_telemovel="));
+        QCOMPARE(get(port, QStringLiteral("/"), paired.cookie).status, 200);
+        QCOMPARE(phones->rowCount(), 1);
+        QVERIFY(!phones->item(0, 2)->text().isEmpty());
+
+        // Forgotten: the same cookie is refused from the next request on.
+        QVERIFY(!forget->isEnabled());
+        phones->selectRow(0);
+        QVERIFY(forget->isEnabled());
+        QTest::mouseClick(forget, Qt::LeftButton);
+        QVERIFY(messages.lastText().contains(QStringLiteral("Esquecer o telemóvel")));
+        QCOMPARE(phones->rowCount(), 0);
+        QCOMPARE(get(port, QStringLiteral("/"), paired.cookie).status, 401);
+        // A code pairs once.
+        QCOMPARE(get(port, pathAndQuery(url)).status, 401);
+
+        // The window closes, the server goes on; the program closes, it stops.
+        window->parentWidget()->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!mdi.FindChild(QStringLiteral("frmTelemovel")));
+        QCOMPARE(get(port, QStringLiteral("/")).status, 401);
+        QVERIFY(mdi.close());
+        stoppedPort = port;
+    }
+    QCOMPARE(get(stoppedPort, QStringLiteral("/")).status, 0);
+}
+
+void PhoneWindowTest::peerAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("acceptLoopback");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("loopback") << "127.0.0.1" << true << true;
+    QTest::newRow("loopback elsewhere in 127/8") << "127.8.9.10" << true << true;
+    QTest::newRow("loopback refused") << "127.0.0.1" << false << false;
+    QTest::newRow("IPv6 loopback refused") << "::1" << false << false;
+    QTest::newRow("IPv6 loopback") << "::1" << true << true;
+    QTest::newRow("10/8") << "10.20.30.40" << false << true;
+    QTest::newRow("172.16/12 low") << "172.16.0.1" << false << true;
+    QTest::newRow("172.16/12 high") << "172.31.255.254" << false << true;
+    QTest::newRow("just above 172.16/12") << "172.32.0.1" << false << false;
+    QTest::newRow("just below 172.16/12") << "172.15.255.255" << false << false;
+    QTest::newRow("192.168/16") << "192.168.1.20" << false << true;
+    QTest::newRow("192.169") << "192.169.1.20" << false << false;
+    QTest::newRow("link-local v4") << "169.254.7.8" << false << true;
+    QTest::newRow("shared address space") << "100.64.0.1" << false << false;
+    QTest::newRow("public v4") << "8.8.8.8" << true << false;
+    QTest::newRow("unspecified") << "0.0.0.0" << true << false;
+    QTest::newRow("link-local v6") << "fe80::1" << false << true;
+    QTest::newRow("unique-local fd") << "fd12:3456::1" << false << true;
+    QTest::newRow("unique-local fc") << "fc00::1" << false << true;
+    QTest::newRow("public v6") << "2001:db8::1" << true << false;
+    QTest::newRow("site-local fec0 (deprecated)") << "fec0::1" << true << false;
+    QTest::newRow("mapped private v4") << "::ffff:192.168.0.9" << false << true;
+    QTest::newRow("mapped public v4") << "::ffff:8.8.4.4" << true << false;
+    QTest::newRow("mapped loopback refused") << "::ffff:127.0.0.1" << false << false;
+}
+
+void PhoneWindowTest::peerAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, acceptLoopback);
+    QFETCH(bool, allowed);
+    const QHostAddress peer(address);
+    QVERIFY(!peer.isNull() || address == QLatin1String("0.0.0.0"));
+    QCOMPARE(PeerAddress::allowed(peer, acceptLoopback), allowed);
+}
+
+void PhoneWindowTest::pairingCodes_data()
+{
+    // Each row: seconds after the code was issued, and a code to try first (wrong, or the right one).
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("wrongBefore");
+    QTest::addColumn<bool>("usedBefore");
+    QTest::addColumn<PairingCodes::Answer>("answer");
+    QTest::newRow("at once") << 0 << 0 << false << PairingCodes::Answer::Paired;
+    QTest::newRow("at five minutes") << 300 << 0 << false << PairingCodes::Answer::Paired;
+    QTest::newRow("a second past") << 301 << 0 << false << PairingCodes::Answer::Expired;
+    QTest::newRow("the next day") << 86400 << 0 << false << PairingCodes::Answer::Expired;
+    QTest::newRow("used") << 10 << 0 << true << PairingCodes::Answer::Used;
+    QTest::newRow("four wrong codes first") << 10 << 4 << false << PairingCodes::Answer::Paired;
+    QTest::newRow("five wrong codes first") << 10 << 5 << false << PairingCodes::Answer::Throttled;
+}
+
+void PhoneWindowTest::pairingCodes()
+{
+    QFETCH(int, after);
+    QFETCH(int, wrongBefore);
+    QFETCH(bool, usedBefore);
+    QFETCH(PairingCodes::Answer, answer);
+    PairingCodes codes;
+    const QDateTime issued(QDate(2026, 4, 10), QTime(10, 0));
+    const QString code = codes.issue(issued);
+    QCOMPARE(code.size(), 32);
+    QVERIFY(codes.issue(issued) != code);
+    for (int i = 0; i < wrongBefore; ++i)
+        QCOMPARE(codes.take(QStringLiteral("%1").arg(i, 32, 10, QLatin1Char('0')), issued.addSecs(1)),
+                 PairingCodes::Answer::Unknown);
+    if (usedBefore)
+        QCOMPARE(codes.take(code, issued.addSecs(1)), PairingCodes::Answer::Paired);
+    QCOMPARE(codes.take(code, issued.addSecs(after)), answer);
+    // The brake lets go a minute after the wrong codes.
+    if (answer == PairingCodes::Answer::Throttled)
+        QCOMPARE(codes.take(code, issued.addSecs(after + 61)), PairingCodes::Answer::Paired);
+}
+
+QTEST_MAIN(PhoneWindowTest)
+#include "PhoneWindowTest.moc"
