@@ -12,7 +12,8 @@ PACKAGES := cmake g++ make pkg-config ccache ninja-build mold \
 	libsqlcipher-dev libssl-dev poppler-utils fonts-dejavu-core libbenchmark-dev xvfb xauth \
 	dpkg-dev file desktop-file-utils appstream \
 	libxlsxwriter-dev libminizip-dev libqrencode-dev zbar-tools \
-	qt6-httpserver-dev qt6-websockets-dev chromium chromium-driver python3-selenium
+	qt6-httpserver-dev qt6-websockets-dev chromium chromium-driver python3-selenium \
+	libical-dev python3-icalendar
 
 PREFIX ?= /usr/local
 

@@ -1,6 +1,7 @@
 #include "admin/AdminCommands.h"
 
 #include "admin/AdminIo.h"
+#include "admin/AgendaCommands.h"
 #include "admin/AdminReport.h"
 #include "admin/DatabaseCommands.h"
 #include "admin/WhereCommand.h"
@@ -77,6 +78,17 @@ const auto& commands()
                 "      GENES: CÓDIGO=ESTADO separados por vírgulas (N, P, V, SF, DF; vazio: tudo normal), e para os\n"
                 "      genes ligados ao sexo de um macho Z=A/B, com os genes de cada Z juntos por + (- para nenhum)",
                 &GeneticsCommands::cross},
+        Command{"agenda", "agenda FICHEIRO [--from AAAA-MM-DD] [--to AAAA-MM-DD] [--ics SAIDA.ics]",
+                "as tarefas do período (sem --from, hoje; sem --to, o dia de --from) e as em atraso, uma por linha:\n"
+                "      DATA, TIPO, ASSUNTO e DETALHE separados por tabulações; com --ics, um ficheiro iCalendar",
+                &AgendaCommands::agenda},
+        Command{"plan", "plan FICHEIRO NOME --product PRODUTO [--dose DOSE] [--covers all|species=ESPECIE|cage=GAIOLA|"
+                "birds=ID,ID...] --first AAAA-MM-DD --every DIAS --doses N",
+                "cria um plano de tratamento", &AgendaCommands::plan},
+        Command{"dose", "dose FICHEIRO PLANO AAAA-MM-DD [--undo]",
+                "regista a dose seguinte do plano, dada nesse dia, no campo Tratamentos de cada ave que abrange; com "
+                "--undo, anula a dose desse dia",
+                &AgendaCommands::dose},
         Command{"serve", "serve FICHEIRO [--port N] [--address ENDEREÇO] [--pair]",
                 "serve as páginas do telemóvel no aviário sem a janela (porta da definição [Telemovel] Porta, "
                 "8765 sem ela); mostra o endereço e, com --pair, um endereço de emparelhamento; para com Ctrl+C",
@@ -113,7 +125,7 @@ void printUsage(QTextStream& stream)
         "  4  um comando que grava recebeu uma base de dados de uma versão do esquema mais recente do que a "
         "deste programa, que só é lida\n");
     stream << QCoreApplication::translate("AdminCommands",
-                                          "Os comandos que gravam (import-birds, upgrade) recusam uma base de dados "
+                                          "Os comandos que gravam (import-birds, upgrade, plan, dose) recusam uma base de dados "
                                           "aberta no Nidoteca (sai com 1) e uma de uma versão do esquema mais recente "
                                           "do que a deste programa, que só é lida (sai com %1).")
                   .arg(WritableDatabase::NewerVersionExit)

@@ -1,0 +1,468 @@
+#include "agenda/data/AgendaTasks.h"
+
+#include "agenda/data/Postponements.h"
+#include "agenda/data/Treatments.h"
+#include "core/data/Log.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <sqlite3.h>
+
+namespace AgendaTasks {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("AgendaTasks", text);
+}
+
+struct SpeciesDays {
+    QString name;
+    int candling = -1; // -1: none
+    int ringing = -1;
+    int weaning = -1;
+    int incubation = 0;
+};
+
+// The weight columns of the card and the age each is taken at.
+struct WeightAge {
+    const char* column;
+    const char* label;
+    int days;
+    int months;
+};
+constexpr std::array<WeightAge, 6> kWeights{{
+    {"Peso_1Semana", QT_TRANSLATE_NOOP("AgendaTasks", "Peso de 1 semana"), 7, 0},
+    {"Peso_2Semanas", QT_TRANSLATE_NOOP("AgendaTasks", "Peso de 2 semanas"), 14, 0},
+    {"Peso_3Semanas", QT_TRANSLATE_NOOP("AgendaTasks", "Peso de 3 semanas"), 21, 0},
+    {"Peso_1Mes", QT_TRANSLATE_NOOP("AgendaTasks", "Peso de 1 mês"), 0, 1},
+    {"Peso_6Meses", QT_TRANSLATE_NOOP("AgendaTasks", "Peso de 6 meses"), 0, 6},
+    {"Peso_1Ano", QT_TRANSLATE_NOOP("AgendaTasks", "Peso de 1 ano"), 0, 12},
+}};
+
+QString encoded(const QString& part)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(part));
+}
+
+QString uidOf(AgendaTask::Kind kind, const QString& first, const QString& second)
+{
+    return AgendaKinds::word(kind) + QLatin1Char('/') + encoded(first) + QLatin1Char('/') + encoded(second) +
+           QStringLiteral("@nidoteca");
+}
+
+QString dateText(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+// Collects the tasks of one request: the window, the postponements, and the
+// dates that are out of range.
+class Collector {
+public:
+    Collector(const Request& r, QHash<QString, QDate> postponed)
+        : m_request(r)
+        , m_postponed(std::move(postponed))
+    {
+        m_low = r.from;
+        if (r.overdueDays > 0)
+            m_low = std::min(m_low, r.today.addDays(-r.overdueDays));
+    }
+
+    const QDate& low() const { return m_low; }
+    const QDate& high() const { return m_request.to; }
+
+    // A stored date, or null when there is none or it is left out.
+    QDate date(sqlite3_stmt* s, int column)
+    {
+        if (sqlite3_column_type(s, column) == SQLITE_NULL)
+            return {};
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+        const int length = sqlite3_column_bytes(s, column);
+        if (length < 10)
+            return check(QDate(), length > 0);
+        const auto digit = [&](int i) { return text[i] - '0'; };
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+            if (text[i] < '0' || text[i] > '9')
+                return check(QDate(), true);
+        }
+        const QDate d(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6),
+                      digit(8) * 10 + digit(9));
+        return check(d, true);
+    }
+
+    void add(AgendaTask task)
+    {
+        if (!task.scheduled.isValid())
+            return;
+        if (m_seen.contains(task.uid))
+            return;
+        const auto moved = m_postponed.constFind(task.uid);
+        task.date = moved != m_postponed.constEnd() && *moved > task.scheduled ? *moved : task.scheduled;
+        if (task.date > m_request.to || task.date < m_low)
+            return;
+        // Before the period only what is overdue; a weighing only while it is worth doing.
+        if (task.date < m_request.from && task.date >= m_request.today)
+            return;
+        if (task.kind == AgendaTask::Kind::Pesar && task.date < m_request.today.addDays(-m_request.weighDays))
+            return;
+        if (task.isPostponed())
+            task.detail += tr("; adiada de %1").arg(dateText(task.scheduled));
+        m_seen.insert(task.uid);
+        m_tasks.push_back(std::move(task));
+    }
+
+    bool wasSeen(const QString& uid) const { return m_seen.contains(uid); }
+    // Postponed into the window, from a day the window's reading did not reach.
+    QStringList postponedIntoWindow() const
+    {
+        QStringList out;
+        for (auto it = m_postponed.cbegin(); it != m_postponed.cend(); ++it) {
+            if (*it >= m_low && *it <= m_request.to && !m_seen.contains(it.key()))
+                out << it.key();
+        }
+        return out;
+    }
+
+    std::vector<AgendaTask> take()
+    {
+        if (m_outOfRange > 0)
+            qCWarning(lcNidoteca, "agenda: %d date(s) before 1900 or after 2100, or not dates, left out",
+                      m_outOfRange);
+        std::sort(m_tasks.begin(), m_tasks.end(), [](const AgendaTask& a, const AgendaTask& b) {
+            if (a.date != b.date)
+                return a.date < b.date;
+            if (a.kind != b.kind)
+                return AgendaKinds::word(a.kind) < AgendaKinds::word(b.kind);
+            return a.subject < b.subject;
+        });
+        return std::move(m_tasks);
+    }
+
+private:
+    QDate check(const QDate& d, bool present)
+    {
+        if (d.isValid() && d.year() >= 1900 && d.year() <= 2100)
+            return d;
+        if (present)
+            ++m_outOfRange;
+        return {};
+    }
+
+    Request m_request;
+    QHash<QString, QDate> m_postponed;
+    QDate m_low;
+    QSet<QString> m_seen;
+    std::vector<AgendaTask> m_tasks;
+    int m_outOfRange = 0;
+};
+
+QString text(sqlite3_stmt* s, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                             sqlite3_column_bytes(s, column));
+}
+
+QString placeText(const QString& species, const QString& cage)
+{
+    if (cage.isEmpty())
+        return species;
+    return tr("%1, gaiola %2").arg(species, cage);
+}
+
+class Reader {
+public:
+    Reader(const db::ConnectionPtr& c, const Request& r)
+        : m_c(c)
+        , m_collect(r, Postponements::all(c))
+    {
+        for (const auto& row : c->rows(QStringLiteral("SELECT Nome, [Periodo de incubação], [Dias Verificar Fertilidade], "
+                                                      "[Dias Anilhar], [Dias Separar] FROM Especies"))) {
+            SpeciesDays d;
+            d.name = row.at(0).toString();
+            d.incubation = row.at(1).toInt();
+            d.candling = row.at(2).isNull() ? -1 : row.at(2).toInt();
+            d.ringing = row.at(3).isNull() ? -1 : row.at(3).toInt();
+            d.weaning = row.at(4).isNull() ? -1 : row.at(4).toInt();
+            m_maxAfterLaying = std::max({m_maxAfterLaying, d.candling, d.incubation});
+            m_maxAfterHatching = std::max({m_maxAfterHatching, d.ringing, d.weaning});
+            m_species.insert(d.name.toLower(), d);
+        }
+    }
+
+    Result run()
+    {
+        eggs(QStringLiteral("(L.Estado IS NULL OR L.Estado = '') AND L.[Data de Eclosão] IS NULL AND "
+                            "L.[Data de Postura] >= ? AND L.[Data de Postura] <= ?"),
+             // The expected hatching date may lie after candling: the window reaches back far enough for both, and
+             // the laying dates of eggs the breeder never closed by a month more.
+             {m_collect.low().addDays(-m_maxAfterLaying - 31), m_collect.high()});
+        chicks(QStringLiteral("(L.Anilha IS NULL OR L.Anilha = '' OR L.[Data de Separação] IS NULL) AND "
+                              "L.[Data de Eclosão] >= ? AND L.[Data de Eclosão] <= ?"),
+               {m_collect.low().addDays(-m_maxAfterHatching), m_collect.high()});
+        weighings(QStringLiteral("Nascimento >= ? AND Nascimento <= ?"),
+                  {m_collect.low().addYears(-1), m_collect.high().addDays(-7)});
+        doses();
+        postponedFromAfar();
+        Result out;
+        out.tasks = m_collect.take();
+        QStringList names = m_lacking.keys();
+        std::sort(names.begin(), names.end());
+        for (const QString& n : names)
+            out.notes << m_lacking.value(n);
+        return out;
+    }
+
+private:
+    const SpeciesDays* species(const QString& name)
+    {
+        const auto it = m_species.constFind(name.toLower());
+        return it == m_species.constEnd() ? nullptr : &*it;
+    }
+
+    // A species that lacks a day its lines need: said once, not per egg.
+    void lacks(const QString& name, const SpeciesDays* d)
+    {
+        if (m_lacking.contains(name.toLower()))
+            return;
+        QStringList missing;
+        if (!d || d->candling < 0)
+            missing << tr("verificação de fertilidade");
+        if (!d || d->ringing < 0)
+            missing << tr("anilhagem");
+        if (!d || d->weaning < 0)
+            missing << tr("separação");
+        m_lacking.insert(name.toLower(),
+                         tr("A espécie \"%1\" não tem os dias de %2 (tabela Espécies): as suas ninhadas não têm essas "
+                            "tarefas.")
+                             .arg(name.isEmpty() ? tr("(sem espécie)") : name, missing.join(QStringLiteral(", "))));
+    }
+
+    void eggs(const QString& where, const QVariantList& params)
+    {
+        db::Statement s = m_c->prepare(
+            QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Postura], L.[Nascimento Previsto], C.Espécie, "
+                           "C.CodGaiola FROM Criações_Lin L JOIN Criações C ON C.Ninhada = L.Ninhada WHERE ") +
+            where);
+        s.bindAll(params);
+        while (s.next()) {
+            sqlite3_stmt* h = s.handle();
+            const QDate laid = m_collect.date(h, 2);
+            if (!laid.isValid())
+                continue;
+            AgendaTask t;
+            t.clutch = text(h, 0);
+            t.egg = sqlite3_column_int(h, 1);
+            t.species = text(h, 4);
+            t.cage = text(h, 5);
+            t.subject = tr("%1, ovo %2").arg(t.clutch).arg(t.egg);
+            t.detail = placeText(t.species, t.cage);
+            const SpeciesDays* d = species(t.species);
+            if (d && d->candling >= 0) {
+                t.kind = AgendaTask::Kind::Fertilidade;
+                t.scheduled = laid.addDays(d->candling);
+                t.uid = uidOf(t.kind, t.clutch, QString::number(t.egg));
+                m_collect.add(t);
+            } else if (!d || d->candling < 0) {
+                lacks(t.species, d);
+            }
+            const QDate expected = m_collect.date(h, 3);
+            if (expected.isValid()) {
+                t.kind = AgendaTask::Kind::Eclosao;
+                t.scheduled = expected;
+                t.uid = uidOf(t.kind, t.clutch, QString::number(t.egg));
+                m_collect.add(t);
+            }
+        }
+    }
+
+    void chicks(const QString& where, const QVariantList& params)
+    {
+        // A chick whose line says it was lost (a state that is not "present") needs nothing more.
+        db::Statement s = m_c->prepare(
+            QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Eclosão], L.Anilha, L.[Data de Separação], "
+                           "L.Identificação, C.Espécie, C.CodGaiola FROM Criações_Lin L JOIN Criações C ON "
+                           "C.Ninhada = L.Ninhada LEFT JOIN Ovo_Estado E ON E.CodEstado = L.Estado WHERE "
+                           "COALESCE(E.Presente, 1) <> 0 AND ") +
+            where);
+        s.bindAll(params);
+        while (s.next()) {
+            sqlite3_stmt* h = s.handle();
+            const QDate hatched = m_collect.date(h, 2);
+            if (!hatched.isValid())
+                continue;
+            AgendaTask t;
+            t.clutch = text(h, 0);
+            t.egg = sqlite3_column_int(h, 1);
+            t.bird = text(h, 5);
+            t.species = text(h, 6);
+            t.cage = text(h, 7);
+            t.subject = tr("%1, ovo %2").arg(t.clutch).arg(t.egg);
+            t.detail = placeText(t.species, t.cage);
+            if (!t.bird.isEmpty())
+                t.detail += tr("; cria %1").arg(t.bird);
+            const SpeciesDays* d = species(t.species);
+            const bool ringed = !text(h, 3).trimmed().isEmpty();
+            const bool separated = sqlite3_column_type(h, 4) != SQLITE_NULL && !text(h, 4).isEmpty();
+            if (!ringed) {
+                if (d && d->ringing >= 0) {
+                    t.kind = AgendaTask::Kind::Anilhar;
+                    t.scheduled = hatched.addDays(d->ringing);
+                    t.uid = uidOf(t.kind, t.clutch, QString::number(t.egg));
+                    m_collect.add(t);
+                } else {
+                    lacks(t.species, d);
+                }
+            }
+            if (!separated) {
+                if (d && d->weaning >= 0) {
+                    t.kind = AgendaTask::Kind::Separar;
+                    t.scheduled = hatched.addDays(d->weaning);
+                    t.uid = uidOf(t.kind, t.clutch, QString::number(t.egg));
+                    m_collect.add(t);
+                } else {
+                    lacks(t.species, d);
+                }
+            }
+        }
+    }
+
+    void weighings(const QString& where, const QVariantList& params)
+    {
+        QString columns;
+        for (const WeightAge& w : kWeights)
+            columns += QStringLiteral(", ") + QLatin1String(w.column);
+        db::Statement s = m_c->prepare(QStringLiteral("SELECT Identificação, Espécie, Gaiola, Nascimento") + columns +
+                                       QStringLiteral(" FROM Passaros WHERE ") + where);
+        s.bindAll(params);
+        while (s.next()) {
+            sqlite3_stmt* h = s.handle();
+            const QDate born = m_collect.date(h, 3);
+            if (!born.isValid())
+                continue;
+            AgendaTask t;
+            t.kind = AgendaTask::Kind::Pesar;
+            t.bird = text(h, 0);
+            t.species = text(h, 1);
+            t.cage = text(h, 2);
+            t.subject = t.bird;
+            for (std::size_t i = 0; i < kWeights.size(); ++i) {
+                if (sqlite3_column_type(h, 4 + int(i)) != SQLITE_NULL && !text(h, 4 + int(i)).trimmed().isEmpty())
+                    continue;
+                const WeightAge& w = kWeights[i];
+                AgendaTask one = t;
+                one.weightColumn = QLatin1String(w.column);
+                one.scheduled = w.months ? born.addMonths(w.months) : born.addDays(w.days);
+                one.detail = QCoreApplication::translate("AgendaTasks", w.label) + QStringLiteral("; ") +
+                             placeText(t.species, t.cage);
+                one.uid = uidOf(one.kind, one.bird, one.weightColumn);
+                m_collect.add(one);
+            }
+        }
+    }
+
+    void doses()
+    {
+        for (const Treatments::Plan& p : Treatments::list(m_c)) {
+            if (!p.first.isValid() || p.first.year() < 1900 || p.first.year() > 2100 || p.interval <= 0)
+                continue;
+            QSet<int> given;
+            for (const Treatments::GivenDose& g : Treatments::given(m_c, p.id))
+                given.insert(g.number);
+            AgendaTask t;
+            t.kind = AgendaTask::Kind::Tratamento;
+            t.plan = p.id;
+            t.subject = p.name;
+            if (p.cover == Treatments::Cover::Cage)
+                t.cage = p.value;
+            if (p.cover == Treatments::Cover::Species)
+                t.species = p.value;
+            QString what = p.product;
+            if (!p.dose.isEmpty())
+                what += QStringLiteral(", ") + p.dose;
+            for (int n = 1; n <= p.doses; ++n) {
+                const QDate day = p.doseDate(n);
+                if (day > m_collect.high())
+                    break;
+                if (given.contains(n))
+                    continue;
+                AgendaTask one = t;
+                one.dose = n;
+                one.scheduled = day;
+                one.detail = tr("%1; dose %2 de %3; %4").arg(what).arg(n).arg(p.doses).arg(Treatments::coverText(p));
+                one.uid = uidOf(one.kind, QString::number(p.id), QString::number(n));
+                m_collect.add(one);
+            }
+        }
+    }
+
+    // A task postponed into the window from a day before the window's
+    // reading: read by its key.
+    void postponedFromAfar()
+    {
+        for (const QString& uid : m_collect.postponedIntoWindow()) {
+            QString body = uid;
+            if (!body.endsWith(QLatin1String("@nidoteca")))
+                continue;
+            body.chop(9);
+            const QStringList parts = body.split(QLatin1Char('/'));
+            if (parts.size() != 3)
+                continue;
+            const auto kind = AgendaKinds::fromWord(parts.at(0));
+            const QString first = QUrl::fromPercentEncoding(parts.at(1).toLatin1());
+            const QString second = QUrl::fromPercentEncoding(parts.at(2).toLatin1());
+            if (!kind || *kind == AgendaTask::Kind::Tratamento)
+                continue; // a plan's doses are all computed, whatever their day
+            if (*kind == AgendaTask::Kind::Pesar)
+                weighings(QStringLiteral("Identificação = ?"), {first});
+            else if (*kind == AgendaTask::Kind::Fertilidade || *kind == AgendaTask::Kind::Eclosao)
+                eggs(QStringLiteral("(L.Estado IS NULL OR L.Estado = '') AND L.[Data de Eclosão] IS NULL AND "
+                                    "L.Ninhada = ? AND L.Ovo = ?"),
+                     {first, second.toInt()});
+            else
+                chicks(QStringLiteral("(L.Anilha IS NULL OR L.Anilha = '' OR L.[Data de Separação] IS NULL) AND "
+                                      "L.Ninhada = ? AND L.Ovo = ?"),
+                       {first, second.toInt()});
+        }
+    }
+
+    db::ConnectionPtr m_c;
+    Collector m_collect;
+    QHash<QString, SpeciesDays> m_species;
+    QHash<QString, QString> m_lacking;
+    int m_maxAfterLaying = 0;
+    int m_maxAfterHatching = 0;
+};
+
+} // namespace
+
+Result compute(const db::ConnectionPtr& c, const Request& request)
+{
+    return Reader(c, request).run();
+}
+
+DueCount dueCount(const db::ConnectionPtr& c, const QDate& today, int overdueDays, int weighDays)
+{
+    Request r;
+    r.from = today;
+    r.to = today;
+    r.today = today;
+    r.overdueDays = overdueDays;
+    r.weighDays = weighDays;
+    DueCount out;
+    for (const AgendaTask& t : compute(c, r).tasks) {
+        if (t.date < today)
+            ++out.overdue;
+        else
+            ++out.today;
+    }
+    return out;
+}
+
+} // namespace AgendaTasks
