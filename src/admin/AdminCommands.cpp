@@ -91,7 +91,7 @@ const auto& commands()
                 &AgendaCommands::dose},
         Command{"serve", "serve FICHEIRO [--port N] [--address ENDEREÇO] [--pair]",
                 "serve as páginas do telemóvel no aviário sem a janela (porta da definição [Telemovel] Porta, "
-                "8765 sem ela); mostra o endereço e, com --pair, um endereço de emparelhamento; para com Ctrl+C",
+                "8765 sem ela); mostra o endereço, o do calendário (só leitura) e, com --pair, um endereço de emparelhamento; para com Ctrl+C",
                 &ServeCommand::run},
     };
     return table;

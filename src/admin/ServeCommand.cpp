@@ -56,6 +56,7 @@ int run(const QStringList& given)
     out() << QCoreApplication::translate("ServeCommand", "Endereço: %1").arg(server.baseUrl()) << "\n";
     if (pair)
         out() << QCoreApplication::translate("ServeCommand", "Emparelhar: %1").arg(server.pairingUrl()) << "\n";
+    out() << QCoreApplication::translate("ServeCommand", "Calendário: %1").arg(server.calendarUrl()) << "\n";
     out().flush();
 
     std::signal(SIGINT, askStop);

@@ -124,10 +124,56 @@ QString writeFields(const QString& antiForgery)
         .arg(escape(antiForgery));
 }
 
-QByteArray home(const QString& agenda, const std::vector<EggLineEdits::Awaiting>& awaiting)
+namespace {
+
+QString agendaList(const std::vector<AgendaTask>& tasks, const QDate& today, bool overdue, const QString& antiForgery)
 {
-    QString body = QStringLiteral("<h1>%1</h1>").arg(escape(tr("Hoje, %1").arg(date(Clock::today()))));
-    body += agenda;
+    QString out;
+    for (const AgendaTask& t : tasks) {
+        if (t.isOverdue(today) != overdue || t.date > today)
+            continue;
+        QString link;
+        if (!t.clutch.isEmpty())
+            link = clutchPath(t.clutch);
+        else if (!t.bird.isEmpty())
+            link = birdPath(t.bird);
+        QString details = t.detail;
+        if (overdue)
+            details = tr("desde %1").arg(date(t.date)) + (details.isEmpty() ? QString() : QStringLiteral(" · ") + details);
+        const QString text = QStringLiteral("%1: %2<small>%3</small>")
+                                 .arg(escape(AgendaKinds::title(t.kind)), escape(t.subject), escape(details));
+        out += QStringLiteral("<li data-tarefa=\"%1\">").arg(escape(t.uid));
+        out += link.isEmpty() ? QStringLiteral("<a>%1</a>").arg(text)
+                              : QStringLiteral("<a href=\"%1\">%2</a>").arg(escape(link), text);
+        if (t.kind == AgendaTask::Kind::Tratamento && t.plan > 0) {
+            out += QStringLiteral("<form method=\"post\" action=\"/dose/%1\" id=\"dose-%1-%2\" class=\"tarefa\">")
+                       .arg(t.plan)
+                       .arg(t.dose);
+            out += writeFields(antiForgery);
+            out += QStringLiteral("<input type=\"hidden\" name=\"dose\" value=\"%1\">").arg(t.dose);
+            out += QStringLiteral("<button type=\"submit\">%1</button></form>").arg(escape(tr("Dose dada hoje")));
+        }
+        out += QStringLiteral("</li>");
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray home(const std::vector<AgendaTask>& tasks, const QStringList& notes,
+                const std::vector<EggLineEdits::Awaiting>& awaiting, const QString& antiForgery)
+{
+    const QDate today = Clock::today();
+    QString body = QStringLiteral("<h1>%1</h1>").arg(escape(tr("Hoje, %1").arg(date(today))));
+    const QString due = agendaList(tasks, today, false, antiForgery);
+    const QString late = agendaList(tasks, today, true, antiForgery);
+    body += due.isEmpty() ? QStringLiteral("<p id=\"hoje-vazio\">%1</p>").arg(escape(tr("Nada para fazer hoje.")))
+                          : QStringLiteral("<ul class=\"lista\" id=\"hoje\">%1</ul>").arg(due);
+    if (!late.isEmpty())
+        body += QStringLiteral("<h2>%1</h2><ul class=\"lista\" id=\"atrasadas\">%2</ul>")
+                    .arg(escape(tr("Em atraso")), late);
+    for (const QString& note : notes)
+        body += QStringLiteral("<p class=\"aviso\">%1</p>").arg(escape(note));
     body += searchForm(QString());
     body += QStringLiteral("<h2>%1</h2>").arg(escape(tr("Ninhadas com ovos por saber")));
     body += awaitingList(awaiting);

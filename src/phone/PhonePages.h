@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agenda/data/AgendaTask.h"
 #include "breeding/data/EggLineEdits.h"
 #include "stock/data/BirdSheet.h"
 
@@ -19,7 +20,10 @@ QByteArray page(const QString& title, const QString& body);
 // The hidden fields every form that writes carries.
 QString writeFields(const QString& antiForgery);
 
-QByteArray home(const QString& agenda, const std::vector<EggLineEdits::Awaiting>& awaiting);
+// "Hoje": the day's tasks and the overdue ones (a dose ticked as given from
+// here), the search, and the clutches with eggs awaiting an outcome.
+QByteArray home(const std::vector<AgendaTask>& tasks, const QStringList& notes,
+                const std::vector<EggLineEdits::Awaiting>& awaiting, const QString& antiForgery);
 QByteArray clutch(const EggLineEdits::Clutch& clutch, const std::vector<EggLineEdits::State>& states,
                   const QString& antiForgery);
 QByteArray bird(const BirdSheet::Bird& bird, const QString& antiForgery);

@@ -1,5 +1,8 @@
 #include "phone/PhoneServer.h"
 
+#include "agenda/data/AgendaCalendar.h"
+#include "agenda/data/AgendaTasks.h"
+#include "agenda/data/Treatments.h"
 #include "breeding/data/ChickCopy.h"
 #include "breeding/data/EggLineEdits.h"
 #include "core/data/Clock.h"
@@ -398,8 +401,12 @@ PhoneServer::Answer PhoneServer::route(const QHttpServerRequest& request)
     }
 
     const QString first = r.path.value(0);
-    if (r.path.isEmpty())
-        return Answer::html(200, PhonePages::home(QString(), EggLineEdits::awaiting(m_connection, 20)));
+    if (r.path.isEmpty()) {
+        const QDate today = Clock::today();
+        const AgendaTasks::Result agenda = AgendaTasks::compute(m_connection, {today, today, today});
+        return Answer::html(200, PhonePages::home(agenda.tasks, agenda.notes, EggLineEdits::awaiting(m_connection, 20),
+                                                  device->antiForgery));
+    }
     if (r.path == QStringList{QStringLiteral("pendentes")})
         return Answer::html(200, PhonePages::awaiting(EggLineEdits::awaiting(m_connection, 200)));
     if (r.path == QStringList{QStringLiteral("procurar")}) {
@@ -446,8 +453,12 @@ PhoneServer::Answer PhoneServer::pairPhone(const PhoneRequest& r)
 
 PhoneServer::Answer PhoneServer::calendar(const PhoneRequest& r)
 {
-    Q_UNUSED(r);
-    return Answer::html(401, PhonePages::notPaired());
+    if (!PhoneAccess::isCalendarToken(m_connection, r.fields.value(QStringLiteral("t"))))
+        return Answer::html(401, PhonePages::notPaired());
+    // The overdue days and the next two months: what a phone's calendar shows ahead.
+    const QDate today = Clock::today();
+    const AgendaTasks::Result agenda = AgendaTasks::compute(m_connection, {today, today.addDays(60), today});
+    return {200, AgendaCalendar::ics(agenda.tasks), "text/calendar; charset=utf-8", {}};
 }
 
 PhoneServer::Answer PhoneServer::write(const PhoneRequest& r)
@@ -503,6 +514,26 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r)
                             refusal = QStringLiteral("ERRO:-> ") + e.description();
                         }
                     }
+                }
+            }
+        } else if (kind == QLatin1String("dose") && r.path.size() == 2) {
+            // A dose ticked on "Hoje": the plan's next dose, given today, unless
+            // the page showed another one (it was given meanwhile).
+            next = QStringLiteral("/");
+            bool numeric = false;
+            const qint64 planId = r.path.at(1).toLongLong(&numeric);
+            const auto plan = numeric ? Treatments::find(m_connection, QString::number(planId)) : std::nullopt;
+            if (!plan) {
+                refusal = tr("Esse plano de tratamento não existe.");
+            } else if (int(Treatments::given(m_connection, plan->id).size()) + 1
+                       != r.fields.value(QStringLiteral("dose")).toInt()) {
+                refusal = tr("A dose %1 do plano \"%2\" já não é a seguinte; nada foi gravado.")
+                              .arg(r.fields.value(QStringLiteral("dose")), plan->name);
+            } else {
+                try {
+                    Treatments::giveDose(m_connection, *plan, Clock::today());
+                } catch (const db::Error& e) {
+                    refusal = e.description();
                 }
             }
         } else if (kind == QLatin1String("ave") && r.path.size() == 2) {

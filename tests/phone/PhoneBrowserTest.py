@@ -54,6 +54,8 @@ class PhoneBrowserTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.aviary = phone_fixture.Aviary(ADMIN)
+        cls.aviary.tool("plan", cls.aviary.db, "Desparasitar", "--product", "Ivermectina", "--dose", "1 gota",
+                        "--first", phone_fixture.TODAY, "--every", "7", "--doses", "3")
         cls.server = phone_fixture.Server(cls.aviary)
         cls.profile = tempfile.mkdtemp(prefix="nidoteca-chromium-")
         cls.driver = browser(cls.profile)
@@ -114,6 +116,18 @@ class PhoneBrowserTest(unittest.TestCase):
         self.find("#continuar").click()
         WebDriverWait(d, 15).until(expected_conditions.title_is("Hoje"))
         self.shot("2-hoje")
+
+        # "Hoje": the day's tasks with the clutch's eggs to candle, and the dose ticked as given.
+        today = self.find("#hoje").text
+        self.assertIn("Desparasitar", today)
+        self.assertIn(clutch, today)
+        self.assertTrue(self.all("#atrasadas li"), "the overdue tasks are listed")
+        self.submit("#dose-1-1")
+        self.assertFalse(self.all("#dose-1-1"))
+        self.assertNotIn("Desparasitar", self.find("main").text)
+        agenda = self.aviary.tool("agenda", self.aviary.db)
+        self.assertNotIn("tratamento\tDesparasitar", agenda)
+        self.assertIn("tratamento\tDesparasitar", self.aviary.tool("agenda", self.aviary.db, "--from", "2026-04-17"))
 
         # The clutch found by its number.
         self.find("#q").send_keys(clutch)

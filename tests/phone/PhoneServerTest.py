@@ -252,6 +252,22 @@ class PhoneServerTest(unittest.TestCase):
         self.assertEqual(self.phone.get("/")[0], 200)
         self.assertEqual(self.aviary.eggs(self.clutch), before)
 
+    def test_the_calendar_opens_with_its_read_only_token_only(self):
+        calendar = urllib.parse.urlsplit(self.server.calendar)
+        stranger = Phone(self.server)
+        status, headers, body = stranger.get(calendar.path + "?" + calendar.query)
+        self.assertEqual(status, 200)
+        self.assertTrue(headers["Content-Type"].startswith("text/calendar"))
+        self.assertTrue(body.startswith("BEGIN:VCALENDAR"))
+        self.assertIn(self.clutch, body)
+        token = urllib.parse.parse_qs(calendar.query)["t"][0]
+        for query in ("", "?t=", "?t=" + token[:-1] + ("0" if token[-1] != "0" else "1"), "?t=" + token + "0"):
+            self.assertEqual(stranger.get("/agenda.ics" + query)[0], 401, query)
+        # The calendar's token opens the calendar, and nothing else.
+        stranger.cookie = "nidoteca_telemovel=" + token
+        self.assertEqual(stranger.get("/")[0], 401)
+        self.assertEqual(self.phone.get("/agenda.ics")[0], 401)
+
     def test_a_connection_that_never_finishes_is_let_go(self):
         with socket.create_connection(("127.0.0.1", self.phone.port), timeout=TIMEOUT) as slow:
             slow.sendall(b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n")

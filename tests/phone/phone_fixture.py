@@ -78,10 +78,11 @@ class Server:
         self.process = subprocess.Popen(args, env=aviary.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.base = None
         self.pairing = None
+        self.calendar = None
         deadline = time.monotonic() + 30
         # Read from the pipe itself: a buffered reader would hide lines from select().
         pending = b""
-        while time.monotonic() < deadline and (self.base is None or (pair and self.pairing is None)):
+        while time.monotonic() < deadline and (self.calendar is None or (pair and self.pairing is None)):
             ready, _, _ = select.select([self.process.stdout], [], [], 1.0)
             if not ready:
                 if self.process.poll() is not None:
@@ -98,6 +99,8 @@ class Server:
                     self.base = text.split(": ", 1)[1].strip()
                 elif text.startswith("Emparelhar: "):
                     self.pairing = text.split(": ", 1)[1].strip()
+                elif text.startswith("Calendário: "):
+                    self.calendar = text.split(": ", 1)[1].strip()
         if self.base is None:
             self.stop()
             raise AssertionError("the server did not start: " + self.process.stderr.read().decode("utf-8", "replace"))
