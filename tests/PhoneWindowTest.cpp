@@ -6,6 +6,11 @@
 #include "TestSupport.h"
 
 #include "app/frmMDI.h"
+#include "breeding/SelectionBox.h"
+#include "breeding/frmCriacoes.h"
+#include "core/grid/DataGrid.h"
+#include "phone/PhoneServer.h"
+#include "phone/PhoneService.h"
 #include "phone/frmTelemovel.h"
 #include "phone/data/PairingCodes.h"
 #include "phone/data/PeerAddress.h"
@@ -23,6 +28,8 @@
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTimer>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -46,7 +53,15 @@ struct Reply {
 };
 
 // One GET on 127.0.0.1, whatever host the address names; five seconds at most.
-Reply get(quint16 port, const QString& pathAndQuery, const QByteArray& cookie = {})
+Reply send(quint16 port, const QString& pathAndQuery, const QByteArray& cookie, const QByteArray* form,
+           QByteArray* body = nullptr);
+
+Reply get(quint16 port, const QString& pathAndQuery, const QByteArray& cookie = {}, QByteArray* body = nullptr)
+{
+    return send(port, pathAndQuery, cookie, nullptr, body);
+}
+
+Reply send(quint16 port, const QString& pathAndQuery, const QByteArray& cookie, const QByteArray* form, QByteArray* body)
 {
     QNetworkAccessManager manager;
     // Straight to the loopback address, whatever proxy the environment names.
@@ -55,7 +70,10 @@ Reply get(quint16 port, const QString& pathAndQuery, const QByteArray& cookie = 
     if (!cookie.isEmpty())
         request.setRawHeader("Cookie", cookie);
     request.setTransferTimeout(5000);
-    QNetworkReply* reply = manager.get(request);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (form)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply* reply = form ? manager.post(request, *form) : manager.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(6000, &loop, &QEventLoop::quit);
@@ -63,6 +81,8 @@ Reply get(quint16 port, const QString& pathAndQuery, const QByteArray& cookie = 
     Reply out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.cookie = reply->rawHeader("Set-Cookie").split(';').value(0);
+    if (body)
+        *body = reply->readAll();
     reply->deleteLater();
     return out;
 }
@@ -80,6 +100,7 @@ class PhoneWindowTest : public QObject {
 
 private Q_SLOTS:
     void pairsAPhoneAndForgetsIt();
+    void theRegisterShowsAnEggAddedFromThePhone();
     void peerAddresses_data();
     void peerAddresses();
     void pairingCodes_data();
@@ -163,6 +184,57 @@ void PhoneWindowTest::pairsAPhoneAndForgetsIt()
         stoppedPort = port;
     }
     QCOMPARE(get(stoppedPort, QStringLiteral("/")).status, 0);
+}
+
+void PhoneWindowTest::theRegisterShowsAnEggAddedFromThePhone()
+{
+    // A day in the season, so that the register lists the clutches of this year.
+    qputenv("NIDOTECA_TODAY", "2026-04-10");
+    const auto today = qScopeGuard([] { qunsetenv("NIDOTECA_TODAY"); });
+    TestSupport::AppFixture::Options options;
+    options.demo = DemoData::Options{60, 1, 1};
+    TestSupport::AppFixture app(options);
+    const auto rows = app.db()->rows(QStringLiteral("SELECT Ninhada, Espécie, Ano, Fêmea, Macho FROM Criações "
+                                                    "ORDER BY Data DESC, Ninhada DESC LIMIT 1"));
+    QVERIFY(!rows.empty());
+    const QStringList clutch{rows.front().at(0).toString(), rows.front().at(1).toString(), rows.front().at(2).toString(),
+                             rows.front().at(3).toString(), rows.front().at(4).toString()};
+
+    frmCriacoes window;
+    showActive(&window);
+    const char* boxes[] = {"cmbSpecies", "cmbAno", "cmbFemea", "cmbMacho", "cmbNinhada"};
+    const int order[] = {1, 2, 3, 4, 0};
+    for (int i = 0; i < 5; ++i) {
+        auto* box = window.findChild<SelectionBox*>(QString::fromLatin1(boxes[i]));
+        const int at = box->items().indexOf(clutch.at(order[i]));
+        QVERIFY2(at >= 0, qPrintable(clutch.at(order[i]) + QStringLiteral(" in ") + box->items().join(QLatin1Char(','))));
+        box->setCurrentIndex(at);
+        Q_EMIT box->activated(at);
+    }
+    auto* grid = window.findChild<DataGrid*>(QStringLiteral("Grid"));
+    const int eggs = int(app.db()->scalar(QStringLiteral("SELECT Count(*) FROM Criações_Lin WHERE Ninhada = ?"),
+                                          {clutch.at(0)}).toInt());
+    const int shown = grid->rowCount();
+    QVERIFY(shown >= eggs);
+
+    PhoneServer* server = PhoneService::server();
+    const quint16 port = freePort();
+    QVERIFY(server->start(QHostAddress::LocalHost, port));
+    const Reply paired = get(port, pathAndQuery(server->pairingUrl()));
+    QCOMPARE(paired.status, 200);
+    QByteArray page;
+    const QString path = QStringLiteral("/ninhada/") + QString::fromLatin1(QUrl::toPercentEncoding(clutch.at(0)));
+    QCOMPARE(get(port, path, paired.cookie, &page).status, 200);
+    const QRegularExpression csrf(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]+)\""));
+    const QString antiForgery = csrf.match(QString::fromUtf8(page)).captured(1);
+    QVERIFY(!antiForgery.isEmpty());
+    const QByteArray form = "csrf=" + antiForgery.toLatin1() + "&pedido=0123456789abcdef0123&postura=" +
+                            QByteArray("2026-04-10");
+    QCOMPARE(send(port, path + QStringLiteral("/ovo"), paired.cookie, &form).status, 303);
+
+    // The register lists the new egg without being asked.
+    QCOMPARE(grid->rowCount(), shown + 1);
+    PhoneService::shutDown();
 }
 
 void PhoneWindowTest::peerAddresses_data()

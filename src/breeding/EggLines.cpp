@@ -6,6 +6,7 @@
 #include "breeding/data/EggNumbers.h"
 #include "breeding/data/HatchDate.h"
 #include "core/data/DbConnection.h"
+#include "core/data/RecordChanges.h"
 #include "core/data/ReferenceLists.h"
 #include "core/data/Steps.h"
 #include "core/Dialogs.h"
@@ -72,6 +73,7 @@ EggLines::EggLines(RegisterState* state, std::function<QColor()> calendarTitleCo
     connect(m_grid, &DataGrid::comboDropDown, this, &EggLines::comboDropDown);
     connect(m_grid, &DataGrid::buttonClicked, this, &EggLines::buttonPressed);
     connect(m_grid, &DataGrid::clicked, this, &EggLines::gridClicked);
+    connect(RecordChanges::instance(), &RecordChanges::clutchChanged, this, &EggLines::clutchWrittenElsewhere);
 }
 
 void EggLines::prepareDropDowns()
@@ -274,6 +276,24 @@ void EggLines::gridClicked()
     }
     m_grid->column(Ovo).setStyle(ColumnStyle::Edit);
     m_grid->view()->viewport()->update();
+}
+
+void EggLines::clutchWrittenElsewhere(const QString& clutch)
+{
+    if (!m_lines.isOpen() || m_grid->isDirty())
+        return;
+    bool listed = m_state->selection().clutch.trimmed() == clutch;
+    for (int row = 0; !listed && row < m_lines.loadedCount(); ++row)
+        listed = m_grid->column(Ninhada).cellText(m_lines.bookmark(row)).trimmed() == clutch;
+    if (!listed)
+        return;
+    const int row = m_grid->currentRow();
+    const int column = m_grid->currentColumn();
+    Steps::run([this] { m_lines.requery(); });
+    for (int r = 0; r < m_lines.loadedCount(); ++r)
+        rowLoaded(m_lines.bookmark(r));
+    if (row >= 0 && row < m_grid->rowCount())
+        m_grid->setCurrentCell(row, std::max(column, 0));
 }
 
 void EggLines::SaveColumnWidths()

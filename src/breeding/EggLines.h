@@ -47,6 +47,10 @@ public:
 
     void SaveColumnWidths();
 
+    // Reads the lines again after the clutch was written from the phone, when
+    // the grid lists it and nothing typed is waiting to be written.
+    void clutchWrittenElsewhere(const QString& clutch);
+
 Q_SIGNALS:
     // The user asked to copy the current line's chick into the stock.
     void copyRequested();

@@ -8,6 +8,7 @@
 #include "core/data/Clock.h"
 #include "core/data/DbError.h"
 #include "core/data/Log.h"
+#include "core/data/RecordChanges.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/UnitOfWork.h"
 #include "phone/PhonePages.h"
@@ -567,6 +568,10 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r)
 
     if (answer.startsWith(QLatin1String("303 "))) {
         Q_EMIT recordWritten(clutch, bird);
+        if (!clutch.isEmpty())
+            RecordChanges::instance()->clutchWritten(clutch);
+        if (!bird.isEmpty())
+            RecordChanges::instance()->birdWritten(bird);
         return Answer::seeOther(answer.mid(4));
     }
     const QString rest = answer.mid(4);
