@@ -7,6 +7,8 @@
 #include "core/WaitCursor.h"
 #include "core/Screens.h"
 #include "core/data/DbConnection.h"
+#include "core/data/Identity.h"
+#include "core/data/RecordChanges.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
 #include "core/grid/CodeCombo.h"
@@ -121,6 +123,13 @@ frmBI::frmBI()
     bindFields();
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->installEventFilter(this);
+    // Weights and a health note written from the phone: the card shows them,
+    // unless something typed on it is waiting to be written.
+    connect(RecordChanges::instance(), &RecordChanges::birdChanged, this, [this](const QString& identification) {
+        if (m_loaded && !m_archive && isVisible() && !m_binder->isDirty()
+            && db::identity::same(identification, m_loadedId))
+            Form_Load();
+    });
 }
 
 frmBI::~frmBI()
