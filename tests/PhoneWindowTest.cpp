@@ -14,7 +14,9 @@
 #include "phone/frmTelemovel.h"
 #include "phone/data/PairingCodes.h"
 #include "phone/data/PeerAddress.h"
+#include "phone/data/PhoneSettings.h"
 
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +156,13 @@ void PhoneWindowTest::pairsAPhoneAndForgetsIt()
                 read = xml.readElementText();
         }
         QCOMPARE(read, url);
+
+        // The cage cards' QR opens the pages at the address the window shows.
+        auto* cards = window->findChild<QCheckBox*>(QStringLiteral("chkCartoes"));
+        QVERIFY(!cards->isChecked() && !PhoneSettings::cardsHoldAddress());
+        QTest::mouseClick(cards, Qt::LeftButton, {}, QPoint(8, cards->height() / 2));
+        QVERIFY(PhoneSettings::cardsHoldAddress());
+        QCOMPARE(PhoneSettings::cardsBaseUrl(), window->findChild<QLineEdit*>(QStringLiteral("txtEndereco"))->text());
 
         QCOMPARE(phones->rowCount(), 0);
         QCOMPARE(get(port, QStringLiteral("/")).status, 401);
