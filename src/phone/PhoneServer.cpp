@@ -26,17 +26,35 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <mutex>
+
 #include <optional>
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PhoneServer", text);
-}
-
 const QByteArray CookieName = "nidoteca_telemovel";
 const char* const RefusedProperty = "nidotecaRefused";
+// Set while the request waits for its answer: the idle limit does not count then.
+const char* const AnsweringProperty = "nidotecaAnswering";
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 303: return "See Other";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 409: return "Conflict";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 429: return "Too Many Requests";
+    case 431: return "Request Header Fields Too Large";
+    default: return "Internal Server Error";
+    }
+}
 constexpr int MaxHeaderBytes = 16 * 1024;
 constexpr int MaxHeaderLines = 64;
 constexpr int MaxConnections = 64;
@@ -53,7 +71,10 @@ public:
     {
         m_idle.setSingleShot(true);
         m_idle.setInterval(IdleMilliseconds);
-        connect(&m_idle, &QTimer::timeout, this, [this] { m_socket->abort(); });
+        connect(&m_idle, &QTimer::timeout, this, [this] {
+            if (!m_socket->property(AnsweringProperty).toBool())
+                m_socket->abort();
+        });
         m_idle.start();
         connect(socket, &QTcpSocket::readyRead, this, &ConnectionGuard::look);
     }
@@ -209,31 +230,64 @@ struct PhoneRequest {
     PhoneAccess::Device device;
 };
 
+struct PhoneServer::Incoming {
+    QHostAddress peer;
+    bool post = false;
+    bool get = false;
+    QByteArray path;  // percent-encoded, as sent
+    QByteArray query; // percent-encoded, as sent
+    QString token;    // the cookie's
+    QByteArray body;
+};
+
 struct PhoneServer::Answer {
     int status = 200;
     QByteArray body;
     QByteArray type = "text/html; charset=utf-8";
     QList<std::pair<QByteArray, QByteArray>> headers;
+    // What the program's windows are told once the answer is back on their thread.
+    bool devicesChanged = false;
+    QString clutchWritten;
+    QString birdWritten;
 
-    static Answer html(int status, QByteArray body) { return {status, std::move(body), "text/html; charset=utf-8", {}}; }
+    static Answer html(int status, QByteArray body)
+    {
+        return {status, std::move(body), "text/html; charset=utf-8", {}, false, {}, {}};
+    }
     static Answer text(int status, const QString& message)
     {
-        return {status, message.toUtf8(), "text/plain; charset=utf-8", {}};
+        return {status, message.toUtf8(), "text/plain; charset=utf-8", {}, false, {}, {}};
     }
     static Answer seeOther(const QString& location)
     {
-        Answer a{303, {}, "text/plain; charset=utf-8", {}};
+        Answer a{303, {}, "text/plain; charset=utf-8", {}, false, {}, {}};
         a.headers.append({"Location", location.toUtf8()});
         return a;
     }
 };
 
 PhoneServer::PhoneServer(db::ConnectionPtr connection, QObject* parent)
-    : QAbstractHttpServer(parent), m_connection(std::move(connection))
+    : QAbstractHttpServer(parent), m_connection(std::move(connection)), m_workInfo(m_connection->info())
 {
+    // One worker: the phones' requests take turns, as the desktop's writes do.
+    m_pool.setMaxThreadCount(1);
+    m_pool.setExpiryTimeout(-1);
 }
 
-PhoneServer::~PhoneServer() = default;
+PhoneServer::~PhoneServer()
+{
+    stop();
+    m_pool.waitForDone();
+    m_work.reset();
+}
+
+db::ConnectionPtr PhoneServer::workConnection()
+{
+    // Opened by the worker when first needed, and kept: only the worker uses it.
+    if (!m_work)
+        m_work = db::Connection::open(m_workInfo);
+    return m_work;
+}
 
 bool PhoneServer::start(const QHostAddress& address, quint16 port)
 {
@@ -253,6 +307,7 @@ bool PhoneServer::start(const QHostAddress& address, quint16 port)
 
 void PhoneServer::stop()
 {
+    m_pool.clear();
     if (!m_tcp)
         return;
     m_tcp->close();
@@ -293,6 +348,7 @@ QString PhoneServer::baseUrl() const
 
 QString PhoneServer::pairingUrl()
 {
+    std::lock_guard<std::mutex> guard(m_codesLock);
     return baseUrl() + QStringLiteral("/emparelhar?codigo=") + m_codes.issue(Clock::now());
 }
 
@@ -305,33 +361,64 @@ bool PhoneServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
 {
     if (socket->property(RefusedProperty).toBool())
         return true;
-    Answer answer;
-    try {
-        answer = route(request);
-    } catch (const db::Error& e) {
-        qCWarning(lcNidoteca) << "Telemóvel:" << request.url().path() << e.description();
-        answer = Answer::html(500, PhonePages::refusal(tr("Erro"), e.description(), QStringLiteral("/")));
-    }
-    {
-        QHttpServerResponder responder = makeResponder(request, socket);
-        responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
-        responder.writeHeader("Content-Type", answer.type);
-        responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
-        responder.writeHeader("Cache-Control", "no-store");
-        responder.writeHeader("X-Content-Type-Options", "nosniff");
-        responder.writeHeader("X-Frame-Options", "DENY");
-        responder.writeHeader("Referrer-Policy", "no-referrer");
-        responder.writeHeader("Content-Security-Policy",
-                              "default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'; "
-                              "form-action 'self'; base-uri 'none'; frame-ancestors 'none'");
-        responder.writeHeader("Connection", "close");
-        for (const auto& [key, value] : answer.headers)
-            responder.writeHeader(key, value);
-        responder.writeBody(answer.body);
-    }
-    // One request a connection: the guard's count then stands for one request.
-    socket->disconnectFromHost();
+    // What the worker needs of the request, taken now: the request and the
+    // socket belong to this thread.
+    Incoming in;
+    in.peer = request.remoteAddress();
+    in.post = request.method() == QHttpServerRequest::Method::Post;
+    in.get = request.method() == QHttpServerRequest::Method::Get;
+    in.path = request.url().path(QUrl::FullyEncoded).toUtf8();
+    in.query = request.url().query(QUrl::FullyEncoded).toUtf8();
+    in.token = cookieToken(request);
+    in.body = request.body();
+    socket->setProperty(AnsweringProperty, true);
+    QPointer<QTcpSocket> client(socket);
+    // The pages are read and written on a thread of their own, so that the
+    // program's windows never wait for a phone.
+    m_pool.start([this, in, client] {
+        Answer answer;
+        try {
+            answer = route(in);
+        } catch (const db::Error& e) {
+            qCWarning(lcNidoteca) << "Telemóvel:" << in.path << e.description();
+            answer = Answer::html(500, PhonePages::refusal(tr("Erro"), e.description(), QStringLiteral("/")));
+        }
+        QMetaObject::invokeMethod(this, [this, answer, client] { deliver(answer, client); }, Qt::QueuedConnection);
+    });
     return true;
+}
+
+void PhoneServer::deliver(const Answer& answer, QTcpSocket* socket)
+{
+    if (answer.devicesChanged)
+        Q_EMIT devicesChanged();
+    if (!answer.clutchWritten.isEmpty() || !answer.birdWritten.isEmpty()) {
+        Q_EMIT recordWritten(answer.clutchWritten, answer.birdWritten);
+        if (!answer.clutchWritten.isEmpty())
+            RecordChanges::instance()->clutchWritten(answer.clutchWritten);
+        if (!answer.birdWritten.isEmpty())
+            RecordChanges::instance()->birdWritten(answer.birdWritten);
+    }
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
+    QList<std::pair<QByteArray, QByteArray>> headers{
+        {"Content-Type", answer.type},
+        {"Content-Length", QByteArray::number(answer.body.size())},
+        {"Cache-Control", "no-store"},
+        {"X-Content-Type-Options", "nosniff"},
+        {"X-Frame-Options", "DENY"},
+        {"Referrer-Policy", "no-referrer"},
+        {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'; "
+                                    "form-action 'self'; base-uri 'none'; frame-ancestors 'none'"},
+        // One request a connection: the guard's count then stands for one request.
+        {"Connection", "close"}};
+    headers += answer.headers;
+    for (const auto& [key, value] : headers)
+        out += key + ": " + value + "\r\n";
+    out += "\r\n" + answer.body;
+    socket->write(out);
+    socket->disconnectFromHost();
 }
 
 void PhoneServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
@@ -340,17 +427,18 @@ void PhoneServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* 
     responder.write(QHttpServerResponder::StatusCode::NotFound);
 }
 
-PhoneServer::Answer PhoneServer::route(const QHttpServerRequest& request)
+PhoneServer::Answer PhoneServer::route(const Incoming& in)
 {
-    if (!PeerAddress::allowed(request.remoteAddress(), m_acceptLoopback))
+    const db::ConnectionPtr c = workConnection();
+    if (!PeerAddress::allowed(in.peer, m_acceptLoopback))
         return Answer::text(403, tr("Acesso recusado."));
-    const bool post = request.method() == QHttpServerRequest::Method::Post;
-    if (!post && request.method() != QHttpServerRequest::Method::Get)
+    const bool post = in.post;
+    if (!post && !in.get)
         return Answer::text(405, tr("Pedido não permitido."));
-    if (request.body().size() > MaxBody)
+    if (in.body.size() > MaxBody)
         return Answer::text(413, tr("Pedido grande demais."));
 
-    const QByteArray rawPath = request.url().path(QUrl::FullyEncoded).toUtf8();
+    const QByteArray& rawPath = in.path;
     if (rawPath.size() > 1024 || !rawPath.startsWith('/'))
         return Answer::text(414, tr("Endereço inválido."));
     PhoneRequest r;
@@ -365,29 +453,30 @@ PhoneServer::Answer PhoneServer::route(const QHttpServerRequest& request)
             return Answer::text(400, tr("Endereço inválido."));
         r.path << *segment;
     }
-    const auto query = formFields(request.url().query(QUrl::FullyEncoded).toUtf8());
+    const auto query = formFields(in.query);
     if (!query)
         return Answer::text(400, tr("Pedido inválido."));
     r.fields = *query;
 
     // The two doors that open without the cookie, each with its own one-time or read-only token.
     if (!post && r.path == QStringList{QStringLiteral("emparelhar")})
-        return pairPhone(r);
+        return pairPhone(r, c);
     if (!post && r.path == QStringList{QStringLiteral("agenda.ics")})
-        return calendar(r);
+        return calendar(r, c);
 
-    const auto device = PhoneAccess::deviceOf(m_connection, cookieToken(request));
+    const auto device = PhoneAccess::deviceOf(c, in.token);
     if (!device)
         return Answer::html(401, PhonePages::notPaired());
     r.device = *device;
     const QDateTime now = Clock::now();
+    bool touched = false;
     if (!device->lastUse.isValid() || device->lastUse.secsTo(now) >= 60) {
-        PhoneAccess::touch(m_connection, device->id, now);
-        Q_EMIT devicesChanged();
+        PhoneAccess::touch(c, device->id, now);
+        touched = true;
     }
 
     if (post) {
-        const auto form = formFields(request.body());
+        const auto form = formFields(in.body);
         if (!form)
             return Answer::text(400, tr("Pedido inválido."));
         r.fields = *form;
@@ -398,42 +487,57 @@ PhoneServer::Answer PhoneServer::route(const QHttpServerRequest& request)
                                                          QStringLiteral("/")));
         if (!PhoneAccess::isRequestId(r.fields.value(QStringLiteral("pedido"))))
             return Answer::text(400, tr("Pedido sem identificador; nada foi gravado."));
-        return write(r);
+        Answer written = write(r, c);
+        written.devicesChanged = touched;
+        return written;
     }
 
+    Answer page = read(r, c);
+    page.devicesChanged = touched;
+    return page;
+}
+
+PhoneServer::Answer PhoneServer::read(const PhoneRequest& r, const db::ConnectionPtr& c)
+{
+    const auto& device = r.device;
     const QString first = r.path.value(0);
     if (r.path.isEmpty()) {
         const QDate today = Clock::today();
-        const AgendaTasks::Result agenda = AgendaTasks::compute(m_connection, {today, today, today});
-        return Answer::html(200, PhonePages::home(agenda.tasks, agenda.notes, EggLineEdits::awaiting(m_connection, 20),
-                                                  device->antiForgery));
+        const AgendaTasks::Result agenda = AgendaTasks::compute(c, {today, today, today});
+        return Answer::html(200, PhonePages::home(agenda.tasks, agenda.notes, EggLineEdits::awaiting(c, 20),
+                                                  device.antiForgery));
     }
     if (r.path == QStringList{QStringLiteral("pendentes")})
-        return Answer::html(200, PhonePages::awaiting(EggLineEdits::awaiting(m_connection, 200)));
+        return Answer::html(200, PhonePages::awaiting(EggLineEdits::awaiting(c, 200)));
     if (r.path == QStringList{QStringLiteral("procurar")}) {
         const QString text = r.fields.value(QStringLiteral("q")).left(100);
-        return Answer::html(200, PhonePages::search(text, BirdSheet::search(m_connection, text, 30)));
+        return Answer::html(200, PhonePages::search(text, BirdSheet::search(c, text, 30)));
     }
     if (r.path.size() == 2 && first == QLatin1String("ninhada")) {
-        const auto clutch = EggLineEdits::read(m_connection, r.path.at(1));
+        const auto clutch = EggLineEdits::read(c, r.path.at(1));
         if (!clutch)
             return Answer::html(404, PhonePages::refusal(tr("Ninhada"), tr("Essa ninhada não existe."), QStringLiteral("/")));
-        return Answer::html(200, PhonePages::clutch(*clutch, EggLineEdits::states(m_connection), device->antiForgery));
+        return Answer::html(200, PhonePages::clutch(*clutch, EggLineEdits::states(c), device.antiForgery));
     }
     if (r.path.size() == 2 && first == QLatin1String("ave")) {
-        const auto bird = BirdSheet::read(m_connection, r.path.at(1));
+        const auto bird = BirdSheet::read(c, r.path.at(1));
         if (!bird)
             return Answer::html(404, PhonePages::refusal(tr("Ave"), tr("Essa ave não está no plantel."), QStringLiteral("/")));
-        return Answer::html(200, PhonePages::bird(*bird, device->antiForgery));
+        return Answer::html(200, PhonePages::bird(*bird, device.antiForgery));
     }
     return Answer::html(404, PhonePages::refusal(tr("Página"), tr("Essa página não existe."), QStringLiteral("/")));
 }
 
-PhoneServer::Answer PhoneServer::pairPhone(const PhoneRequest& r)
+PhoneServer::Answer PhoneServer::pairPhone(const PhoneRequest& r, const db::ConnectionPtr& c)
 {
     const QString code = r.fields.value(QStringLiteral("codigo")).left(64);
     const QDateTime now = Clock::now();
-    switch (m_codes.take(code, now)) {
+    PairingCodes::Answer taken;
+    {
+        std::lock_guard<std::mutex> guard(m_codesLock);
+        taken = m_codes.take(code, now);
+    }
+    switch (taken) {
     case PairingCodes::Answer::Paired:
         break;
     case PairingCodes::Answer::Throttled:
@@ -444,25 +548,25 @@ PhoneServer::Answer PhoneServer::pairPhone(const PhoneRequest& r)
         return Answer::html(401, PhonePages::notPaired());
     }
     const PhoneAccess::NewDevice made =
-        PhoneAccess::pair(m_connection, tr("Telemóvel emparelhado em %1").arg(Regional::dateTime(now)), now);
-    Q_EMIT devicesChanged();
+        PhoneAccess::pair(c, tr("Telemóvel emparelhado em %1").arg(Regional::dateTime(now)), now);
     Answer a = Answer::html(200, PhonePages::paired());
+    a.devicesChanged = true;
     a.headers.append({"Set-Cookie", CookieName + '=' + made.token.toLatin1()
                                         + "; Path=/; Max-Age=315360000; HttpOnly; SameSite=Strict"});
     return a;
 }
 
-PhoneServer::Answer PhoneServer::calendar(const PhoneRequest& r)
+PhoneServer::Answer PhoneServer::calendar(const PhoneRequest& r, const db::ConnectionPtr& c)
 {
-    if (!PhoneAccess::isCalendarToken(m_connection, r.fields.value(QStringLiteral("t"))))
+    if (!PhoneAccess::isCalendarToken(c, r.fields.value(QStringLiteral("t"))))
         return Answer::html(401, PhonePages::notPaired());
     // The overdue days and the next two months: what a phone's calendar shows ahead.
     const QDate today = Clock::today();
-    const AgendaTasks::Result agenda = AgendaTasks::compute(m_connection, {today, today.addDays(60), today});
-    return {200, AgendaCalendar::ics(agenda.tasks), "text/calendar; charset=utf-8", {}};
+    const AgendaTasks::Result agenda = AgendaTasks::compute(c, {today, today.addDays(60), today});
+    return {200, AgendaCalendar::ics(agenda.tasks), "text/calendar; charset=utf-8", {}, false, {}, {}};
 }
 
-PhoneServer::Answer PhoneServer::write(const PhoneRequest& r)
+PhoneServer::Answer PhoneServer::write(const PhoneRequest& r, const db::ConnectionPtr& c)
 {
     const QString requestId = r.fields.value(QStringLiteral("pedido"));
     const QString kind = r.path.value(0);
@@ -472,8 +576,8 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r)
     // What the write answers, kept under its request id: "303 <where>" or "409 <back>\n<refusal>".
     QString answer;
 
-    db::UnitOfWork work(m_connection);
-    if (const auto earlier = PhoneAccess::recall(m_connection, requestId)) {
+    db::UnitOfWork work(c);
+    if (const auto earlier = PhoneAccess::recall(c, requestId)) {
         answer = *earlier;
     } else {
         QString refusal;
@@ -483,7 +587,7 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r)
             back = PhonePages::clutchPath(clutch);
             if (r.path.size() == 3) {
                 const QDate laid = formDate(r.fields.value(QStringLiteral("postura")));
-                const auto outcome = EggLineEdits::addEgg(m_connection, clutch, laid);
+                const auto outcome = EggLineEdits::addEgg(c, clutch, laid);
                 refusal = outcome.refusal;
                 next = back + QStringLiteral("#ovo-") + QString::number(outcome.egg);
             } else {
@@ -502,15 +606,15 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r)
                         const EggLineEdits::Change change{r.fields.value(QStringLiteral("estado")), hatched,
                                                           r.fields.value(QStringLiteral("anilha")),
                                                           r.fields.value(QStringLiteral("identificacao"))};
-                        refusal = EggLineEdits::changeEgg(m_connection, clutch, egg,
+                        refusal = EggLineEdits::changeEgg(c, clutch, egg,
                                                           r.fields.value(QStringLiteral("versao")), change)
                                       .refusal;
                     }
                 } else {
-                    refusal = EggLineEdits::copyRefusal(m_connection, clutch, egg);
+                    refusal = EggLineEdits::copyRefusal(c, clutch, egg);
                     if (refusal.isEmpty()) {
                         try {
-                            ChickCopy::copy(m_connection, clutch, egg);
+                            ChickCopy::copy(c, clutch, egg);
                         } catch (const db::Error& e) {
                             refusal = QStringLiteral("ERRO:-> ") + e.description();
                         }
@@ -523,16 +627,16 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r)
             next = QStringLiteral("/");
             bool numeric = false;
             const qint64 planId = r.path.at(1).toLongLong(&numeric);
-            const auto plan = numeric ? Treatments::find(m_connection, QString::number(planId)) : std::nullopt;
+            const auto plan = numeric ? Treatments::find(c, QString::number(planId)) : std::nullopt;
             if (!plan) {
                 refusal = tr("Esse plano de tratamento não existe.");
-            } else if (int(Treatments::given(m_connection, plan->id).size()) + 1
+            } else if (int(Treatments::given(c, plan->id).size()) + 1
                        != r.fields.value(QStringLiteral("dose")).toInt()) {
                 refusal = tr("A dose %1 do plano \"%2\" já não é a seguinte; nada foi gravado.")
                               .arg(r.fields.value(QStringLiteral("dose")), plan->name);
             } else {
                 try {
-                    Treatments::giveDose(m_connection, *plan, Clock::today());
+                    Treatments::giveDose(c, *plan, Clock::today());
                 } catch (const db::Error& e) {
                     refusal = e.description();
                 }
@@ -555,24 +659,22 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r)
                     weights[size_t(i)] = grams;
             }
             if (refusal.isEmpty())
-                refusal = BirdSheet::write(m_connection, bird, r.fields.value(QStringLiteral("versao")), weights,
+                refusal = BirdSheet::write(c, bird, r.fields.value(QStringLiteral("versao")), weights,
                                            r.fields.value(QStringLiteral("saude")));
         } else {
             return Answer::html(404, PhonePages::refusal(tr("Página"), tr("Essa página não existe."), back));
         }
         answer = refusal.isEmpty() ? QStringLiteral("303 ") + next
                                    : QStringLiteral("409 ") + back + QLatin1Char('\n') + refusal;
-        PhoneAccess::remember(m_connection, requestId, r.device.id, answer, Clock::now());
+        PhoneAccess::remember(c, requestId, r.device.id, answer, Clock::now());
     }
     work.commit();
 
     if (answer.startsWith(QLatin1String("303 "))) {
-        Q_EMIT recordWritten(clutch, bird);
-        if (!clutch.isEmpty())
-            RecordChanges::instance()->clutchWritten(clutch);
-        if (!bird.isEmpty())
-            RecordChanges::instance()->birdWritten(bird);
-        return Answer::seeOther(answer.mid(4));
+        Answer done = Answer::seeOther(answer.mid(4));
+        done.clutchWritten = clutch;
+        done.birdWritten = bird;
+        return done;
     }
     const QString rest = answer.mid(4);
     const qsizetype newline = rest.indexOf(QLatin1Char('\n'));

@@ -6,6 +6,10 @@
 #include <QAbstractHttpServer>
 #include <QHostAddress>
 #include <QPointer>
+#include <QThreadPool>
+
+#include <atomic>
+#include <mutex>
 
 class QTcpServer;
 struct PhoneRequest;
@@ -57,16 +61,26 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    struct Incoming;
     struct Answer;
-    Answer route(const QHttpServerRequest& request);
-    Answer pairPhone(const PhoneRequest& r);
-    Answer calendar(const PhoneRequest& r);
-    Answer write(const PhoneRequest& r);
+    // On the worker thread, with its own connection.
+    Answer route(const Incoming& in);
+    Answer read(const PhoneRequest& r, const db::ConnectionPtr& c);
+    Answer pairPhone(const PhoneRequest& r, const db::ConnectionPtr& c);
+    Answer calendar(const PhoneRequest& r, const db::ConnectionPtr& c);
+    Answer write(const PhoneRequest& r, const db::ConnectionPtr& c);
+    db::ConnectionPtr workConnection();
+    // Back on this thread: the windows are told, the phone answered.
+    void deliver(const Answer& answer, QTcpSocket* socket);
 
-    db::ConnectionPtr m_connection;
+    db::ConnectionPtr m_connection; // this thread's: the window's calendar address
+    db::ConnectionInfo m_workInfo;
+    db::ConnectionPtr m_work;       // the worker's
+    QThreadPool m_pool;
     QPointer<QTcpServer> m_tcp;
+    std::mutex m_codesLock;
     PairingCodes m_codes;
     QHostAddress m_address;
     QString m_error;
-    bool m_acceptLoopback = true;
+    std::atomic<bool> m_acceptLoopback = true;
 };

@@ -94,12 +94,13 @@ frmTelemovel::frmTelemovel(QWidget* parent)
     m_txtCalendario->setReadOnly(true);
     m_txtPorta->setRange(1024, 65535);
     m_txtPorta->setValue(PhoneSettings::port());
-    m_imgQR->setFixedSize(220, 220);
+    m_imgQR->setFixedSize(200, 200);
     m_imgQR->setAlignment(Qt::AlignCenter);
     m_imgQR->setFrameShape(QFrame::Box);
     m_lstTelemoveis->setColumnCount(3);
     m_lstTelemoveis->setHorizontalHeaderLabels({tr("Telemóvel"), tr("Emparelhado"), tr("Último uso")});
     m_lstTelemoveis->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_lstTelemoveis->setWordWrap(true);
     m_lstTelemoveis->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_lstTelemoveis->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_lstTelemoveis->verticalHeader()->hide();
@@ -121,7 +122,7 @@ frmTelemovel::frmTelemovel(QWidget* parent)
 
     auto* pairBox = new QGroupBox(tr("Emparelhar um telemóvel"), this);
     auto* pairLayout = new QHBoxLayout(pairBox);
-    pairLayout->addWidget(m_imgQR);
+    pairLayout->addWidget(m_imgQR, 0, Qt::AlignTop);
     auto* pairText = new QVBoxLayout;
     auto* howTo = new QLabel(tr("Abra a câmara do telemóvel, ligado à rede de casa, e leia o código. "
                                 "O código serve uma só vez, durante 5 minutos."),
@@ -141,8 +142,11 @@ frmTelemovel::frmTelemovel(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(serverBox);
-    layout->addWidget(pairBox);
-    layout->addWidget(phonesBox, 1);
+    // Side by side: the window fits the main window of a small screen.
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(pairBox, 1);
+    middle->addWidget(phonesBox, 1);
+    layout->addLayout(middle, 1);
     auto* calendarRow = new QHBoxLayout;
     calendarRow->addWidget(new QLabel(tr("Calendário (só leitura):"), this));
     calendarRow->addWidget(m_txtCalendario, 1);
