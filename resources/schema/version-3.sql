@@ -30,6 +30,9 @@ CREATE TABLE [TEL_CALENDARIO] (
     [Token] VARCHAR(64) NOT NULL UNIQUE
 );
 
--- The phone's search by cage answered from an index.
+-- The phone's search by cage answered from an index,
 CREATE INDEX [idx_Criações_CodGaiola] ON [Criações] ([CodGaiola]);
 CREATE INDEX [idx_Passaros_Gaiola] ON [Passaros] ([Gaiola]);
+-- and by ring.
+CREATE INDEX [idx_Passaros_Anilha] ON [Passaros] ([Anilha]);
+

@@ -252,6 +252,27 @@ class PhoneServerTest(unittest.TestCase):
         self.assertEqual(self.phone.get("/")[0], 200)
         self.assertEqual(self.aviary.eggs(self.clutch), before)
 
+    def test_search_by_identification_ring_cage_and_clutch(self):
+        bird = [row for row in self.aviary.table("plantel") if row["Anilha"] and row["Gaiola"]][0]
+        cage_code = [row for row in self.aviary.table("Gaiolas")][0]["CodGaiola"]
+        cases = [
+            ("the start of an identification, in another case", bird["Identificação"][:-2].lower(),
+             "/ave/" + urllib.parse.quote(bird["Identificação"])),
+            ("a ring", bird["Anilha"], "/ave/" + urllib.parse.quote(bird["Identificação"])),
+            ("a clutch number's start, in another case", self.clutch[:-1].lower(), self.clutch_path),
+            ("a cage's code", cage_code, None),
+        ]
+        for name, text, expected in cases:
+            body = self.page("/procurar?q=" + urllib.parse.quote(text))
+            links = re.findall(r'<ul class="lista" id="resultados">(.*?)</ul>', body, re.S)[0]
+            if expected:
+                self.assertIn('href="%s"' % expected, links, name)
+            else:
+                self.assertIn("gaiola " + cage_code, html.unescape(links), name)
+        for text in ("%", "_", "zzz-nada"):
+            body = self.page("/procurar?q=" + urllib.parse.quote(text))
+            self.assertIn('id="nada"', body, text)
+
     def test_the_calendar_opens_with_its_read_only_token_only(self):
         calendar = urllib.parse.urlsplit(self.server.calendar)
         stranger = Phone(self.server)

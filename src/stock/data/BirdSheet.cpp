@@ -4,6 +4,7 @@
 #include "core/data/UnitOfWork.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace BirdSheet {
 
@@ -22,15 +23,6 @@ QString versionOf(const db::ConnectionPtr& c, const QString& identification)
     const auto rows = c->rows(QStringLiteral("SELECT ") + Written + QStringLiteral(" FROM Passaros WHERE Identificação = ?"),
                               {identification});
     return rows.empty() ? QString() : EggLineEdits::fingerprint(rows.front());
-}
-
-QString likePattern(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return escaped + QLatin1Char('%');
 }
 
 } // namespace
@@ -119,27 +111,58 @@ std::vector<Found> search(const db::ConnectionPtr& c, const QString& text, int l
     const QString t = text.trimmed();
     if (t.isEmpty())
         return out;
-    const QString like = likePattern(t);
-    for (const auto& row : c->rows(QStringLiteral("SELECT Identificação, Espécie, Anilha, Gaiola FROM Passaros "
-                                                  "WHERE Identificação LIKE ? ESCAPE '\\' OR Anilha = ? OR Gaiola = ? "
-                                                  "ORDER BY Identificação LIMIT ?"),
-                                   {like, t, t, limit})) {
+    // Each way of finding is a query of its own, answered from an index: an
+    // identification or a clutch number that starts so, a ring or a cage
+    // that is exactly so. Above every text that starts with t: t and the
+    // highest characters of each order (the identifications' NOCASE by
+    // UTF-16 units, the clutch numbers' bytes of UTF-8).
+    const QString aboveNocase = t + QString(2, QChar(0xFFFF));
+    const QString clutchStart = t.toUpper();
+    const QString aboveBinary = clutchStart + QString::fromUcs4(U"\U0010FFFF");
+    QSet<QString> seen;
+    const auto addBird = [&](const QVariantList& row) {
+        const QString id = row.value(0).toString();
+        if (int(seen.size()) >= limit || seen.contains(id.toCaseFolded()))
+            return;
+        seen.insert(id.toCaseFolded());
         QStringList label{row.value(1).toString()};
         if (!row.value(2).toString().isEmpty())
             label << tr("anilha %1").arg(row.value(2).toString());
         if (!row.value(3).toString().isEmpty())
             label << tr("gaiola %1").arg(row.value(3).toString());
-        out.push_back({Found::Kind::Bird, row.value(0).toString(), label.join(QStringLiteral(", "))});
-    }
-    for (const auto& row : c->rows(QStringLiteral("SELECT Ninhada, Espécie, CodGaiola FROM Criações "
-                                                  "WHERE Ninhada LIKE ? ESCAPE '\\' OR CodGaiola = ? "
-                                                  "ORDER BY Ninhada DESC LIMIT ?"),
-                                   {like, t, limit})) {
+        out.push_back({Found::Kind::Bird, id, label.join(QStringLiteral(", "))});
+    };
+    const QString birdColumns = QStringLiteral("SELECT Identificação, Espécie, Anilha, Gaiola FROM Passaros ");
+    for (const auto& row : c->rows(birdColumns + QStringLiteral("WHERE Identificação >= ? AND Identificação < ? "
+                                                                "ORDER BY Identificação LIMIT ?"),
+                                   {t, aboveNocase, limit}))
+        addBird(row);
+    for (const auto& row : c->rows(birdColumns + QStringLiteral("WHERE Anilha = ? ORDER BY Identificação LIMIT ?"),
+                                   {t, limit}))
+        addBird(row);
+    for (const auto& row : c->rows(birdColumns + QStringLiteral("WHERE Gaiola = ? ORDER BY Identificação LIMIT ?"),
+                                   {t, limit}))
+        addBird(row);
+
+    QSet<QString> clutches;
+    const auto addClutch = [&](const QVariantList& row) {
+        const QString number = row.value(0).toString();
+        if (int(clutches.size()) >= limit || clutches.contains(number))
+            return;
+        clutches.insert(number);
         QStringList label{row.value(1).toString()};
         if (!row.value(2).toString().isEmpty())
             label << tr("gaiola %1").arg(row.value(2).toString());
-        out.push_back({Found::Kind::Clutch, row.value(0).toString(), label.join(QStringLiteral(", "))});
-    }
+        out.push_back({Found::Kind::Clutch, number, label.join(QStringLiteral(", "))});
+    };
+    const QString clutchColumns = QStringLiteral("SELECT Ninhada, Espécie, CodGaiola FROM Criações ");
+    for (const auto& row : c->rows(clutchColumns + QStringLiteral("WHERE Ninhada >= ? AND Ninhada < ? "
+                                                                  "ORDER BY Ninhada DESC LIMIT ?"),
+                                   {clutchStart, aboveBinary, limit}))
+        addClutch(row);
+    for (const auto& row : c->rows(clutchColumns + QStringLiteral("WHERE CodGaiola = ? ORDER BY Ninhada DESC LIMIT ?"),
+                                   {t, limit}))
+        addClutch(row);
     return out;
 }
 

@@ -49,8 +49,9 @@ struct Found {
     QString label; // what else the list shows of it
 };
 
-// Birds of the stock by identification, ring or cage, and clutches by
-// number or cage; at most `limit` of each.
+// Birds of the stock whose identification starts with the text (in any
+// case), or whose ring or cage is the text; clutches whose number starts
+// with it, or whose cage it is; at most `limit` of each.
 std::vector<Found> search(const db::ConnectionPtr& c, const QString& text, int limit);
 
 }
