@@ -202,6 +202,7 @@ void frmTelemovel::newCode()
         return;
     const QString url = m_server->pairingUrl();
     m_txtEmparelhar->setText(url);
+    m_txtEmparelhar->setCursorPosition(0);
     StopAndShow::run(this, FailureMessage::titled(Caption),
                      [&] { m_imgQR->setPixmap(QPixmap::fromImage(qrImage(url, m_imgQR->width() - 4))); });
     const QDateTime until = Clock::now().addSecs(PairingCodes::LifetimeSeconds);
@@ -236,7 +237,10 @@ void frmTelemovel::showState()
     m_lblEstado->setText(running ? tr("A servir a rede de casa na porta %1.").arg(m_server->port())
                                  : tr("Parado: nenhum telemóvel chega ao programa."));
     if (running && m_txtCalendario->text().isEmpty())
-        Steps::run([this] { m_txtCalendario->setText(m_server->calendarUrl()); });
+        Steps::run([this] {
+            m_txtCalendario->setText(m_server->calendarUrl());
+            m_txtCalendario->setCursorPosition(0);
+        });
     if (!running)
         m_txtCalendario->clear();
 }
