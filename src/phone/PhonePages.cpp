@@ -128,10 +128,19 @@ namespace {
 
 QString agendaList(const std::vector<AgendaTask>& tasks, const QDate& today, bool overdue, const QString& antiForgery)
 {
+    // A large aviary can have thousands of tasks overdue: the phone shows the
+    // first ones, and says how many more the desktop's agenda holds.
+    constexpr int Shown = 100;
     QString out;
+    int listed = 0;
+    int more = 0;
     for (const AgendaTask& t : tasks) {
         if (t.isOverdue(today) != overdue || t.date > today)
             continue;
+        if (++listed > Shown) {
+            ++more;
+            continue;
+        }
         QString link;
         if (!t.clutch.isEmpty())
             link = clutchPath(t.clutch);
@@ -155,6 +164,10 @@ QString agendaList(const std::vector<AgendaTask>& tasks, const QDate& today, boo
         }
         out += QStringLiteral("</li>");
     }
+    if (more > 0)
+        out += QStringLiteral("<li class=\"mais\"><a>%1</a></li>")
+                   .arg(escape(more == 1 ? tr("e mais 1 tarefa (veja a agenda no computador)")
+                                         : tr("e mais %1 tarefas (veja a agenda no computador)").arg(more)));
     return out;
 }
 
