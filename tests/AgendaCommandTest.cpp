@@ -114,6 +114,7 @@ private Q_SLOTS:
     void linesAreSortedAndSpeciesToldOnce();
     // These three read the fixture of initTestCase; the later ones make their own.
     void calendarReadBackByAnotherReader();
+    void sheetByCage();
     void doseGivenAndUndoneLeavesMemosAsTheyWere();
     void refusalsWriteNothing_data();
     void refusalsWriteNothing();
@@ -220,6 +221,9 @@ void AgendaCommandTest::linesAreSortedAndSpeciesToldOnce()
     QCOMPARE(keys, sorted);
     QCOMPARE(m_agenda.err.count(QStringLiteral("Pintassilgo")), 1);
     QVERIFY2(m_agenda.err.contains(QStringLiteral("verificação de fertilidade")), qPrintable(m_agenda.err));
+    // The dates out of range (a hatching in 2150, a laying in 1850 the window reads
+    // no further than, a text that is no date) are told once in the log, not per date.
+    QCOMPARE(m_agenda.err.count(QStringLiteral("before 1900 or after 2100")), 1);
 
     // Without a period: today's tasks and the overdue ones, nothing later.
     const auto today = admin({QStringLiteral("agenda"), m_app->databasePath()});
@@ -417,6 +421,35 @@ void AgendaCommandTest::calendarReadBackByAnotherReader()
                     QStringLiteral("--undo")})
                  .exitCode,
              0);
+}
+
+// The bird-room sheet through the report engine: the period's tasks under
+// their cage, each with its box, the overdue ones said.
+void AgendaCommandTest::sheetByCage()
+{
+    const QString pdf = m_app->root() + QStringLiteral("/folha.pdf");
+    const auto run = admin({QStringLiteral("report"), QStringLiteral("Agenda.rpt"), QStringLiteral("--db"),
+                            m_app->databasePath(), QStringLiteral("--selecao"), Today, QStringLiteral("--selecao"),
+                            QStringLiteral("2027-01-12"), QStringLiteral("-o"), pdf});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+    // In the order of the cages, the cageless (the plans of no cage) last.
+    const qsizetype g1 = sheet.indexOf(QStringLiteral("Gaiola G01\n"));
+    const qsizetype g2 = sheet.indexOf(QStringLiteral("Gaiola G02\n"));
+    const qsizetype g3 = sheet.indexOf(QStringLiteral("Gaiola G03\n"));
+    QVERIFY2(g1 >= 0 && g1 < g2 && g2 < g3, qPrintable(sheet));
+    const QString third = sheet.mid(g3);
+    QVERIFY2(third.contains(QStringLiteral("C4, ovo 1")) && third.contains(QStringLiteral("em atraso")), qPrintable(third));
+    QVERIFY(third.contains(QStringLiteral("Desparasitação")));
+    QCOMPARE(sheet.count(QStringLiteral("☐")), lines(admin({QStringLiteral("agenda"), m_app->databasePath(),
+                                                             QStringLiteral("--from"), Today, QStringLiteral("--to"),
+                                                             QStringLiteral("2027-01-12")})
+                                                           .out)
+                                                     .size());
+    QVERIFY2(sheet.contains(QStringLiteral("Gaiola G01: 1 tarefa\n")), qPrintable(sheet));
 }
 
 // A file of the version before the agenda: the upgrade gives the reference

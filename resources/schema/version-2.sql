@@ -70,7 +70,11 @@ CREATE TABLE [Agenda_Adiamentos] (
 );
 
 -- The agenda reads the open eggs by laying date, the hatched ones still to
--- ring or separate by hatching date, and the stock by birth date.
-CREATE INDEX [idx_Criações_Lin_Agenda_Postura] ON [Criações_Lin] ([Data de Postura]) WHERE [Estado] IS NULL OR [Estado] = '';
-CREATE INDEX [idx_Criações_Lin_Agenda_Eclosão] ON [Criações_Lin] ([Data de Eclosão]) WHERE [Anilha] IS NULL OR [Anilha] = '' OR [Data de Separação] IS NULL;
+-- ring or separate by hatching date, and the stock by birth date; the egg
+-- lines and their clutches from these indexes alone, which hold every column
+-- it reads.
+CREATE INDEX [idx_Criações_Lin_Agenda_Postura] ON [Criações_Lin] ([Data de Postura], [Ninhada], [Ovo], [Nascimento Previsto], [Data de Eclosão], [Estado]) WHERE [Estado] IS NULL OR [Estado] = '';
+CREATE INDEX [idx_Criações_Lin_Agenda_Eclosão] ON [Criações_Lin] ([Data de Eclosão], [Ninhada], [Ovo], [Estado], [Anilha], [Data de Separação], [Identificação]) WHERE [Anilha] IS NULL OR [Anilha] = '' OR [Data de Separação] IS NULL;
 CREATE INDEX [idx_Passaros_Nascimento] ON [Passaros] ([Nascimento]);
+-- Each egg line's species and cage, from the index alone.
+CREATE INDEX [idx_Criações_Agenda] ON [Criações] ([Ninhada], [Espécie], [CodGaiola]);

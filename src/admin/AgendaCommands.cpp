@@ -80,9 +80,8 @@ int agenda(const QStringList& arguments)
         err() << note << "\n";
     if (!ics.isNull()) {
         AgendaCalendar::write(ics, result.tasks, path);
-        out() << QCoreApplication::translate("AgendaCommands", "Calendário escrito: %1 (%n tarefa(s))", "",
-                                             int(result.tasks.size()))
-                     .arg(ics)
+        out() << (result.tasks.size() == 1 ? tr("Calendário escrito: %1 (1 tarefa)").arg(ics)
+                                           : tr("Calendário escrito: %1 (%2 tarefas)").arg(ics).arg(result.tasks.size()))
               << "\n";
         return 0;
     }
@@ -117,7 +116,7 @@ int dose(const QStringList& arguments)
         return 0;
     }
     const int number = Treatments::giveDose(c, *plan, date);
-    out() << tr("Dose registada: %1, dose %2 de %3, %4, %5 ave(s)")
+    out() << tr("Dose registada: %1, dose %2 de %3, %4, aves: %5")
                  .arg(plan->name)
                  .arg(number)
                  .arg(plan->doses)

@@ -1,5 +1,6 @@
 #include "app/ScreenMenu.h"
 
+#include "agenda/frmAgenda.h"
 #include "breeding/frmCriacoes.h"
 #include "breeding/frmCrias.h"
 #include "breeding/frmOvosPostos.h"
@@ -51,6 +52,7 @@ const auto& table()
         screen<frmImportarAves>("mnuAvImportar"),
         screen<frmArquivoAves>("mnuAvArq"),
         screen<frmCriacoes>("mnuAvCri"),
+        screen<frmAgenda>("mnuAvAgenda"),
         screen<frmTelemovel>("mnuAvTelemovel"),
         screen<frmViewer>(nullptr),
         screen<frmEstat>(nullptr),

@@ -1,4 +1,8 @@
 #include "app/frmMDI.h"
+#include "agenda/data/AgendaSettings.h"
+#include "agenda/data/AgendaTasks.h"
+#include "core/data/Clock.h"
+#include "core/data/Steps.h"
 
 #include "core/data/DbConnection.h"
 #include "app/DatabaseImport.h"
@@ -61,7 +65,21 @@ frmMDI::frmMDI(QWidget* parent)
     resize(1024, 720);
     // What the screens confirm (a file written, a page sent to the printer)
     // shows for a while at the left of the status bar.
-    Notice::install([this](const QString& text) { statusBar()->showMessage(text, NoticeMilliseconds); });
+    // A screen that confirms something has usually changed what the agenda counts.
+    Notice::install([this](const QString& text) {
+        statusBar()->showMessage(text, NoticeMilliseconds);
+        ShowAgendaCount();
+    });
+    // The breeder who works from the agenda finds it open; the count follows
+    // what the screens change, looked at again as they take turns.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::ShowAgendaCount);
+    ShowAgendaCount();
+    if (DbConnection::IsOpen() && AgendaSettings::openAtStart()) {
+        QTimer::singleShot(0, this, [this] {
+            if (const ScreenMenu::Entry* entry = ScreenMenu::find(QStringLiteral("mnuAvAgenda")))
+                ShowChild(QString::fromLatin1(entry->className), entry->create);
+        });
+    }
 }
 
 frmMDI::~frmMDI()
@@ -141,6 +159,8 @@ void frmMDI::buildMenu()
     addItem(criacoes, QStringLiteral("mnuAvCriPlaneador"), QStringLiteral("&Planeador de casais"), nullptr);
     criacoes->addSeparator();
     addItem(criacoes, QStringLiteral("mnuAvCriECri"), QStringLiteral("Estado Das Crias"), nullptr);
+    aves->addSeparator();
+    addItem(aves, QStringLiteral("mnuAvAgenda"), tr("A&genda"), nullptr);
     addItem(aves, QStringLiteral("mnuAvTelemovel"), tr("&Telemóvel no aviário"), nullptr);
 
     QMenu* arquivo = bar->addMenu(QStringLiteral("Ar&quivo"));
@@ -190,6 +210,11 @@ void frmMDI::buildStatusBar()
         database->setTextInteractionFlags(Qt::TextSelectableByMouse);
         bar->addPermanentWidget(database, 1);
     }
+    m_agenda = new QLabel(bar);
+    m_agenda->setObjectName(QStringLiteral("StatusBar1_Agenda"));
+    m_agenda->setFrameShape(QFrame::Panel);
+    m_agenda->setFrameShadow(QFrame::Sunken);
+    bar->addPermanentWidget(m_agenda);
     m_file = new QLabel(bar);
     m_file->setObjectName(QStringLiteral("StatusBar1_File"));
     m_file->setFrameShape(QFrame::Panel);
@@ -202,8 +227,23 @@ void frmMDI::buildStatusBar()
     updateClock();
 }
 
+void frmMDI::ShowAgendaCount()
+{
+    AgendaTasks::DueCount due;
+    const bool read = DbConnection::IsOpen() && Steps::run([&] {
+        due = AgendaTasks::dueCount(DbConnection::get(), Clock::today(), AgendaTasks::kDefaultOverdueDays,
+                                    AgendaSettings::weighDays());
+    });
+    m_agenda->setVisible(read);
+    m_agenda->setText(tr("Agenda: %1 hoje, %2 em atraso").arg(due.today).arg(due.overdue));
+    m_agenda->setToolTip(tr("Tarefas da agenda para hoje e em atraso"));
+}
+
 void frmMDI::updateClock()
 {
+    // The day changes at midnight, and with it what is due; once a minute is enough.
+    if (++m_ticks % 60 == 0)
+        ShowAgendaCount();
     const QDateTime now = QDateTime::currentDateTime();
     m_date->setText(Regional::date(now.date()));
     m_time->setText(Regional::time(now.time()));
@@ -327,6 +367,7 @@ void frmMDI::ShowDatabaseName()
 void frmMDI::ShowDatabaseState()
 {
     ShowDatabaseName();
+    ShowAgendaCount();
     auto* database = statusBar()->findChild<QLabel*>(QStringLiteral("StatusBar1_Database"));
     if (!database)
         return;

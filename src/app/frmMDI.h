@@ -42,6 +42,8 @@ public:
     void ShowDatabaseState();
     // The open database: its file name in the title, its path in the status bar's tool-tip.
     void ShowDatabaseName();
+    // The status bar's count of the agenda's tasks due today and overdue.
+    void ShowAgendaCount();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,6 +59,8 @@ private:
     QLabel* m_date = nullptr;
     QLabel* m_time = nullptr;
     QLabel* m_file = nullptr;
+    QLabel* m_agenda = nullptr;
+    int m_ticks = 0;
     QTimer m_clock;
     QWidget* m_help = nullptr;
     QWidget* m_options = nullptr;

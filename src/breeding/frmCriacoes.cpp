@@ -13,9 +13,14 @@
 #include "core/Icons.h"
 #include "core/Screens.h"
 #include "core/WaitCursor.h"
+#include "core/grid/DataGrid.h"
+#include "core/grid/GridColumn.h"
 #include "core/grid/GridExport.h"
 #include "core/grid/frmCalendar.h"
+#include "breeding/data/RegisterQueries.h"
+#include "core/data/DbConnection.h"
 #include "core/data/RegionalFormats.h"
+#include "core/data/Steps.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -292,6 +297,57 @@ void frmCriacoes::clutchChosen()
     m_state->setText(RegisterState::Field::Female, QString());
     LoadHeader();
     LoadEggGrid(false);
+}
+
+QString frmCriacoes::shownClutch() const
+{
+    return m_state->writtenClutch();
+}
+
+void frmCriacoes::showClutch(const QString& clutch)
+{
+    QStringList place;
+    if (!Steps::run([&] { place = RegisterQueries::clutchPlace(DbConnection::get(), clutch); }) || place.isEmpty())
+        return;
+    m_state->setText(RegisterState::Field::Species, place.at(0));
+    speciesChosen();
+    m_state->setText(RegisterState::Field::Year, place.at(1));
+    yearChosen();
+    m_state->setText(RegisterState::Field::Clutch, clutch);
+    clutchChosen();
+}
+
+QVariantMap frmCriacoes::shownEggLine() const
+{
+    DataGrid* grid = m_eggLines->grid();
+    const db::RecordSet* records = grid->recordSet();
+    const int row = grid->currentRow();
+    if (!records || row < 0 || row >= records->loadedCount())
+        return {};
+    return {{QStringLiteral("egg"), grid->column(QStringLiteral("Ovo")).cellValue(records->bookmark(row))},
+            {QStringLiteral("field"), grid->column(grid->currentColumn()).name()}};
+}
+
+void frmCriacoes::showEggLine(const QVariantMap& line)
+{
+    DataGrid* grid = m_eggLines->grid();
+    db::RecordSet* records = grid->recordSet();
+    if (!records)
+        return;
+    const GridColumn& egg = grid->column(QStringLiteral("Ovo"));
+    int column = egg.index();
+    const QString field = line.value(QStringLiteral("field")).toString();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->column(c).name() == field)
+            column = c;
+    }
+    for (int row = 0; row < records->loadedCount(); ++row) {
+        if (egg.cellValue(records->bookmark(row)).toInt() == line.value(QStringLiteral("egg")).toInt()) {
+            grid->setCurrentCell(row, column);
+            grid->view()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void frmCriacoes::LoadHeader()

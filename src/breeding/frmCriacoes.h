@@ -3,6 +3,8 @@
 #include "breeding/RegisterState.h"
 #include "core/MdiChild.h"
 
+#include <QVariantMap>
+
 class ChickCopier;
 class ClutchCommands;
 class ClutchHeader;
@@ -19,12 +21,22 @@ class SelectionCascade;
 // tool bar makes, saves and deletes clutches and opens the statistics.
 class frmCriacoes : public MdiChild {
     Q_OBJECT
+    // Another screen shows a clutch by setting it (the agenda): species, year
+    // and clutch are chosen as the breeder would choose them.
+    Q_PROPERTY(QString clutch READ shownClutch WRITE showClutch)
+    // Then one of its egg lines, on a field: {"egg": 2, "field": "Anilha"}.
+    Q_PROPERTY(QVariantMap eggLine READ shownEggLine WRITE showEggLine)
 
 public:
     explicit frmCriacoes(QWidget* parent = nullptr);
     ~frmCriacoes() override;
 
     QSize sizeHint() const override { return {1000, 640}; }
+
+    QString shownClutch() const;
+    void showClutch(const QString& clutch);
+    QVariantMap shownEggLine() const;
+    void showEggLine(const QVariantMap& line);
 
 protected:
     void Unload() override;

@@ -418,6 +418,23 @@ void frmBI::showPanel(QWidget* panel)
     m_panelArea->setCurrentWidget(panel);
 }
 
+QString frmBI::shownField() const
+{
+    const QWidget* focused = focusWidget();
+    return focused ? focused->property("boundColumn").toString() : QString();
+}
+
+void frmBI::showField(const QString& column)
+{
+    QWidget* editor = m_binder->editor(column);
+    if (!editor)
+        return;
+    if (m_healthPanel->isAncestorOf(editor))
+        showPanel(m_healthPanel);
+    editor->setProperty("boundColumn", column);
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
 bool frmBI::SaveRecord()
 {
     if (!m_datPrimaryRS.isOpen() || m_datPrimaryRS.position() < 0 || m_datPrimaryRS.position() >= m_datPrimaryRS.loadedCount())

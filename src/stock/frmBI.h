@@ -33,6 +33,9 @@ class QToolButton;
 // edits unless the user chooses to drop them.
 class frmBI : public QWidget {
     Q_OBJECT
+    // The column the breeder is to fill in (the agenda's "Pesar" asks for a
+    // weight): setting it shows the panel that holds it, with its field in focus.
+    Q_PROPERTY(QString field READ shownField WRITE showField)
 
 public:
     // The one card, created on first use; it lives as long as the application.
@@ -52,6 +55,8 @@ public:
     void ReLoad();
     // Shows the card again (the photo viewer calls it when it closes).
     void ShowForm();
+    QString shownField() const;
+    void showField(const QString& column);
 
     // The photograph chosen since the load and not yet written, or empty.
     QString PendingPhotoPath() const;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <sqlite3.h>
 
 namespace AgendaTasks {
@@ -48,7 +49,12 @@ constexpr std::array<WeightAge, 6> kWeights{{
 
 QString encoded(const QString& part)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(part));
+    // Most clutch numbers and identifications need no escape: they are kept as they are.
+    const bool plain = std::all_of(part.cbegin(), part.cend(), [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')
+                                     || c == QLatin1Char('.') || c == QLatin1Char('~'));
+    });
+    return plain ? part : QString::fromLatin1(QUrl::toPercentEncoding(part));
 }
 
 QString uidOf(AgendaTask::Kind kind, const QString& first, const QString& second)
@@ -73,6 +79,7 @@ public:
         m_low = r.from;
         if (r.overdueDays > 0)
             m_low = std::min(m_low, r.today.addDays(-r.overdueDays));
+        m_weighFrom = r.today.addDays(-r.weighDays);
     }
 
     const QDate& low() const { return m_low; }
@@ -97,6 +104,16 @@ public:
         return check(d, true);
     }
 
+    // Whether a task of that kind and day can be in the result: every task may
+    // when some are postponed (its postponement is found by its UID, made later).
+    // What cannot is left before its texts are made.
+    bool mayShow(AgendaTask::Kind kind, const QDate& scheduled) const
+    {
+        if (!scheduled.isValid())
+            return false;
+        return !m_postponed.isEmpty() || passes(kind, scheduled);
+    }
+
     void add(AgendaTask task)
     {
         if (!task.scheduled.isValid())
@@ -105,20 +122,16 @@ public:
             return;
         const auto moved = m_postponed.constFind(task.uid);
         task.date = moved != m_postponed.constEnd() && *moved > task.scheduled ? *moved : task.scheduled;
-        if (task.date > m_request.to || task.date < m_low)
-            return;
-        // Before the period only what is overdue; a weighing only while it is worth doing.
-        if (task.date < m_request.from && task.date >= m_request.today)
-            return;
-        if (task.kind == AgendaTask::Kind::Pesar && task.date < m_request.today.addDays(-m_request.weighDays))
+        if (!passes(task.kind, task.date))
             return;
         if (task.isPostponed())
-            task.detail += tr("; adiada de %1").arg(dateText(task.scheduled));
-        m_seen.insert(task.uid);
+            task.detail += m_postponedText.arg(dateText(task.scheduled));
+        // Only a postponed task can be met twice (by the window's reading and by its key).
+        if (!m_postponed.isEmpty())
+            m_seen.insert(task.uid);
         m_tasks.push_back(std::move(task));
     }
 
-    bool wasSeen(const QString& uid) const { return m_seen.contains(uid); }
     // Postponed into the window, from a day the window's reading did not reach.
     QStringList postponedIntoWindow() const
     {
@@ -135,17 +148,33 @@ public:
         if (m_outOfRange > 0)
             qCWarning(lcNidoteca, "agenda: %d date(s) before 1900 or after 2100, or not dates, left out",
                       m_outOfRange);
-        std::sort(m_tasks.begin(), m_tasks.end(), [](const AgendaTask& a, const AgendaTask& b) {
+        // The kinds by their words' order, worked out once.
+        std::array<int, AgendaKinds::count> rank{};
+        for (int k = 0; k < AgendaKinds::count; ++k) {
+            for (int other = 0; other < AgendaKinds::count; ++other)
+                rank[k] += AgendaKinds::word(AgendaTask::Kind(other)) < AgendaKinds::word(AgendaTask::Kind(k));
+        }
+        std::sort(m_tasks.begin(), m_tasks.end(), [&rank](const AgendaTask& a, const AgendaTask& b) {
             if (a.date != b.date)
                 return a.date < b.date;
             if (a.kind != b.kind)
-                return AgendaKinds::word(a.kind) < AgendaKinds::word(b.kind);
+                return rank[int(a.kind)] < rank[int(b.kind)];
             return a.subject < b.subject;
         });
         return std::move(m_tasks);
     }
 
 private:
+    bool passes(AgendaTask::Kind kind, const QDate& date) const
+    {
+        if (date > m_request.to || date < m_low)
+            return false;
+        // Before the period only what is overdue; a weighing only while it is worth doing.
+        if (date < m_request.from && date >= m_request.today)
+            return false;
+        return kind != AgendaTask::Kind::Pesar || date >= m_weighFrom;
+    }
+
     QDate check(const QDate& d, bool present)
     {
         if (d.isValid() && d.year() >= 1900 && d.year() <= 2100)
@@ -158,6 +187,8 @@ private:
     Request m_request;
     QHash<QString, QDate> m_postponed;
     QDate m_low;
+    QDate m_weighFrom;
+    const QString m_postponedText = tr("; adiada de %1");
     QSet<QString> m_seen;
     std::vector<AgendaTask> m_tasks;
     int m_outOfRange = 0;
@@ -169,11 +200,27 @@ QString text(sqlite3_stmt* s, int column)
                              sqlite3_column_bytes(s, column));
 }
 
+// Null, empty or only blanks, read from the column's bytes.
+bool blank(sqlite3_stmt* s, int column)
+{
+    if (sqlite3_column_type(s, column) == SQLITE_NULL)
+        return true;
+    if (sqlite3_column_type(s, column) != SQLITE_TEXT)
+        return false;
+    const unsigned char* t = sqlite3_column_text(s, column);
+    for (int i = 0, n = sqlite3_column_bytes(s, column); i < n; ++i) {
+        if (!std::isspace(t[i]))
+            return false;
+    }
+    return true;
+}
+
 QString placeText(const QString& species, const QString& cage)
 {
     if (cage.isEmpty())
         return species;
-    return tr("%1, gaiola %2").arg(species, cage);
+    static const QString format = tr("%1, gaiola %2");
+    return format.arg(species, cage);
 }
 
 class Reader {
@@ -194,6 +241,8 @@ public:
             m_maxAfterHatching = std::max({m_maxAfterHatching, d.ringing, d.weaning});
             m_species.insert(d.name.toLower(), d);
         }
+        for (const WeightAge& w : kWeights)
+            m_weightLabels << QCoreApplication::translate("AgendaTasks", w.label);
     }
 
     Result run()
@@ -244,11 +293,51 @@ private:
                              .arg(name.isEmpty() ? tr("(sem espécie)") : name, missing.join(QStringLiteral(", "))));
     }
 
+    // The agenda's own index named to the engine, which without figures on the
+    // tables would take the states' index (every open egg of every year) and
+    // the clutches' table; nothing when the file lacks it (one made before it
+    // was added), so the query still runs.
+    QString indexedBy(const char* name)
+    {
+        if (m_indexes.isEmpty()) {
+            for (const auto& row : m_c->rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+                m_indexes << row.at(0).toString();
+            m_indexes << QString(); // read
+        }
+        const QString index = QString::fromUtf8(name);
+        return m_indexes.contains(index) ? QStringLiteral("INDEXED BY [%1]").arg(index) : QString();
+    }
+
+    // The species of a row, by the column's bytes: found once per name, not once per row.
+    const SpeciesDays* speciesAt(sqlite3_stmt* h, int column, QString& name)
+    {
+        const QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char*>(sqlite3_column_text(h, column)),
+                                                       sqlite3_column_bytes(h, column));
+        auto it = m_byBytes.constFind(raw);
+        if (it == m_byBytes.constEnd()) {
+            const QString n = QString::fromUtf8(raw);
+            it = m_byBytes.insert(QByteArray(raw.constData(), raw.size()), {n, species(n)});
+        }
+        name = it->name;
+        return it->days;
+    }
+
+    // The texts every task of an egg line has.
+    void describeLine(AgendaTask& t, sqlite3_stmt* h, int clutch, int egg, int cage)
+    {
+        t.clutch = text(h, clutch);
+        t.egg = sqlite3_column_int(h, egg);
+        t.cage = text(h, cage);
+        t.subject = m_eggSubject.arg(t.clutch).arg(t.egg);
+        t.detail = placeText(t.species, t.cage);
+    }
+
     void eggs(const QString& where, const QVariantList& params)
     {
         db::Statement s = m_c->prepare(
             QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Postura], L.[Nascimento Previsto], C.Espécie, "
-                           "C.CodGaiola FROM Criações_Lin L JOIN Criações C ON C.Ninhada = L.Ninhada WHERE ") +
+                           "C.CodGaiola FROM Criações_Lin L %1 JOIN Criações C %2 ON C.Ninhada = L.Ninhada WHERE ")
+                .arg(indexedBy("idx_Criações_Lin_Agenda_Postura"), indexedBy("idx_Criações_Agenda")) +
             where);
         s.bindAll(params);
         while (s.next()) {
@@ -256,27 +345,30 @@ private:
             const QDate laid = m_collect.date(h, 2);
             if (!laid.isValid())
                 continue;
-            AgendaTask t;
-            t.clutch = text(h, 0);
-            t.egg = sqlite3_column_int(h, 1);
-            t.species = text(h, 4);
-            t.cage = text(h, 5);
-            t.subject = tr("%1, ovo %2").arg(t.clutch).arg(t.egg);
-            t.detail = placeText(t.species, t.cage);
-            const SpeciesDays* d = species(t.species);
-            if (d && d->candling >= 0) {
-                t.kind = AgendaTask::Kind::Fertilidade;
-                t.scheduled = laid.addDays(d->candling);
-                t.uid = uidOf(t.kind, t.clutch, QString::number(t.egg));
-                m_collect.add(t);
-            } else if (!d || d->candling < 0) {
-                lacks(t.species, d);
-            }
+            QString speciesName;
+            const SpeciesDays* d = speciesAt(h, 4, speciesName);
+            if (!d || d->candling < 0)
+                lacks(speciesName, d);
+            const QDate candling = d && d->candling >= 0 ? laid.addDays(d->candling) : QDate();
             const QDate expected = m_collect.date(h, 3);
-            if (expected.isValid()) {
+            const bool candle = m_collect.mayShow(AgendaTask::Kind::Fertilidade, candling);
+            const bool hatch = m_collect.mayShow(AgendaTask::Kind::Eclosao, expected);
+            if (!candle && !hatch)
+                continue;
+            AgendaTask t;
+            t.species = speciesName;
+            describeLine(t, h, 0, 1, 5);
+            const QString egg = QString::number(t.egg);
+            if (candle) {
+                t.kind = AgendaTask::Kind::Fertilidade;
+                t.scheduled = candling;
+                t.uid = uidOf(t.kind, t.clutch, egg);
+                m_collect.add(t);
+            }
+            if (hatch) {
                 t.kind = AgendaTask::Kind::Eclosao;
                 t.scheduled = expected;
-                t.uid = uidOf(t.kind, t.clutch, QString::number(t.egg));
+                t.uid = uidOf(t.kind, t.clutch, egg);
                 m_collect.add(t);
             }
         }
@@ -287,9 +379,10 @@ private:
         // A chick whose line says it was lost (a state that is not "present") needs nothing more.
         db::Statement s = m_c->prepare(
             QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Eclosão], L.Anilha, L.[Data de Separação], "
-                           "L.Identificação, C.Espécie, C.CodGaiola FROM Criações_Lin L JOIN Criações C ON "
+                           "L.Identificação, C.Espécie, C.CodGaiola FROM Criações_Lin L JOIN Criações C %1 ON "
                            "C.Ninhada = L.Ninhada LEFT JOIN Ovo_Estado E ON E.CodEstado = L.Estado WHERE "
-                           "COALESCE(E.Presente, 1) <> 0 AND ") +
+                           "COALESCE(E.Presente, 1) <> 0 AND ")
+                .arg(indexedBy("idx_Criações_Agenda")) +
             where);
         s.bindAll(params);
         while (s.next()) {
@@ -297,38 +390,36 @@ private:
             const QDate hatched = m_collect.date(h, 2);
             if (!hatched.isValid())
                 continue;
+            QString speciesName;
+            const SpeciesDays* d = speciesAt(h, 6, speciesName);
+            const bool ringed = !blank(h, 3);
+            const bool separated = sqlite3_column_type(h, 4) != SQLITE_NULL && sqlite3_column_bytes(h, 4) > 0;
+            if ((!ringed && (!d || d->ringing < 0)) || (!separated && (!d || d->weaning < 0)))
+                lacks(speciesName, d);
+            const QDate ringDay = !ringed && d && d->ringing >= 0 ? hatched.addDays(d->ringing) : QDate();
+            const QDate weanDay = !separated && d && d->weaning >= 0 ? hatched.addDays(d->weaning) : QDate();
+            const bool ring = m_collect.mayShow(AgendaTask::Kind::Anilhar, ringDay);
+            const bool wean = m_collect.mayShow(AgendaTask::Kind::Separar, weanDay);
+            if (!ring && !wean)
+                continue;
             AgendaTask t;
-            t.clutch = text(h, 0);
-            t.egg = sqlite3_column_int(h, 1);
+            t.species = speciesName;
+            describeLine(t, h, 0, 1, 7);
             t.bird = text(h, 5);
-            t.species = text(h, 6);
-            t.cage = text(h, 7);
-            t.subject = tr("%1, ovo %2").arg(t.clutch).arg(t.egg);
-            t.detail = placeText(t.species, t.cage);
             if (!t.bird.isEmpty())
-                t.detail += tr("; cria %1").arg(t.bird);
-            const SpeciesDays* d = species(t.species);
-            const bool ringed = !text(h, 3).trimmed().isEmpty();
-            const bool separated = sqlite3_column_type(h, 4) != SQLITE_NULL && !text(h, 4).isEmpty();
-            if (!ringed) {
-                if (d && d->ringing >= 0) {
-                    t.kind = AgendaTask::Kind::Anilhar;
-                    t.scheduled = hatched.addDays(d->ringing);
-                    t.uid = uidOf(t.kind, t.clutch, QString::number(t.egg));
-                    m_collect.add(t);
-                } else {
-                    lacks(t.species, d);
-                }
+                t.detail += m_chickText.arg(t.bird);
+            const QString egg = QString::number(t.egg);
+            if (ring) {
+                t.kind = AgendaTask::Kind::Anilhar;
+                t.scheduled = ringDay;
+                t.uid = uidOf(t.kind, t.clutch, egg);
+                m_collect.add(t);
             }
-            if (!separated) {
-                if (d && d->weaning >= 0) {
-                    t.kind = AgendaTask::Kind::Separar;
-                    t.scheduled = hatched.addDays(d->weaning);
-                    t.uid = uidOf(t.kind, t.clutch, QString::number(t.egg));
-                    m_collect.add(t);
-                } else {
-                    lacks(t.species, d);
-                }
+            if (wean) {
+                t.kind = AgendaTask::Kind::Separar;
+                t.scheduled = weanDay;
+                t.uid = uidOf(t.kind, t.clutch, egg);
+                m_collect.add(t);
             }
         }
     }
@@ -347,20 +438,25 @@ private:
             if (!born.isValid())
                 continue;
             AgendaTask t;
-            t.kind = AgendaTask::Kind::Pesar;
-            t.bird = text(h, 0);
-            t.species = text(h, 1);
-            t.cage = text(h, 2);
-            t.subject = t.bird;
             for (std::size_t i = 0; i < kWeights.size(); ++i) {
-                if (sqlite3_column_type(h, 4 + int(i)) != SQLITE_NULL && !text(h, 4 + int(i)).trimmed().isEmpty())
+                const int column = 4 + int(i);
+                if (!blank(h, column))
                     continue;
                 const WeightAge& w = kWeights[i];
+                const QDate day = w.months ? born.addMonths(w.months) : born.addDays(w.days);
+                if (!m_collect.mayShow(AgendaTask::Kind::Pesar, day))
+                    continue;
+                if (t.bird.isEmpty()) {
+                    t.kind = AgendaTask::Kind::Pesar;
+                    t.bird = text(h, 0);
+                    t.species = text(h, 1);
+                    t.cage = text(h, 2);
+                    t.subject = t.bird;
+                }
                 AgendaTask one = t;
                 one.weightColumn = QLatin1String(w.column);
-                one.scheduled = w.months ? born.addMonths(w.months) : born.addDays(w.days);
-                one.detail = QCoreApplication::translate("AgendaTasks", w.label) + QStringLiteral("; ") +
-                             placeText(t.species, t.cage);
+                one.scheduled = day;
+                one.detail = m_weightLabels.at(int(i)) + QStringLiteral("; ") + placeText(t.species, t.cage);
                 one.uid = uidOf(one.kind, one.bird, one.weightColumn);
                 m_collect.add(one);
             }
@@ -432,9 +528,19 @@ private:
         }
     }
 
+    struct SpeciesOfRow {
+        QString name;
+        const SpeciesDays* days;
+    };
+
     db::ConnectionPtr m_c;
     Collector m_collect;
     QHash<QString, SpeciesDays> m_species;
+    QHash<QByteArray, SpeciesOfRow> m_byBytes;
+    QSet<QString> m_indexes;
+    const QString m_eggSubject = tr("%1, ovo %2");
+    const QString m_chickText = tr("; cria %1");
+    QStringList m_weightLabels;
     QHash<QString, QString> m_lacking;
     int m_maxAfterLaying = 0;
     int m_maxAfterHatching = 0;

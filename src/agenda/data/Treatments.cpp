@@ -164,6 +164,21 @@ QStringList coveredBirds(const db::ConnectionPtr& c, const Plan& plan)
     return out;
 }
 
+QStringList choices(const db::ConnectionPtr& c, Cover cover)
+{
+    QString sql;
+    if (cover == Cover::Species)
+        sql = QStringLiteral("SELECT Nome FROM Especies WHERE Nome IS NOT NULL ORDER BY Nome COLLATE PT");
+    else if (cover == Cover::Cage)
+        sql = QStringLiteral("SELECT CodGaiola FROM Gaiolas ORDER BY CodGaiola COLLATE PT");
+    else
+        return {};
+    QStringList out;
+    for (const auto& row : c->rows(sql))
+        out << row.at(0).toString();
+    return out;
+}
+
 QString coverText(const Plan& plan)
 {
     switch (plan.cover) {
@@ -174,7 +189,7 @@ QString coverText(const Plan& plan)
     case Cover::Cage:
         return tr("Gaiola %1").arg(plan.value);
     case Cover::Chosen:
-        return QCoreApplication::translate("Treatments", "%n ave(s) escolhida(s)", "", int(plan.birds.size()));
+        return plan.birds.size() == 1 ? tr("1 ave escolhida") : tr("%1 aves escolhidas").arg(plan.birds.size());
     }
     return {};
 }

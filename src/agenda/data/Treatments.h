@@ -50,6 +50,8 @@ std::vector<GivenDose> given(const db::ConnectionPtr& c, qint64 plan);
 
 // The plan's birds in the stock now, by identification.
 QStringList coveredBirds(const db::ConnectionPtr& c, const Plan& plan);
+// What a plan of that cover may name: the species' names or the cages' codes.
+QStringList choices(const db::ConnectionPtr& c, Cover cover);
 // What the plan covers, in words ("Gaiola G01", "3 aves escolhidas").
 QString coverText(const Plan& plan);
 

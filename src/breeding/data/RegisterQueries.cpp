@@ -114,4 +114,12 @@ QStringList firstColumn(const db::ConnectionPtr& connection, const RegisterQuery
     return out;
 }
 
+QStringList clutchPlace(const db::ConnectionPtr& connection, const QString& clutch)
+{
+    const auto rows = connection->rows(QStringLiteral("SELECT Espécie, Ano FROM Criações WHERE Ninhada = ?"), {clutch});
+    if (rows.empty())
+        return {};
+    return {rows.front().at(0).toString(), rows.front().at(1).toString()};
+}
+
 } // namespace RegisterQueries

@@ -39,4 +39,7 @@ RegisterQuery eggLines(const BreedingSelection& s);
 // The first column of every row of a query, as a selection box lists it.
 QStringList firstColumn(const db::ConnectionPtr& connection, const RegisterQuery& query);
 
+// The species and the year of a clutch, by its number (empty when there is none).
+QStringList clutchPlace(const db::ConnectionPtr& connection, const QString& clutch);
+
 }

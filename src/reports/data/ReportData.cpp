@@ -1,5 +1,6 @@
 #include "reports/data/ReportData.h"
 
+#include "agenda/data/AgendaSql.h"
 #include "core/data/DataSources.h"
 #include "core/data/DbError.h"
 #include "reports/data/ReportError.h"
@@ -52,6 +53,8 @@ db::ConnectionPtr openSource(const std::optional<db::ConnectionInfo>& source, co
         // No single value or pattern of a template may take the machine with it.
         sqlite3_limit(c->handle(), SQLITE_LIMIT_LENGTH, int(std::min<qint64>(QueryLimits::kMaxMemory / 8, 1 << 30)));
         sqlite3_limit(c->handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 1000);
+        // The bird-room sheet (Agenda.rpt) reads the agenda as the window shows it.
+        AgendaSql::install(c);
         return c;
     } catch (const db::Error& e) {
         const QString which = source ? QStringLiteral("\"%1\"").arg(source->path)
