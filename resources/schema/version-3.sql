@@ -30,9 +30,8 @@ CREATE TABLE [TEL_CALENDARIO] (
     [Token] VARCHAR(64) NOT NULL UNIQUE
 );
 
--- The phone's search by cage answered from an index,
-CREATE INDEX [idx_Criações_CodGaiola] ON [Criações] ([CodGaiola]);
-CREATE INDEX [idx_Passaros_Gaiola] ON [Passaros] ([Gaiola]);
--- and by ring.
-CREATE INDEX [idx_Passaros_Anilha] ON [Passaros] ([Anilha]);
-
+-- The phone's search by cage and by ring answered from an index, in the
+-- order the page lists them.
+CREATE INDEX [idx_Criações_CodGaiola] ON [Criações] ([CodGaiola], [Ninhada]);
+CREATE INDEX [idx_Passaros_Gaiola] ON [Passaros] ([Gaiola], [Identificação] COLLATE NOCASE);
+CREATE INDEX [idx_Passaros_Anilha] ON [Passaros] ([Anilha], [Identificação] COLLATE NOCASE);
