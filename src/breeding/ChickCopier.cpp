@@ -2,6 +2,7 @@
 
 #include "breeding/EggLines.h"
 #include "breeding/data/ChickCopy.h"
+#include "breeding/data/EggLineEdits.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -30,12 +31,16 @@ void ChickCopier::CopyToStock()
     const QString clutch = grid->column(QStringLiteral("Ninhada")).text().trimmed();
     if (clutch.isEmpty())
         return;
-    if (grid->column(QStringLiteral("Identificação")).text().trimmed().isEmpty()) {
-        Dialogs::inform(m_window, QStringLiteral("Tem que defenir uma Identificação!"));
+    const int egg = grid->column(QStringLiteral("Ovo")).value().toInt();
+    // The checks the phone's page makes too, on the line as stored.
+    EggLineEdits::CopyCheck check = EggLineEdits::CopyCheck::Missing;
+    if (!Steps::run([&] { check = EggLineEdits::copyCheck(DbConnection::get(), clutch, egg); }))
         return;
-    }
-    if (grid->column(QStringLiteral("Loc")).text().trimmed() == QLatin1String("P")) {
-        Dialogs::inform(m_window, QStringLiteral("Registo já adicionado ao Plantel"), CopyTitle);
+    if (check == EggLineEdits::CopyCheck::Missing)
+        return;
+    if (check != EggLineEdits::CopyCheck::Ok) {
+        Dialogs::inform(m_window, EggLineEdits::copyCheckMessage(check, clutch, egg),
+                        check == EggLineEdits::CopyCheck::AlreadyInStock ? CopyTitle : Dialogs::AppTitle);
         return;
     }
     if (!Dialogs::ask(m_window, QStringLiteral("Copiar Registo para Plantel ?"), CopyTitle))
@@ -45,11 +50,9 @@ void ChickCopier::CopyToStock()
         hasCria = ChickCopy::hasCriaBreed(DbConnection::get(), ChickCopy::clutchSpecies(DbConnection::get(), clutch));
     });
     if (!hasCria) {
-        Dialogs::inform(m_window, QStringLiteral("Raça 'Cria' não existe para esta espécie!\nCrie a raça 'Cria' para a espécie ")
-                                      + m_speciesBox() + QStringLiteral(" no menu Aves,Raças."));
+        Dialogs::inform(m_window, EggLineEdits::noCriaBreedMessage(m_speciesBox()));
         return;
     }
-    const int egg = grid->column(QStringLiteral("Ovo")).value().toInt();
     // On the lines' own connection: the rows they hold are restored should the copy fail.
     if (!StopAndShow::run(m_window, FailureMessage::errorPrefixed(), [&] {
             lines.transact([&](const db::ConnectionPtr& c) {

@@ -169,20 +169,48 @@ Outcome changeEgg(const db::ConnectionPtr& c, const QString& clutch, int egg, co
     return {QString(), egg};
 }
 
-QString copyRefusal(const db::ConnectionPtr& c, const QString& clutch, int egg)
+CopyCheck copyCheck(const db::ConnectionPtr& c, const QString& clutch, int egg)
 {
     const auto rows = c->rows(QStringLiteral("SELECT Identificação, Loc FROM Criações_Lin WHERE Ninhada = ? AND Ovo = ?"),
                               {clutch, egg});
     if (rows.empty())
-        return tr("O ovo %1 da ninhada %2 não existe.").arg(egg).arg(clutch);
+        return CopyCheck::Missing;
     if (rows.front().value(0).toString().trimmed().isEmpty())
-        return QStringLiteral("Tem que defenir uma Identificação!");
+        return CopyCheck::NoIdentification;
     if (rows.front().value(1).toString().trimmed() == QLatin1String("P"))
+        return CopyCheck::AlreadyInStock;
+    return CopyCheck::Ok;
+}
+
+QString copyCheckMessage(CopyCheck check, const QString& clutch, int egg)
+{
+    switch (check) {
+    case CopyCheck::Ok:
+        return {};
+    case CopyCheck::Missing:
+        return tr("O ovo %1 da ninhada %2 não existe.").arg(egg).arg(clutch);
+    case CopyCheck::NoIdentification:
+        return QStringLiteral("Tem que defenir uma Identificação!");
+    case CopyCheck::AlreadyInStock:
         return QStringLiteral("Registo já adicionado ao Plantel");
+    }
+    return {};
+}
+
+QString noCriaBreedMessage(const QString& species)
+{
+    return QStringLiteral("Raça 'Cria' não existe para esta espécie!\nCrie a raça 'Cria' para a espécie ") + species
+        + QStringLiteral(" no menu Aves,Raças.");
+}
+
+QString copyRefusal(const db::ConnectionPtr& c, const QString& clutch, int egg)
+{
+    const CopyCheck check = copyCheck(c, clutch, egg);
+    if (check != CopyCheck::Ok)
+        return copyCheckMessage(check, clutch, egg);
     const QString species = ChickCopy::clutchSpecies(c, clutch);
     if (!ChickCopy::hasCriaBreed(c, species))
-        return QStringLiteral("Raça 'Cria' não existe para esta espécie!\nCrie a raça 'Cria' para a espécie ") + species
-            + QStringLiteral(" no menu Aves,Raças.");
+        return noCriaBreedMessage(species);
     return {};
 }
 

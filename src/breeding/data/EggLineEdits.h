@@ -77,8 +77,15 @@ struct Change {
 Outcome changeEgg(const db::ConnectionPtr& c, const QString& clutch, int egg, const QString& version,
                   const Change& change);
 
-// Why a chick may not be copied into the stock (the register's checks), or
-// empty when it may.
+// The register's checks before it asks whether to copy a chick into the
+// stock, on the stored line; and their messages.
+enum class CopyCheck { Ok, Missing, NoIdentification, AlreadyInStock };
+CopyCheck copyCheck(const db::ConnectionPtr& c, const QString& clutch, int egg);
+QString copyCheckMessage(CopyCheck check, const QString& clutch, int egg);
+// What the register says when the species has no breed "Cria" for the copy.
+QString noCriaBreedMessage(const QString& species);
+// Every check of the copy in one (the page asks its question first): why the
+// chick may not be copied, or empty when it may.
 QString copyRefusal(const db::ConnectionPtr& c, const QString& clutch, int egg);
 
 struct Awaiting {
