@@ -9,6 +9,7 @@
 #include "breeding/SelectionBox.h"
 #include "breeding/frmCriacoes.h"
 #include "core/grid/DataGrid.h"
+#include "stock/frmBI.h"
 #include "phone/PhoneServer.h"
 #include "phone/PhoneService.h"
 #include "phone/frmTelemovel.h"
@@ -103,6 +104,7 @@ class PhoneWindowTest : public QObject {
 private Q_SLOTS:
     void pairsAPhoneAndForgetsIt();
     void theRegisterShowsAnEggAddedFromThePhone();
+    void theCardShowsWeightsFromThePhone();
     void peerAddresses_data();
     void peerAddresses();
     void pairingCodes_data();
@@ -244,6 +246,43 @@ void PhoneWindowTest::theRegisterShowsAnEggAddedFromThePhone()
     // The register lists the new egg without being asked.
     QCOMPARE(grid->rowCount(), shown + 1);
     PhoneService::shutDown();
+}
+
+void PhoneWindowTest::theCardShowsWeightsFromThePhone()
+{
+    TestSupport::AppFixture::Options options;
+    options.demo = DemoData::Options{40, 1, 1};
+    TestSupport::AppFixture app(options);
+    const QString bird = app.db()->scalar(QStringLiteral("SELECT Identificação FROM Passaros WHERE Coalesce(Peso_1Semana, 0) <> 12.5 "
+                                                         "ORDER BY Identificação LIMIT 1")).toString();
+    QVERIFY(!bird.isEmpty());
+    frmBI::showBird(bird, false);
+    frmBI* card = frmBI::existing();
+    QVERIFY(card && card->isVisible());
+    auto* week = card->findChild<QLineEdit*>(QStringLiteral("Text14"));
+    QVERIFY(week && week->text() != QStringLiteral("12.5"));
+
+    PhoneServer* server = PhoneService::server();
+    const quint16 port = freePort();
+    QVERIFY(server->start(QHostAddress::LocalHost, port));
+    const Reply paired = get(port, pathAndQuery(server->pairingUrl()));
+    QByteArray page;
+    const QString path = QStringLiteral("/ave/") + QString::fromLatin1(QUrl::toPercentEncoding(bird));
+    QCOMPARE(get(port, path, paired.cookie, &page).status, 200);
+    const auto value = [&](const char* name) {
+        return QRegularExpression(QStringLiteral("name=\"%1\" value=\"([^\"]*)\"").arg(QLatin1String(name)))
+            .match(QString::fromUtf8(page))
+            .captured(1)
+            .toLatin1();
+    };
+    const QByteArray form = "csrf=" + value("csrf") + "&versao=" + value("versao")
+        + "&pedido=abcdefabcdefabcdef01&peso1=12%2C5&saude=Bom";
+    QCOMPARE(send(port, path, paired.cookie, &form).status, 303);
+
+    // The card shows what the phone wrote, without being asked.
+    QCOMPARE(week->text(), QStringLiteral("12.5"));
+    PhoneService::shutDown();
+    delete frmBI::existing();
 }
 
 void PhoneWindowTest::peerAddresses_data()

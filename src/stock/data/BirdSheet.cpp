@@ -30,12 +30,12 @@ QString versionOf(const db::ConnectionPtr& c, const QString& identification)
 const std::array<WeightColumn, 6>& weightColumns()
 {
     static const std::array<WeightColumn, 6> columns{{
-        {"Peso_1Semana", QT_TRANSLATE_NOOP("BirdSheet", "1 semana")},
-        {"Peso_2Semanas", QT_TRANSLATE_NOOP("BirdSheet", "2 semanas")},
-        {"Peso_3Semanas", QT_TRANSLATE_NOOP("BirdSheet", "3 semanas")},
-        {"Peso_1Mes", QT_TRANSLATE_NOOP("BirdSheet", "1 mês")},
-        {"Peso_6Meses", QT_TRANSLATE_NOOP("BirdSheet", "6 meses")},
-        {"Peso_1Ano", QT_TRANSLATE_NOOP("BirdSheet", "1 ano")},
+        {"Peso_1Semana", QT_TRANSLATE_NOOP("BirdSheet", "1ª Semana")},
+        {"Peso_2Semanas", QT_TRANSLATE_NOOP("BirdSheet", "2ª Semana")},
+        {"Peso_3Semanas", QT_TRANSLATE_NOOP("BirdSheet", "3ª Semana")},
+        {"Peso_1Mes", QT_TRANSLATE_NOOP("BirdSheet", "1º Mês")},
+        {"Peso_6Meses", QT_TRANSLATE_NOOP("BirdSheet", "6º Mês")},
+        {"Peso_1Ano", QT_TRANSLATE_NOOP("BirdSheet", "1º Ano")},
     }};
     return columns;
 }
