@@ -15,6 +15,9 @@ QPointer<PhoneServer> theServer;
 
 PhoneServer* server()
 {
+    // Phones write: never to a database that is not open, or is only read.
+    if (!theServer && (!DbConnection::IsOpen() || !DbConnection::ReadOnlyCause().isEmpty()))
+        return nullptr;
     if (!theServer) {
         theServer = new PhoneServer(DbConnection::get(), QCoreApplication::instance());
         theServer->setAcceptLoopback(PhoneSettings::acceptLoopback());

@@ -9,7 +9,8 @@ class PhoneServer;
 // on working) and stops when the program closes.
 namespace PhoneService {
 
-// The server, made on first use; not listening until started.
+// The server, made on first use; not listening until started. None while
+// the program has no database open, or one it only reads.
 PhoneServer* server();
 // Stops it and lets it go (the database is closing, or the program).
 void shutDown();

@@ -158,7 +158,8 @@ frmTelemovel::frmTelemovel(QWidget* parent)
     connect(m_cmdNovoCodigo, &QPushButton::clicked, this, &frmTelemovel::newCode);
     connect(m_cmdEsquecer, &QPushButton::clicked, this, &frmTelemovel::forget);
     connect(m_chkCartoes, &QCheckBox::toggled, this, &frmTelemovel::cardsChanged);
-    connect(m_server, &PhoneServer::devicesChanged, this, &frmTelemovel::showDevices);
+    if (m_server)
+        connect(m_server, &PhoneServer::devicesChanged, this, &frmTelemovel::showDevices);
     connect(m_lstTelemoveis, &QTableWidget::itemSelectionChanged, this, &frmTelemovel::showState);
     m_expiry.setSingleShot(true);
     connect(&m_expiry, &QTimer::timeout, this, [this] {
@@ -172,6 +173,8 @@ frmTelemovel::frmTelemovel(QWidget* parent)
 
 void frmTelemovel::start()
 {
+    if (!m_server)
+        return;
     if (!m_server->start(QHostAddress::Any, quint16(m_txtPorta->value()))) {
         Dialogs::inform(this, tr("Não foi possível iniciar o servidor na porta %1: %2")
                                   .arg(m_txtPorta->value())
@@ -188,7 +191,8 @@ void frmTelemovel::start()
 
 void frmTelemovel::stop()
 {
-    m_server->stop();
+    if (m_server)
+        m_server->stop();
     m_expiry.stop();
     m_imgQR->clear();
     m_txtEmparelhar->clear();
@@ -198,7 +202,7 @@ void frmTelemovel::stop()
 
 void frmTelemovel::newCode()
 {
-    if (!m_server->isRunning())
+    if (!m_server || !m_server->isRunning())
         return;
     const QString url = m_server->pairingUrl();
     m_txtEmparelhar->setText(url);
@@ -227,6 +231,13 @@ void frmTelemovel::forget()
 
 void frmTelemovel::showState()
 {
+    if (!m_server) {
+        for (QWidget* w : std::initializer_list<QWidget*>{m_cmdIniciar, m_cmdParar, m_txtPorta, m_cmdNovoCodigo, m_cmdEsquecer})
+            w->setEnabled(false);
+        const QString cause = DbConnection::IsOpen() ? DbConnection::ReadOnlyCause() : DbConnection::OpenFailureMessage();
+        m_lblEstado->setText(tr("Os telemóveis não podem gravar nesta base de dados: %1").arg(cause));
+        return;
+    }
     const bool running = m_server->isRunning();
     m_cmdIniciar->setEnabled(!running);
     m_cmdParar->setEnabled(running);
@@ -248,7 +259,8 @@ void frmTelemovel::showState()
 void frmTelemovel::showDevices()
 {
     std::vector<PhoneAccess::Device> devices;
-    Steps::run([&] { devices = PhoneAccess::devices(DbConnection::get()); });
+    if (m_server)
+        Steps::run([&] { devices = PhoneAccess::devices(DbConnection::get()); });
     m_lstTelemoveis->setRowCount(int(devices.size()));
     for (int row = 0; row < int(devices.size()); ++row) {
         const auto& d = devices[size_t(row)];
