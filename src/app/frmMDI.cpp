@@ -88,7 +88,8 @@ frmMDI::~frmMDI()
         g_instance = nullptr;
         Notice::install({});
     }
-    // The shared connection lives as long as the main window.
+    // The shared connection lives as long as the main window, and the phone's server with it.
+    PhoneService::shutDown();
     DbConnection::Close();
 }
 
