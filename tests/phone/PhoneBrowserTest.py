@@ -68,6 +68,16 @@ class PhoneBrowserTest(unittest.TestCase):
         shutil.rmtree(cls.profile, ignore_errors=True)
         cls.aviary.close()
 
+    def run(self, result=None):
+        # A failure says where the browser was and what it showed.
+        outcome = super().run(result)
+        if result is not None and (result.failures or result.errors):
+            try:
+                sys.stderr.write("browser at %s:\n%s\n" % (self.driver.current_url, self.driver.page_source[:4000]))
+            except Exception as e:  # the browser itself may be gone
+                sys.stderr.write("browser gone: %s\n" % e)
+        return outcome
+
     def shot(self, name):
         if self.shots:
             os.makedirs(self.shots, exist_ok=True)
@@ -82,13 +92,21 @@ class PhoneBrowserTest(unittest.TestCase):
         return self.driver.find_elements(By.CSS_SELECTOR, css)
 
     def submit(self, form_css):
-        """Taps the form's button and waits for the page it leads to."""
-        from selenium.webdriver.support.ui import WebDriverWait
-        from selenium.webdriver.support import expected_conditions
+        """Taps the form's button and waits for the page it leads to: a
+        document without the mark this one was given."""
+        self.driver.execute_script("window.nidotecaTestOld = true;")
         button = self.find(form_css + " button")
         self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'});", button)
         button.click()
-        WebDriverWait(self.driver, 15).until(expected_conditions.staleness_of(button))
+        self.wait_for_new_page()
+
+    def wait_for_new_page(self):
+        from selenium.common.exceptions import WebDriverException
+        from selenium.webdriver.support.ui import WebDriverWait
+        # While the browser goes from one page to the next its scripts may
+        # answer with an error: that is not an answer yet.
+        WebDriverWait(self.driver, 15, ignored_exceptions=(WebDriverException,)).until(
+            lambda d: d.execute_script("return document.readyState === 'complete' && !window.nidotecaTestOld;"))
 
     def set_value(self, css, value):
         element = self.find(css)
@@ -113,8 +131,10 @@ class PhoneBrowserTest(unittest.TestCase):
         d.get(self.server.pairing)
         self.assertIn("Telemóvel emparelhado", d.find_element(By.TAG_NAME, "h1").text)
         self.shot("1-emparelhado")
+        d.execute_script("window.nidotecaTestOld = true;")
         self.find("#continuar").click()
-        WebDriverWait(d, 15).until(expected_conditions.title_is("Hoje"))
+        self.wait_for_new_page()
+        self.assertEqual(d.title, "Hoje")
         self.shot("2-hoje")
 
         # "Hoje": the day's tasks with the clutch's eggs to candle, and the dose ticked as given.
@@ -135,8 +155,10 @@ class PhoneBrowserTest(unittest.TestCase):
         self.shot("3-procura")
         link = [a for a in self.all("#resultados a") if clutch in a.text]
         self.assertTrue(link, "the search lists the clutch")
+        d.execute_script("window.nidotecaTestOld = true;")
         link[0].click()
-        WebDriverWait(d, 15).until(expected_conditions.title_contains(clutch))
+        self.wait_for_new_page()
+        self.assertIn(clutch, d.title)
         self.assertEqual(len(self.all("section[id^=ovo-]")), len(before))
 
         # Two eggs: one laid today, one the day before.
@@ -163,20 +185,23 @@ class PhoneBrowserTest(unittest.TestCase):
         self.find("#identificacao-%d" % second).send_keys(chick)
         self.submit("#alterar-%d" % second)
         self.shot("5-ovo-eclodido")
+        d.execute_script("window.nidotecaTestOld = true;")
         button = self.find("#copiar-%d button" % second)
         d.execute_script("arguments[0].scrollIntoView({block: 'center'});", button)
         button.click()
         alert = WebDriverWait(d, 10).until(expected_conditions.alert_is_present())
         self.assertEqual(alert.text, "Copiar Registo para Plantel ?")
         alert.accept()
-        WebDriverWait(d, 15).until(expected_conditions.staleness_of(button))
+        self.wait_for_new_page()
         self.assertIn("No plantel", self.find("#ovo-%d" % second).text)
         self.assertFalse(self.all("#copiar-%d" % second))
         self.shot("6-ninhada-copiada")
 
         # The bird's page, reached from the clutch.
+        d.execute_script("window.nidotecaTestOld = true;")
         self.find("#ovo-%d .feito a" % second).click()
-        WebDriverWait(d, 15).until(expected_conditions.title_contains(chick))
+        self.wait_for_new_page()
+        self.assertIn(chick, d.title)
         self.assertIn("PT-77", d.find_element(By.TAG_NAME, "main").text)
         self.shot("7-ave")
         self.find("#peso-1").send_keys("2,5")

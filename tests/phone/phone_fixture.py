@@ -71,6 +71,17 @@ class Server:
     """nidoteca-admin serve on 127.0.0.1, stopped when the test ends."""
 
     def __init__(self, aviary, pair=True):
+        # The free port found may be taken by another test before the server
+        # listens on it: a few tries, each with a port of its own.
+        for attempt in range(3):
+            try:
+                self._start(aviary, pair)
+                return
+            except AssertionError:
+                if attempt == 2:
+                    raise
+
+    def _start(self, aviary, pair):
         self.port = free_port()
         args = [aviary.admin, "serve", aviary.db, "--port", str(self.port), "--address", "127.0.0.1"]
         if pair:
