@@ -59,8 +59,20 @@ QString encoded(const QString& part)
 
 QString uidOf(AgendaTask::Kind kind, const QString& first, const QString& second)
 {
-    return AgendaKinds::word(kind) + QLatin1Char('/') + encoded(first) + QLatin1Char('/') + encoded(second) +
-           QStringLiteral("@nidoteca");
+    // Made for every task: one allocation.
+    static const auto words = [] {
+        std::array<QString, AgendaKinds::count> out;
+        for (int k = 0; k < AgendaKinds::count; ++k)
+            out[k] = AgendaKinds::word(AgendaTask::Kind(k));
+        return out;
+    }();
+    const QString a = encoded(first);
+    const QString b = encoded(second);
+    const QString& word = words[std::size_t(kind)];
+    QString uid;
+    uid.reserve(word.size() + a.size() + b.size() + 11);
+    uid.append(word).append(QLatin1Char('/')).append(a).append(QLatin1Char('/')).append(b).append(u"@nidoteca");
+    return uid;
 }
 
 QString dateText(const QDate& d)
@@ -143,6 +155,9 @@ public:
         return out;
     }
 
+    // A stored date that is not a date, or out of range, is counted for the log.
+    bool inRange(const QDate& d) { return check(d, true).isValid(); }
+
     std::vector<AgendaTask> take()
     {
         if (m_outOfRange > 0)
@@ -215,13 +230,6 @@ bool blank(sqlite3_stmt* s, int column)
     return true;
 }
 
-QString placeText(const QString& species, const QString& cage)
-{
-    if (cage.isEmpty())
-        return species;
-    static const QString format = tr("%1, gaiola %2");
-    return format.arg(species, cage);
-}
 
 class Reader {
 public:
@@ -322,13 +330,18 @@ private:
         return it->days;
     }
 
+    QString placeText(const QString& species, const QString& cage) const
+    {
+        return cage.isEmpty() ? species : m_placeText.arg(species, cage);
+    }
+
     // The texts every task of an egg line has.
     void describeLine(AgendaTask& t, sqlite3_stmt* h, int clutch, int egg, int cage)
     {
         t.clutch = text(h, clutch);
         t.egg = sqlite3_column_int(h, egg);
         t.cage = text(h, cage);
-        t.subject = m_eggSubject.arg(t.clutch).arg(t.egg);
+        t.subject = m_eggSubject.arg(t.clutch, QString::number(t.egg));
         t.detail = placeText(t.species, t.cage);
     }
 
@@ -466,7 +479,9 @@ private:
     void doses()
     {
         for (const Treatments::Plan& p : Treatments::list(m_c)) {
-            if (!p.first.isValid() || p.first.year() < 1900 || p.first.year() > 2100 || p.interval <= 0)
+            if (p.interval <= 0 || p.doses <= 0)
+                continue;
+            if (!m_collect.inRange(p.first))
                 continue;
             QSet<int> given;
             for (const Treatments::GivenDose& g : Treatments::given(m_c, p.id))
@@ -539,6 +554,7 @@ private:
     QHash<QByteArray, SpeciesOfRow> m_byBytes;
     QSet<QString> m_indexes;
     const QString m_eggSubject = tr("%1, ovo %2");
+    const QString m_placeText = tr("%1, gaiola %2");
     const QString m_chickText = tr("; cria %1");
     QStringList m_weightLabels;
     QHash<QString, QString> m_lacking;
