@@ -11,6 +11,8 @@
 // 1. Each page, one phone at a time: the time from the request sent to the
 //    answer read on 127.0.0.1 (server time plus the loopback's), beside the
 //    raw time of the data functions it calls. Target: each within 50 ms.
+//    "Hoje" twice: viewed again (its agenda kept from the view before), and
+//    after a write (the agenda read again).
 // 2. Four phones making 200 requests each at once (pages, new eggs, and every
 //    new egg's request sent twice): every request answered, each egg written
 //    once, and the longest the server's event loop went without turning.
@@ -240,10 +242,18 @@ int main(int argc, char** argv)
         const char* name;
         std::function<QByteArray(int run)> request;
         std::function<void()> raw;
+        // Sent before each measured request, not measured.
+        std::function<QByteArray(int run)> before = {};
+    };
+    const auto newEgg = [&](int run) {
+        return post(clutchPath + "/ovo", cookie,
+                    "csrf=" + csrf + "&pedido=" + requestId(0, run, "before") + "&postura=" + today.toString(Qt::ISODate).toLatin1());
     };
     const std::vector<Page> pages{
-        {"Hoje (/)", [&](int) { return get("/", cookie); },
+        {"Hoje (/), again", [&](int) { return get("/", cookie); },
          [&] { AgendaTasks::compute(c, {today, today, today}); EggLineEdits::awaiting(c, 20); }},
+        {"Hoje (/), after a write", [&](int) { return get("/", cookie); },
+         [&] { AgendaTasks::compute(c, {today, today, today}); EggLineEdits::awaiting(c, 20); }, newEgg},
         {"ninhada", [&](int) { return get(clutchPath, cookie); },
          [&] { EggLineEdits::read(c, clutch); EggLineEdits::states(c); }},
         {"ave", [&](int) { return get(birdPath, cookie); }, [&] { BirdSheet::read(c, bird); }},
@@ -268,6 +278,10 @@ int main(int argc, char** argv)
         Figures f;
         int failures = 0;
         for (int run = 0; run < kRuns; ++run) {
+            if (p.before) {
+                const QByteArray first = p.before(run);
+                whileServing({[&] { http(port, first); }});
+            }
             const QByteArray request = p.request(run);
             QElapsedTimer t;
             Answer a;

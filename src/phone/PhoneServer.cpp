@@ -503,8 +503,15 @@ PhoneServer::Answer PhoneServer::read(const PhoneRequest& r, const db::Connectio
     const QString first = r.path.value(0);
     if (r.path.isEmpty()) {
         const QDate today = Clock::today();
-        const AgendaTasks::Result agenda = AgendaTasks::compute(c, {today, today, today});
-        return Answer::html(200, PhonePages::home(agenda.tasks, agenda.notes, EggLineEdits::awaiting(c, 20),
+        const qint64 changes = db::Connection::changesMade();
+        if (today != m_agendaDay || changes != m_agendaChanges || !m_agendaAge.isValid()
+            || m_agendaAge.elapsed() > 30000) {
+            m_agenda = AgendaTasks::compute(c, {today, today, today});
+            m_agendaDay = today;
+            m_agendaChanges = changes;
+            m_agendaAge.start();
+        }
+        return Answer::html(200, PhonePages::home(m_agenda.tasks, m_agenda.notes, EggLineEdits::awaiting(c, 20),
                                                   device.antiForgery));
     }
     if (r.path == QStringList{QStringLiteral("pendentes")})

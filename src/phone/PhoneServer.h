@@ -1,9 +1,12 @@
 #pragma once
 
+#include "agenda/data/AgendaTasks.h"
 #include "core/data/Connection.h"
 #include "phone/data/PairingCodes.h"
 
 #include <QAbstractHttpServer>
+#include <QDate>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QThreadPool>
@@ -83,4 +86,11 @@ private:
     QHostAddress m_address;
     QString m_error;
     std::atomic<bool> m_acceptLoopback = true;
+    // "Hoje"'s agenda, the worker's: read again on another day, after any
+    // write of this program (every connection's), or after half a minute
+    // (another program's writes).
+    QDate m_agendaDay;
+    qint64 m_agendaChanges = -1;
+    QElapsedTimer m_agendaAge;
+    AgendaTasks::Result m_agenda;
 };
