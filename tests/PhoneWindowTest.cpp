@@ -245,6 +245,45 @@ void PhoneWindowTest::theRegisterShowsAnEggAddedFromThePhone()
 
     // The register lists the new egg without being asked.
     QCOMPARE(grid->rowCount(), shown + 1);
+
+    // A ring typed here while the phone rings the same egg: the later write,
+    // here, is refused with a message, and the grid shows the phone's.
+    const int ring = grid->column(QStringLiteral("Anilha")).index();
+    typeInto(grid, 0, ring, QStringLiteral("MESA-1"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QVERIFY(grid->isDirty());
+    QCOMPARE(get(port, path, paired.cookie, &page).status, 200);
+    const QString form1 = QString::fromUtf8(page).section(QStringLiteral("id=\"alterar-1\""), 1).section(QStringLiteral("</form>"), 0, 0);
+    const QString version = QRegularExpression(QStringLiteral("name=\"versao\" value=\"([^\"]*)\"")).match(form1).captured(1);
+    const auto line = app.db()->rows(QStringLiteral("SELECT Coalesce(Estado, ''), Coalesce([Data de Eclosão], ''), "
+                                                    "Coalesce(Identificação, '') FROM Criações_Lin WHERE Ninhada = ? AND Ovo = 1"),
+                                     {clutch.at(0)});
+    QVERIFY(!line.empty() && !version.isEmpty());
+    const QByteArray change = "csrf=" + antiForgery.toLatin1() + "&pedido=0123456789abcdef0124&versao=" + version.toLatin1()
+        + "&estado=" + QUrl::toPercentEncoding(line.front().at(0).toString())
+        + "&eclosao=" + QUrl::toPercentEncoding(line.front().at(1).toString().left(10))
+        + "&identificacao=" + QUrl::toPercentEncoding(line.front().at(2).toString()) + "&anilha=TEL-1";
+    QCOMPARE(send(port, path + QStringLiteral("/ovo/1"), paired.cookie, &change).status, 303);
+    TestSupport::MessageRecorder messages;
+    // Written when the row is left, or the window closes.
+    QVERIFY(grid->update());
+    QVERIFY2(messages.lastText().contains(QStringLiteral("foi alterado no telemóvel")), qPrintable(messages.lastText()));
+    QCOMPARE(app.db()->scalar(QStringLiteral("SELECT Anilha FROM Criações_Lin WHERE Ninhada = ? AND Ovo = 1"),
+                              {clutch.at(0)}).toString(),
+             QStringLiteral("TEL-1"));
+    QTRY_COMPARE(grid->column(ring).cellText(grid->recordSet()->bookmark(0)), QStringLiteral("TEL-1"));
+
+    // The phone writing another egg of the clutch stops nothing here.
+    typeInto(grid, 0, ring, QStringLiteral("MESA-2"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    const QByteArray another = "csrf=" + antiForgery.toLatin1() + "&pedido=0123456789abcdef0125&postura=2026-04-10";
+    QCOMPARE(send(port, path + QStringLiteral("/ovo"), paired.cookie, &another).status, 303);
+    messages.clear();
+    QVERIFY(grid->update());
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.lastText()));
+    QCOMPARE(app.db()->scalar(QStringLiteral("SELECT Anilha FROM Criações_Lin WHERE Ninhada = ? AND Ovo = 1"),
+                              {clutch.at(0)}).toString(),
+             QStringLiteral("MESA-2"));
     PhoneService::shutDown();
 }
 

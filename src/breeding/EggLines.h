@@ -5,6 +5,7 @@
 #include "core/grid/data/RecordSet.h"
 
 #include <QFrame>
+#include <QSet>
 #include <functional>
 
 class DataGrid;
@@ -66,6 +67,9 @@ private:
     void buttonPressed();
     void gridClicked();
     int nextEggNumber(const QString& clutch);
+    // False (after saying so) when the phone changed the line being written
+    // since the grid read it.
+    bool beforeUpdate();
 
     RegisterState* m_state;
     std::function<QColor()> m_calendarTitleColour;
@@ -75,4 +79,6 @@ private:
     GridDropDown* m_ddSexo;
     GridDropDown* m_ddEstado;
     DataGrid* m_grid;
+    // Clutches the phone wrote while a line of theirs was in edit here.
+    QSet<QString> m_writtenElsewhere;
 };

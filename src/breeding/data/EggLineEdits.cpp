@@ -52,6 +52,21 @@ std::optional<QString> currentVersion(const db::ConnectionPtr& c, const QString&
 
 } // namespace
 
+const QStringList& versionColumns()
+{
+    static const QStringList columns{QStringLiteral("Ovo"), QStringLiteral("Data de Postura"),
+                                     QStringLiteral("Nascimento Previsto"), QStringLiteral("Estado"),
+                                     QStringLiteral("Data de Eclosão"), QStringLiteral("Data de Separação"),
+                                     QStringLiteral("Identificação"), QStringLiteral("Anilha"), QStringLiteral("Sexo"),
+                                     QStringLiteral("Observações"), QStringLiteral("Loc")};
+    return columns;
+}
+
+QString storedVersion(const db::ConnectionPtr& c, const QString& clutch, int egg)
+{
+    return currentVersion(c, clutch, egg).value_or(QString());
+}
+
 QString fingerprint(const QVariantList& row)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);

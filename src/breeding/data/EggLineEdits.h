@@ -52,6 +52,10 @@ std::optional<Clutch> read(const db::ConnectionPtr& c, const QString& clutch);
 
 // What an egg line held, in a short text that changes whenever any of its columns does.
 QString fingerprint(const QVariantList& row);
+// The columns the version of an egg line is taken over, in their order.
+const QStringList& versionColumns();
+// The version of the line as stored now; empty when there is no such line.
+QString storedVersion(const db::ConnectionPtr& c, const QString& clutch, int egg);
 
 // What a change answers: empty when it was written, else the refusal in the
 // register's words.
