@@ -13,7 +13,8 @@ PACKAGES := cmake g++ make pkg-config ccache ninja-build mold \
 	dpkg-dev file desktop-file-utils appstream \
 	libxlsxwriter-dev libminizip-dev libqrencode-dev zbar-tools python3 \
 	libical-dev python3-icalendar \
-	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
+	qt6-httpserver-dev qt6-websockets-dev chromium chromium-driver python3-selenium
 
 PREFIX ?= /usr/local
 

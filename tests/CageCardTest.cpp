@@ -5,12 +5,14 @@
 #include "TestSupport.h"
 
 #include "app/frmMDI.h"
+#include "core/data/SettingsStore.h"
 #include "reports/ReportView.h"
 #include "reports/data/ReportEngine.h"
 #include "reports/frmCartoes.h"
 #include "reports/frmViewer.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -121,16 +123,25 @@ void CageCardTest::qrCodesDecode_data()
     QTest::addColumn<int>("cards");
     QTest::addColumn<QStringList>("decoded");
     QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("pageAddress");
     const QStringList birds{"CAN-1", "CAN-2", "CAN-3", "MAN-1", "CAN-OLD"};
     const QStringList birdCodes{"CAN-1\nR-1", "CAN-2\nR-2", "CAN-3\nR-3", "CAN-OLD\nR-5", "MAN-1\nR-4"};
-    QTest::newRow("birds, 8 to a sheet") << "CartaoAve.rpt" << birds << 8 << birdCodes << 1;
-    QTest::newRow("birds, 6 to a sheet") << "CartaoAve.rpt" << birds << 6 << birdCodes << 1;
-    QTest::newRow("birds, 4 to a sheet") << "CartaoAve.rpt" << birds << 4 << birdCodes << 2;
-    QTest::newRow("birds, single cards") << "CartaoAve.rpt" << birds.mid(0, 2) << 1 << birdCodes.mid(0, 2) << 2;
+    QTest::newRow("birds, 8 to a sheet") << "CartaoAve.rpt" << birds << 8 << birdCodes << 1 << false;
+    QTest::newRow("birds, 6 to a sheet") << "CartaoAve.rpt" << birds << 6 << birdCodes << 1 << false;
+    QTest::newRow("birds, 4 to a sheet") << "CartaoAve.rpt" << birds << 4 << birdCodes << 2 << false;
+    QTest::newRow("birds, single cards") << "CartaoAve.rpt" << birds.mid(0, 2) << 1 << birdCodes.mid(0, 2) << 2 << false;
     QTest::newRow("a couple, single card") << "CartaoCasal.rpt" << QStringList{"CAN_2024_0001"} << 1
-                                           << QStringList{"CAN_2024_0001"} << 1;
+                                           << QStringList{"CAN_2024_0001"} << 1 << false;
     QTest::newRow("couples, 8 to a sheet") << "CartaoCasal.rpt" << QStringList{"CAN_2024_0001", "CAN_2023_0001"} << 8
-                                           << QStringList{"CAN_2023_0001", "CAN_2024_0001"} << 1;
+                                           << QStringList{"CAN_2023_0001", "CAN_2024_0001"} << 1 << false;
+    // The breeder chose that the cards open the phone's pages.
+    QTest::newRow("birds, the phone's pages") << "CartaoAve.rpt" << QStringList{"CAN-1", "MAN-1"} << 8
+                                              << QStringList{"http://192.168.1.20:8765/ave/CAN-1",
+                                                             "http://192.168.1.20:8765/ave/MAN-1"}
+                                              << 1 << true;
+    QTest::newRow("a couple, its clutch's page") << "CartaoCasal.rpt" << QStringList{"CAN_2024_0001"} << 1
+                                                 << QStringList{"http://192.168.1.20:8765/ninhada/CAN_2024_0001"} << 1
+                                                 << true;
 }
 
 // Printed through nidoteca-admin to PDF, rasterised, read back by a QR decoder.
@@ -141,9 +152,15 @@ void CageCardTest::qrCodesDecode()
     QFETCH(int, cards);
     QFETCH(QStringList, decoded);
     QFETCH(int, pages);
+    QFETCH(bool, pageAddress);
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty(), "zbarimg (zbar-tools) is needed");
     AppFixture app;
     ReportFixture::fill(app.db());
+    if (pageAddress) {
+        QSettings settings(SettingsStore::configFile(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Telemovel/QRCartoes"), QStringLiteral("endereco"));
+        settings.setValue(QStringLiteral("Telemovel/Endereco"), QStringLiteral("http://192.168.1.20:8765"));
+    }
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("cartoes.pdf"));
     QStringList args{QStringLiteral("report"), report, QStringLiteral("--db"), app.databasePath(),
@@ -158,6 +175,9 @@ void CageCardTest::qrCodesDecode()
         QVERIFY2(size.startsWith(QStringLiteral("283")) && size.contains(QStringLiteral("x 198")), qPrintable(size)); // 100 x 70 mm
     QCOMPARE(decodePdf(pdf, out.path()), decoded);
     const QString text = ReportFixture::pdfText(pdf);
+    // The card prints the identification whatever its code holds.
+    for (const QString& value : selection)
+        QVERIFY2(text.contains(value), qPrintable(value));
     if (report == QLatin1String("CartaoCasal.rpt") && cards == 1) {
         // The couple with rings, the laying and the expected hatching dates of the clutch's eggs.
         for (const char* expected : {"CAN-1", "Anilha R-1", "CAN-2", "Anilha R-2", "2024/05/20, 2024/05/21, 2024/06/01",

@@ -136,7 +136,7 @@ void MainWindowTest::menuStructure_data()
     QTest::newRow("Aves") << "mnuAves"
         << "mnuTabEspecies(&Espécies) mnuRaças(&Raças) mnuTabAvEstado(&Estado) - mnuAvPlantel(&Plantel) "
            "mnuAvImportar(&Importar aves…) - "
-           "mnuAvCria(&Criações) - mnuAvAgenda(A&genda)";
+           "mnuAvCria(&Criações) - mnuAvAgenda(A&genda) mnuAvTelemovel(&Telemóvel no aviário)";
     QTest::newRow("Criações") << "mnuAvCria"
         << "mnuAvCri(Registo de Criações) mnuAvCriOvPostos(Ovos Postos) mnuAvCriCrias(&Crias) "
            "mnuAvCriPlaneador(&Planeador de casais) mnuAvCriEpocas(Épocas co&mparadas) - "

@@ -10,6 +10,7 @@
 #include "admin/GeneticsCommands.h"
 #include "admin/SchemaCommands.h"
 #include "admin/SeasonCommands.h"
+#include "admin/ServeCommand.h"
 #include "admin/WritableDatabase.h"
 #include "core/data/DbError.h"
 #include "core/data/SettingsStore.h"
@@ -93,6 +94,10 @@ const auto& commands()
                 "regista a dose seguinte do plano, dada nesse dia, no campo Tratamentos de cada ave que abrange; com "
                 "--undo, anula a dose desse dia",
                 &AgendaCommands::dose},
+        Command{"serve", "serve FICHEIRO [--port N] [--address ENDEREÇO] [--pair]",
+                "serve as páginas do telemóvel no aviário sem a janela (porta da definição [Telemovel] Porta, "
+                "8765 sem ela); mostra o endereço, o do calendário (só leitura) e, com --pair, um endereço de emparelhamento; para com Ctrl+C",
+                &ServeCommand::run},
     };
     return table;
 }

@@ -7,6 +7,7 @@
 #include "exchange/frmImportarAves.h"
 #include "genetics/frmCalculadora.h"
 #include "genetics/frmPlaneador.h"
+#include "phone/frmTelemovel.h"
 #include "reports/frmInfPessoal.h"
 #include "reports/frmViewer.h"
 #include "statistics/frmEpocas.h"
@@ -97,6 +98,7 @@ const std::vector<Item>& items()
         opens<frmEstadoCrias>("mnuAvCria", "mnuAvCriECri", QT_TRANSLATE_NOOP("frmMDI", "Estado Das Crias")),
         separator("mnuAves"),
         opens<frmAgenda>("mnuAves", "mnuAvAgenda", QT_TRANSLATE_NOOP("frmMDI", "A&genda")),
+        opens<frmTelemovel>("mnuAves", "mnuAvTelemovel", QT_TRANSLATE_NOOP("frmMDI", "&Telemóvel no aviário")),
 
         menu(nullptr, "mnuArquivo", QT_TRANSLATE_NOOP("frmMDI", "Ar&quivo")),
         opens<frmArquivoAves>("mnuArquivo", "mnuAvArq", QT_TRANSLATE_NOOP("frmMDI", "&Aves")),

@@ -20,6 +20,8 @@
 #include "app/frmOptions.h"
 
 #include <QActionGroup>
+#include "phone/server/PhoneService.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -91,7 +93,8 @@ frmMDI::~frmMDI()
         g_instance = nullptr;
         Notice::install({});
     }
-    // The shared connection lives as long as the main window.
+    // The shared connection lives as long as the main window, and the phone's server with it.
+    PhoneService::shutDown();
     DbConnection::Close();
 }
 
@@ -373,6 +376,8 @@ bool frmMDI::CloseScreens()
     for (MdiChild* child : open)
         child->setUnloadAgreed(true);
     m_mdi->closeAllSubWindows();
+    // The phone's server works on the database the screens had open: it goes with them.
+    PhoneService::shutDown();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "breeding/EggLines.h"
 #include "breeding/data/ChickCopy.h"
 #include "breeding/data/ClutchColumns.h"
+#include "breeding/data/EggLineEdits.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
 #include "core/data/Steps.h"
@@ -37,12 +38,16 @@ void ChickCopier::CopyToStock()
     const QString clutch = grid->column(EggLineColumns::Ninhada).text().trimmed();
     if (clutch.isEmpty())
         return;
-    if (grid->column(EggLineColumns::Identificacao).text().trimmed().isEmpty()) {
-        Dialogs::inform(m_window, tr("Tem que defenir uma Identificação!"));
+    const int egg = grid->column(EggLineColumns::Ovo).value().toInt();
+    // The checks the phone's page makes too, on the line as stored.
+    EggLineEdits::CopyCheck check = EggLineEdits::CopyCheck::Missing;
+    if (!Steps::run([&] { check = EggLineEdits::copyCheck(DbConnection::get(), clutch, egg); }))
         return;
-    }
-    if (grid->column(EggLineColumns::Loc).text().trimmed() == QLatin1String("P")) {
-        Dialogs::inform(m_window, tr("Registo já adicionado ao Plantel"), CopyTitle());
+    if (check == EggLineEdits::CopyCheck::Missing)
+        return;
+    if (check != EggLineEdits::CopyCheck::Ok) {
+        Dialogs::inform(m_window, EggLineEdits::copyCheckMessage(check, clutch, egg),
+                        check == EggLineEdits::CopyCheck::AlreadyInStock ? CopyTitle() : Dialogs::AppTitle);
         return;
     }
     if (!Dialogs::ask(m_window, tr("Copiar Registo para Plantel ?"), CopyTitle()))
@@ -52,11 +57,9 @@ void ChickCopier::CopyToStock()
         hasCria = ChickCopy::hasCriaBreed(DbConnection::get(), ChickCopy::clutchSpecies(DbConnection::get(), clutch));
     });
     if (!hasCria) {
-        Dialogs::inform(m_window, tr("Raça 'Cria' não existe para esta espécie!\nCrie a raça 'Cria' para a espécie ")
-                                      + m_speciesBox() + tr(" no menu Aves,Raças."));
+        Dialogs::inform(m_window, EggLineEdits::noCriaBreedMessage(m_speciesBox()));
         return;
     }
-    const int egg = grid->column(EggLineColumns::Ovo).value().toInt();
     // On the lines' own connection: the rows they hold are restored should the copy fail.
     if (!StopAndShow::run(m_window, FailureMessage::errorPrefixed(), [&] {
             lines.transact([&](const db::ConnectionPtr& c) {

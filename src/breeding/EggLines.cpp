@@ -3,10 +3,12 @@
 #include "breeding/RegisterState.h"
 
 #include "breeding/data/ClutchRemoval.h"
+#include "breeding/data/EggLineEdits.h"
 #include "breeding/data/EggNumbers.h"
 #include "breeding/data/HatchDate.h"
 #include "breeding/data/ClutchColumns.h"
 #include "core/data/DbConnection.h"
+#include "core/data/RecordChanges.h"
 #include "core/data/ReferenceLists.h"
 #include "core/data/Steps.h"
 #include "core/Dialogs.h"
@@ -74,10 +76,12 @@ EggLines::EggLines(RegisterState* state, std::function<QColor()> calendarTitleCo
     m_grid->setBeforeInsert([this] { return beforeInsert(); });
     m_grid->setBeforeColumnUpdate([this](int column, const QVariant&) { return beforeColumnUpdate(column); });
     m_grid->setBeforeDelete([this] { return beforeDelete(); });
+    m_grid->setBeforeUpdate([this] { return beforeUpdate(); });
     connect(m_grid, &DataGrid::rowLoaded, this, &EggLines::rowLoaded);
     connect(m_grid, &DataGrid::comboDropDown, this, &EggLines::comboDropDown);
     connect(m_grid, &DataGrid::buttonClicked, this, &EggLines::buttonPressed);
     connect(m_grid, &DataGrid::clicked, this, &EggLines::gridClicked);
+    connect(RecordChanges::instance(), &RecordChanges::clutchChanged, this, &EggLines::clutchWrittenElsewhere);
 }
 
 void EggLines::prepareDropDowns()
@@ -184,6 +188,35 @@ int EggLines::nextEggNumber(const QString& clutch)
     return std::max(EggCount(), stored + 1);
 }
 
+bool EggLines::beforeUpdate()
+{
+    const int row = m_lines.position();
+    if (m_writtenElsewhere.isEmpty() || m_lines.editMode() != db::RecordSet::EditMode::Edit || row < 0
+        || row >= m_lines.loadedCount())
+        return true;
+    const QString clutch = m_lines.storedValue(row, m_lines.fieldIndex(Ninhada)).toString().trimmed();
+    if (!m_writtenElsewhere.contains(clutch))
+        return true;
+    // The line as this grid read it, against the line as stored now.
+    QVariantList read;
+    for (const QString& column : EggLineEdits::versionColumns())
+        read << m_lines.storedValue(row, m_lines.fieldIndex(column));
+    const int egg = m_lines.storedValue(row, m_lines.fieldIndex(Ovo)).toInt();
+    QString stored;
+    if (!Steps::run([&] { stored = EggLineEdits::storedVersion(DbConnection::get(), clutch, egg); }))
+        return true;
+    if (stored.isEmpty() || stored == EggLineEdits::fingerprint(read))
+        return true;
+    Dialogs::inform(this, tr("O ovo %1 da ninhada %2 foi alterado no telemóvel depois de ter sido lido aqui; nada foi "
+                             "gravado. A grelha mostra agora o que o ovo tem: volte a fazer a alteração.")
+                              .arg(egg)
+                              .arg(clutch));
+    // The edits go; the lines are read again once the write has given up.
+    m_grid->cancelUpdate();
+    QTimer::singleShot(0, this, [this, clutch] { clutchWrittenElsewhere(clutch); });
+    return false;
+}
+
 bool EggLines::beforeInsert()
 {
     return m_state->checkCouple() && !m_state->writtenClutch().trimmed().isEmpty();
@@ -278,6 +311,29 @@ void EggLines::gridClicked()
     }
     m_grid->column(Ovo).setStyle(ColumnStyle::Edit);
     m_grid->view()->viewport()->update();
+}
+
+void EggLines::clutchWrittenElsewhere(const QString& clutch)
+{
+    if (!m_lines.isOpen())
+        return;
+    if (m_grid->isDirty()) {
+        m_writtenElsewhere.insert(clutch);
+        return;
+    }
+    bool listed = m_state->selection().clutch.trimmed() == clutch;
+    for (int row = 0; !listed && row < m_lines.loadedCount(); ++row)
+        listed = m_grid->column(Ninhada).cellText(m_lines.bookmark(row)).trimmed() == clutch;
+    if (!listed)
+        return;
+    const int row = m_grid->currentRow();
+    const int column = m_grid->currentColumn();
+    m_writtenElsewhere.clear();
+    Steps::run([this] { m_lines.requery(); });
+    for (int r = 0; r < m_lines.loadedCount(); ++r)
+        rowLoaded(m_lines.bookmark(r));
+    if (row >= 0 && row < m_lines.loadedCount())
+        m_grid->setCurrentCell(row, std::max(column, 0));
 }
 
 void EggLines::SaveColumnWidths()

@@ -5,6 +5,7 @@
 #include "core/data/RecordSet.h"
 
 #include <QFrame>
+#include <QSet>
 #include <functional>
 
 class DataGrid;
@@ -47,6 +48,10 @@ public:
 
     void SaveColumnWidths();
 
+    // Reads the lines again after the clutch was written from the phone, when
+    // the grid lists it and nothing typed is waiting to be written.
+    void clutchWrittenElsewhere(const QString& clutch);
+
 Q_SIGNALS:
     // The user asked to copy the current line's chick into the stock.
     void copyRequested();
@@ -62,6 +67,9 @@ private:
     void buttonPressed();
     void gridClicked();
     int nextEggNumber(const QString& clutch);
+    // False (after saying so) when the phone changed the line being written
+    // since the grid read it.
+    bool beforeUpdate();
 
     RegisterState* m_state;
     std::function<QColor()> m_calendarTitleColour;
@@ -71,4 +79,6 @@ private:
     GridDropDown* m_ddSexo;
     GridDropDown* m_ddEstado;
     DataGrid* m_grid;
+    // Clutches the phone wrote while a line of theirs was in edit here.
+    QSet<QString> m_writtenElsewhere;
 };

@@ -143,8 +143,8 @@ QWidget* frmEpocas::buildTop()
     m_cmdImprimir = new QPushButton(tr("Imprimir…"), frame);
     m_cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
     m_cmdImprimir->setToolTip(tr("Imprimir o gráfico e a tabela das épocas"));
-    connect(m_cmdGuardarImagem, &QPushButton::clicked, this, &frmEpocas::cmdGuardarImagem_Click);
-    connect(m_cmdImprimir, &QPushButton::clicked, this, &frmEpocas::cmdImprimir_Click);
+    connect(m_cmdGuardarImagem, &QPushButton::clicked, this, &frmEpocas::saveImage);
+    connect(m_cmdImprimir, &QPushButton::clicked, this, &frmEpocas::printCharts);
 
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(4, 0, 4, 0);
@@ -394,7 +394,7 @@ void frmEpocas::RenderPage(QPainter& painter, const QRectF& target) const
     painter.restore();
 }
 
-void frmEpocas::cmdGuardarImagem_Click()
+void frmEpocas::saveImage()
 {
     QString name = tr("Épocas %1").arg(shownSpecies()).trimmed();
     for (const QChar bad : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
@@ -417,7 +417,7 @@ void frmEpocas::cmdGuardarImagem_Click()
         Notice::written(file);
 }
 
-void frmEpocas::cmdImprimir_Click()
+void frmEpocas::printCharts()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);

@@ -38,8 +38,8 @@ private:
     void fillRanking();
     void drawChart();
     void rankingActivated(const QModelIndex& index);
-    void cmdGuardarImagem_Click();
-    void cmdImprimir_Click();
+    void saveImage();
+    void printCharts();
     QString shownSpecies() const;
 
     QComboBox* m_cmbSpecies;

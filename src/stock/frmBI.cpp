@@ -7,6 +7,8 @@
 #include "core/Icons.h"
 #include "core/WaitCursor.h"
 #include "core/data/DbConnection.h"
+#include "core/data/Identity.h"
+#include "core/data/RecordChanges.h"
 #include "core/data/DbError.h"
 #include "core/data/Log.h"
 #include "core/data/Steps.h"
@@ -128,6 +130,13 @@ frmBI::frmBI()
     bindFields();
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->installEventFilter(this);
+    // Weights and a health note written from the phone: the card shows them,
+    // unless something typed on it is waiting to be written.
+    connect(RecordChanges::instance(), &RecordChanges::birdChanged, this, [this](const QString& identification) {
+        if (m_loaded && !m_archive && isVisible() && !m_binder->isDirty()
+            && db::identity::same(identification, m_loadedId))
+            loadBird();
+    });
 }
 
 frmBI::~frmBI()

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <sys/stat.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
@@ -20,7 +21,8 @@ constexpr int MostKept = 32;
 
 struct Cache {
     QMutex mutex;
-    QHash<QByteArray, QByteArray> keys; // password and salt -> raw key text
+    QHash<QByteArray, QByteArray> keys;  // password and salt -> raw key text
+    QHash<QByteArray, QByteArray> salts; // the file's device and inode -> its salt
 };
 
 Cache& cache()
@@ -29,14 +31,42 @@ Cache& cache()
     return *c;
 }
 
-} // namespace
-
-QByteArray DerivedKey::forFile(const QString& path, const QByteArray& password)
+// The salt is read once per file: closing any descriptor of a file drops
+// every lock this process holds on it, the engine's included, and a
+// connection that lost its lock lets another process take the file for
+// unused and remove the write-ahead log the connection still writes to.
+QByteArray saltOf(const QString& path)
 {
+    struct stat st {};
+    const bool known = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    const QByteArray inode = QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    Cache& c = cache();
+    if (known) {
+        QMutexLocker lock(&c.mutex);
+        const auto salt = c.salts.constFind(inode);
+        if (salt != c.salts.constEnd())
+            return *salt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray salt = file.read(SaltBytes);
+    if (salt.size() != SaltBytes)
+        return {};
+    if (known) {
+        QMutexLocker lock(&c.mutex);
+        if (c.salts.size() >= MostKept)
+            c.salts.clear();
+        c.salts.insert(inode, salt);
+    }
+    return salt;
+}
+
+} // namespace
+
+QByteArray DerivedKey::forFile(const QString& path, const QByteArray& password)
+{
+    const QByteArray salt = saltOf(path);
     if (salt.size() != SaltBytes)
         return {};
     QByteArray id = password;

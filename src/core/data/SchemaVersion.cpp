@@ -25,6 +25,7 @@ struct Step {
 constexpr std::array kSteps{
     Step{1, "version-1.sql"}, // each bird's genes; linked sex-linked genes
     Step{2, "version-2.sql"}, // the agenda: species' days, treatment plans, postponed tasks
+    Step{3, "version-3.sql"}, // the phone in the bird room: paired phones, their writes
 };
 
 QString readResource(const QString& name)

@@ -1,8 +1,11 @@
 #include "reports/data/BoxDrawing.h"
 
+#include "core/data/PhoneSettings.h"
 #include "reports/data/QrCode.h"
 #include "reports/data/ReportStyle.h"
 #include "reports/data/TextPattern.h"
+
+#include <QUrl>
 
 namespace report {
 
@@ -82,9 +85,32 @@ void drawBox(Page& page, const Box& box, const QRectF& rect, double scale, const
     }
 }
 
+namespace {
+
+// The page's address: what the pattern says up to its first field as it is,
+// the rest percent-encoded whole (an identification may hold a "/").
+QString pageAddress(const QString& base, const QString& pattern, const FieldText& field)
+{
+    const qsizetype open = pattern.indexOf(QLatin1Char('{'));
+    const QString fixed = open < 0 ? pattern : pattern.left(open);
+    const QString rest = open < 0 ? QString() : TextPattern(pattern.mid(open)).expand(field, nullptr);
+    if (open >= 0 && rest.trimmed().isEmpty())
+        return {};
+    return base + fixed + QString::fromLatin1(QUrl::toPercentEncoding(rest));
+}
+
+} // namespace
+
 void drawQr(Page& page, const QrCode& code, const QRectF& square, const FieldText& field, const Template& tpl)
 {
-    const QString text = expandLines(code.text, field).join(QLatin1Char('\n'));
+    QString text;
+    if (!code.page.isEmpty() && PhoneSettings::cardsHoldAddress()) {
+        const QString base = PhoneSettings::cardsBaseUrl();
+        if (!base.isEmpty())
+            text = pageAddress(base, code.page, field);
+    }
+    if (text.isEmpty())
+        text = expandLines(code.text, field).join(QLatin1Char('\n'));
     QrItem item = makeQr(text, square, tpl.name);
     if (item.modules > 0)
         page.codes.push_back(std::move(item));

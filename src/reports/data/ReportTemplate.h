@@ -77,6 +77,9 @@ struct QrCode {
     QPointF pos;                 // mm from the top left corner of the page body (or the card)
     double size = 20;            // mm: the side of the square, its white border included
     QString text;                // with {Field} placeholders; "\n" breaks lines
+    // The phone's page of what the card shows ("/ave/{Identificação}"): the
+    // code holds its address instead of the text when the breeder chose so.
+    QString page;
     int line = 0;
 };
 

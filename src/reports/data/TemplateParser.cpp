@@ -319,6 +319,11 @@ private:
                 fail(line, QCoreApplication::translate("TemplateParser", "valor inválido para %1 (o lado em mm, de 8 a 200)").arg(key));
         }
         else if (k == QLatin1String("texto")) q.text = withBreaks(v);
+        else if (k == QLatin1String("pagina")) {
+            if (!v.startsWith(QLatin1Char('/')) || v.contains(QLatin1Char('\\')) || v.contains(QStringLiteral("..")))
+                fail(line, QStringLiteral("valor inválido para %1 (o caminho de uma página, como /ave/{Identificação})").arg(key));
+            q.page = v;
+        }
         else return false;
         return true;
     }

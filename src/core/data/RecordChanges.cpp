@@ -1,0 +1,7 @@
+#include "core/data/RecordChanges.h"
+
+RecordChanges* RecordChanges::instance()
+{
+    static RecordChanges changes;
+    return &changes;
+}
