@@ -88,6 +88,7 @@ private:
     bool SaveRecord();
     void placeInMainWindow();
     void checkStillTheSameBird(const db::RowWrite& write) const;
+    void refuseWhatThePhoneChanged() const;
     void cmdTree_Click();
     void cmdGenetica_Click();
     void cmdCartao_Click();
@@ -130,6 +131,8 @@ private:
     QString m_nome;
     bool m_archive = false;
     bool m_loaded = false;
+    // The phone wrote the bird's weights or health note while the card had edits.
+    bool m_writtenElsewhere = false;
     QString m_loadedTable;
     QString m_loadedId;
 };
