@@ -326,6 +326,24 @@ void PhoneWindowTest::theCardShowsWeightsFromThePhone()
 
     // The card shows what the phone wrote, without being asked.
     QCOMPARE(week->text(), QStringLiteral("12.5"));
+
+    // A weight typed on the card while the phone writes the weights: the
+    // card's write is refused with a message, and the phone's stays.
+    week->setFocus();
+    week->selectAll();
+    typeText(week, QStringLiteral("13"));
+    QCOMPARE(get(port, path, paired.cookie, &page).status, 200);
+    const QByteArray second = "csrf=" + value("csrf") + "&versao=" + value("versao")
+        + "&pedido=abcdefabcdefabcdef02&peso1=12.5&peso2=20&saude=Bom";
+    QCOMPARE(send(port, path, paired.cookie, &second).status, 303);
+    TestSupport::MessageRecorder messages;
+    card->close();
+    QVERIFY2(messages.texts().join(QLatin1Char('|')).contains(QStringLiteral("foram alterados no telemóvel")),
+             qPrintable(messages.texts().join(QLatin1Char('|'))));
+    const auto stored = app.db()->rows(QStringLiteral("SELECT Peso_1Semana, Peso_2Semanas FROM Passaros WHERE Identificação = ?"),
+                                       {bird});
+    QCOMPARE(stored.front().at(0).toDouble(), 12.5);
+    QCOMPARE(stored.front().at(1).toDouble(), 20.0);
     PhoneService::shutDown();
     delete frmBI::existing();
 }

@@ -9,6 +9,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/Identity.h"
 #include "core/data/RecordChanges.h"
+#include "stock/data/BirdSheet.h"
 #include "core/data/DbError.h"
 #include "core/data/Log.h"
 #include "core/data/Steps.h"
@@ -133,8 +134,11 @@ frmBI::frmBI()
     // Weights and a health note written from the phone: the card shows them,
     // unless something typed on it is waiting to be written.
     connect(RecordChanges::instance(), &RecordChanges::birdChanged, this, [this](const QString& identification) {
-        if (m_loaded && !m_archive && isVisible() && !m_binder->isDirty()
-            && db::identity::same(identification, m_loadedId))
+        if (!m_loaded || m_archive || !db::identity::same(identification, m_loadedId))
+            return;
+        if (m_binder->isDirty())
+            m_writtenElsewhere = true;
+        else if (isVisible())
             loadBird();
     });
 }
@@ -368,6 +372,7 @@ void frmBI::ReLoad()
 void frmBI::loadBird()
 {
     WaitCursor busy;
+    m_writtenElsewhere = false;
     m_photo->ShowPhoto(QVariant());
     try {
         openLookups();
@@ -456,6 +461,7 @@ bool frmBI::SaveRecord()
     if (m_genesPanel)
         m_genesPanel->save();
     StopAndShow::run(this, FailureMessage::titled(Caption), [&] {
+        refuseWhatThePhoneChanged();
         if (m_photo->fotoToWrite(foto))
             m_datPrimaryRS.setValue(BirdColumns::Foto, foto);
         written = m_binder->write();
@@ -468,7 +474,33 @@ bool frmBI::SaveRecord()
     if (!Dialogs::ask(this, question, Caption, QMessageBox::Warning))
         return false;
     m_binder->cancel();
+    // What the phone wrote meanwhile shows once the card's edits are gone.
+    if (m_writtenElsewhere && isVisible())
+        loadBird();
     return true;
+}
+
+// The card writes only the columns changed on it: a weight or the health note
+// the phone wrote meanwhile is kept unless the card changed that column too,
+// and then the card's write is refused rather than land on the phone's.
+void frmBI::refuseWhatThePhoneChanged() const
+{
+    if (!m_writtenElsewhere)
+        return;
+    bool touched = false;
+    for (const QString& column : m_binder->dirtyColumns())
+        touched = touched || BirdSheet::writtenColumns().contains(column);
+    if (!touched)
+        return;
+    QVariantList read;
+    const int row = m_datPrimaryRS.position();
+    for (const QString& column : BirdSheet::writtenColumns())
+        read << m_datPrimaryRS.storedValue(row, m_datPrimaryRS.fieldIndex(column));
+    const QString now = BirdSheet::storedVersion(DbConnection::get(), m_loadedId);
+    if (!now.isEmpty() && now != BirdSheet::version(read))
+        throw db::Error(tr("Os pesos ou a nota de saúde da ave \"%1\" foram alterados no telemóvel depois de a ficha "
+                           "os ter lido; nada foi gravado.")
+                            .arg(m_loadedId));
 }
 
 // The row is written by the key it had when the card read it. Should that key

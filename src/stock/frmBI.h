@@ -81,6 +81,7 @@ private:
     bool SaveRecord();
     void placeInMainWindow();
     void checkStillTheSameBird(const db::RowWrite& write) const;
+    void refuseWhatThePhoneChanged() const;
     void showPedigree();
     void showGenes();
     void printCageCard();
@@ -128,6 +129,8 @@ private:
     QString m_nome;
     bool m_archive = false;
     bool m_loaded = false;
+    // The phone wrote the bird's weights or health note while the card had edits.
+    bool m_writtenElsewhere = false;
     QString m_loadedTable;
     QString m_loadedId;
 };

@@ -208,6 +208,28 @@ class PhoneServerTest(unittest.TestCase):
             self.assertIn(refusal, html.unescape(body), path)
         self.assertEqual(self.aviary.eggs(self.clutch), before)
 
+    def test_a_birds_weights_and_note(self):
+        bird = self.aviary.table("plantel")[0]["Identificação"]
+        path = "/ave/" + urllib.parse.quote(bird)
+        for weight, refusal in (("abc", "não é um número de gramas"), ("-1", "não é um número de gramas"),
+                                ("1e9", "não é um número de gramas")):
+            values = form_values(self.page(path), "ave")
+            values.update({"pedido": self.new_request_id(), "peso2": weight})
+            status, _, body = self.post(path, values)
+            self.assertEqual(status, 409, weight)
+            self.assertIn(refusal, html.unescape(body), weight)
+        values = form_values(self.page(path), "ave")
+        values.update({"pedido": self.new_request_id(), "peso2": "31,5", "saude": "Linha 1\nLinha 2"})
+        self.assertEqual(self.post(path, values)[0], 303)
+        page = self.page(path)
+        self.assertEqual(form_values(page, "ave")["peso2"], "31.5")
+        self.assertIn("Linha 1\nLinha 2", html.unescape(page))
+        # The version the page was read with is spent: the same form again is stale.
+        values["pedido"] = self.new_request_id()
+        status, _, body = self.post(path, values)
+        self.assertEqual(status, 409)
+        self.assertIn("foi alterada depois de a página ter sido aberta", html.unescape(body))
+
     def test_hostile_requests_get_a_4xx_and_write_nothing(self):
         before = self.aviary.eggs(self.clutch)
         port = self.phone.port

@@ -346,6 +346,15 @@ bool FormBinder::isDirty() const
     return std::any_of(m_bindings.begin(), m_bindings.end(), [this](const Binding& b) { return isChanged(b); });
 }
 
+QStringList FormBinder::dirtyColumns() const
+{
+    QStringList columns;
+    for (const Binding& b : m_bindings)
+        if (isChanged(b))
+            columns << b.column;
+    return columns;
+}
+
 bool FormBinder::write()
 {
     if (!m_records || !m_records->isOpen())

@@ -89,6 +89,8 @@ public:
     // there is none. Afterwards nothing is changed.
     void load();
     bool isDirty() const;
+    // The columns whose editors no longer hold what load() put there.
+    QStringList dirtyColumns() const;
     // False when a value was not valid or the database refused the row; the
     // user has then been told why and the editors keep their values.
     bool write();

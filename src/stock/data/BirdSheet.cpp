@@ -27,6 +27,22 @@ QString versionOf(const db::ConnectionPtr& c, const QString& identification)
 
 } // namespace
 
+const QStringList& writtenColumns()
+{
+    static const QStringList columns = Written.split(QStringLiteral(", "));
+    return columns;
+}
+
+QString version(const QVariantList& values)
+{
+    return EggLineEdits::fingerprint(values);
+}
+
+QString storedVersion(const db::ConnectionPtr& c, const QString& identification)
+{
+    return versionOf(c, identification);
+}
+
 const std::array<WeightColumn, 6>& weightColumns()
 {
     static const std::array<WeightColumn, 6> columns{{

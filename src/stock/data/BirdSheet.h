@@ -38,6 +38,13 @@ struct Bird {
 
 std::optional<Bird> read(const db::ConnectionPtr& c, const QString& identification);
 
+// The columns the page writes (the weights, then the health note), and the
+// version of a bird's values in them: as given, and as stored now (empty when
+// the bird is not in the stock).
+const QStringList& writtenColumns();
+QString version(const QVariantList& values);
+QString storedVersion(const db::ConnectionPtr& c, const QString& identification);
+
 // Writes the weights (null: none recorded) and the health note, unless the
 // bird changed since it was read; returns the refusal, or empty when written.
 QString write(const db::ConnectionPtr& c, const QString& identification, const QString& version,
