@@ -228,6 +228,9 @@ void PhoneWindowTest::theRegisterShowsAnEggAddedFromThePhone()
         box->setCurrentIndex(at);
         Q_EMIT box->activated(at);
     }
+    // The lists' pop-ups have come and gone: the register is the active window again.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* grid = window.findChild<DataGrid*>(QStringLiteral("Grid"));
     const int eggs = int(app.db()->scalar(QStringLiteral("SELECT Count(*) FROM Criações_Lin WHERE Ninhada = ?"),
                                           {clutch.at(0)}).toInt());
