@@ -431,6 +431,53 @@
     </message>
 </context>
 <context>
+    <name>BirdSheet</name>
+    <message>
+        <source>1ª Semana</source>
+        <translation type="unfinished">1.ª semana</translation>
+    </message>
+    <message>
+        <source>2ª Semana</source>
+        <translation type="unfinished">2.ª semana</translation>
+    </message>
+    <message>
+        <source>3ª Semana</source>
+        <translation type="unfinished">3.ª semana</translation>
+    </message>
+    <message>
+        <source>1º Mês</source>
+        <translation type="unfinished">1.er mes</translation>
+    </message>
+    <message>
+        <source>6º Mês</source>
+        <translation type="unfinished">6.º mes</translation>
+    </message>
+    <message>
+        <source>1º Ano</source>
+        <translation type="unfinished">1.er año</translation>
+    </message>
+    <message>
+        <source>A nota de saúde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ave %1 não está no plantel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ave %1 foi alterada depois de a página ter sido aberta; nada foi gravado. Veja o que tem agora e volte a fazer a alteração.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anilha %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gaiola %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Breeder</name>
     <message>
         <source>Tel. </source>
@@ -598,26 +645,8 @@
         <translation>Copiar registro</translation>
     </message>
     <message>
-        <source>Tem que defenir uma Identificação!</source>
-        <translation>¡Tiene que definir una identificación!</translation>
-    </message>
-    <message>
-        <source>Registo já adicionado ao Plantel</source>
-        <translation>Registro ya añadido al plantel</translation>
-    </message>
-    <message>
         <source>Copiar Registo para Plantel ?</source>
         <translation>¿Copiar el registro al plantel?</translation>
-    </message>
-    <message>
-        <source>Raça &apos;Cria&apos; não existe para esta espécie!
-Crie a raça &apos;Cria&apos; para a espécie </source>
-        <translation>¡La raza &apos;Cria&apos; no existe para esta especie!
-Cree la raza &apos;Cria&apos; para la especie </translation>
-    </message>
-    <message>
-        <source> no menu Aves,Raças.</source>
-        <translation> en el menú Aves, Razas.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1099,41 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>EggLineEdits</name>
+    <message>
+        <source>A ninhada %1 não existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tem mais de %2 caracteres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tem um carácter invisível ou de controlo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A anilha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A identificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ovo %1 da ninhada %2 não existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ovo %1 da ninhada %2 foi alterado depois de a página ter sido aberta; nada foi gravado. Veja o que tem agora e volte a fazer a alteração.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O estado do ovo não existe na tabela de estados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EggLines</name>
     <message>
         <source>Apagar!</source>
@@ -1082,6 +1146,10 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <message>
         <source>Tem a certeza que deseja apagar o Ovo Nrº. </source>
         <translation>¿Está seguro de que desea borrar el huevo n.º </translation>
+    </message>
+    <message>
+        <source>O ovo %1 da ninhada %2 foi alterado no telemóvel depois de ter sido lido aqui; nada foi gravado. A grelha mostra agora o que o ovo tem: volte a fazer a alteração.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1840,6 +1908,324 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <message>
         <source>: desconhecido</source>
         <translation>: desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PhonePages</name>
+    <message>
+        <source>Não há ovos por saber.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gaiola %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 ovo por saber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ovos por saber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>previsto %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaiola, ninhada ou identificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoje</source>
+        <translation type="unfinished">Hoy</translation>
+    </message>
+    <message>
+        <source>Ovos por saber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>desde %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dose dada hoje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e mais 1 tarefa (veja a agenda no computador)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e mais %1 tarefas (veja a agenda no computador)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoje, %1</source>
+        <translation type="unfinished">Hoy, %1</translation>
+    </message>
+    <message>
+        <source>Nada para fazer hoje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Em atraso</source>
+        <translation type="unfinished">Con retraso</translation>
+    </message>
+    <message>
+        <source>Ninhadas com ovos por saber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nada encontrado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ave</source>
+        <translation type="unfinished">Ave</translation>
+    </message>
+    <message>
+        <source>Ninhada</source>
+        <translation type="unfinished">Nidada</translation>
+    </message>
+    <message>
+        <source>Ninhada %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation type="unfinished">Especie</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation type="unfinished">Macho</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation type="unfinished">Hembra</translation>
+    </message>
+    <message>
+        <source>Gaiola</source>
+        <translation type="unfinished">Jaula</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ovos</source>
+        <translation type="unfinished">Huevos</translation>
+    </message>
+    <message>
+        <source>Ainda não tem ovos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ovo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nascimento previsto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished">Estado</translation>
+    </message>
+    <message>
+        <source>por saber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eclosão</source>
+        <translation type="unfinished">Eclosión</translation>
+    </message>
+    <message>
+        <source>Anilha</source>
+        <translation type="unfinished">Anilla</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation type="unfinished">Identificación</translation>
+    </message>
+    <message>
+        <source>Data de eclosão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravar o ovo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plantel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar a cria para o plantel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acrescentar um ovo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de postura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acrescentar ovo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ave %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation type="unfinished">Raza</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation type="unfinished">Sexo</translation>
+    </message>
+    <message>
+        <source>Nascimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pai</source>
+        <translation type="unfinished">Padre</translation>
+    </message>
+    <message>
+        <source>Mãe</source>
+        <translation type="unfinished">Madre</translation>
+    </message>
+    <message>
+        <source>Pesos (g) e saúde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nota de saúde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation type="unfinished">Grabar</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este telemóvel não está emparelhado. Leia o código QR da janela &quot;Telemóvel no aviário&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emparelhado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemóvel emparelhado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este telemóvel pode agora registar no aviário.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhoneServer</name>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acesso recusado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido não permitido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido grande demais.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço inválido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido inválido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido recusado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O pedido não veio de uma página deste programa; nada foi gravado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido sem identificador; nada foi gravado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninhada</source>
+        <translation type="unfinished">Nidada</translation>
+    </message>
+    <message>
+        <source>Essa ninhada não existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ave</source>
+        <translation type="unfinished">Ave</translation>
+    </message>
+    <message>
+        <source>Essa ave não está no plantel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation type="unfinished">Página</translation>
+    </message>
+    <message>
+        <source>Essa página não existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemóvel emparelhado em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esse plano de tratamento não existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A dose %1 do plano &quot;%2&quot; já não é a seguinte; nada foi gravado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O peso &quot;%1&quot; não é um número de gramas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não gravado</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3264,6 +3650,10 @@ Deseja perder as alterações?</source>
         <source>A ave &quot;%1&quot; já não está na tabela &quot;%2&quot;; nada foi gravado.</source>
         <translation>El ave &quot;%1&quot; ya no está en la tabla &quot;%2&quot;; no se grabó nada.</translation>
     </message>
+    <message>
+        <source>Os pesos ou a nota de saúde da ave &quot;%1&quot; foram alterados no telemóvel depois de a ficha os ter lido; nada foi gravado.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmCalculadora</name>
@@ -4338,6 +4728,10 @@ al sexo</translation>
         <source>Tarefas da agenda para hoje e em atraso</source>
         <translation>Tareas de la agenda para hoy y con retraso</translation>
     </message>
+    <message>
+        <source>&amp;Telemóvel no aviário</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>
@@ -4580,6 +4974,97 @@ al sexo</translation>
     <message>
         <source>Gestão de criações de aves</source>
         <translation>Gestión de crías de aves</translation>
+    </message>
+</context>
+<context>
+    <name>frmTelemovel</name>
+    <message>
+        <source>Iniciar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Novo código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esquecer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O código QR dos cartões das gaiolas abre a página da ave ou da ninhada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemóvel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emparelhado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Último uso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emparelhar um telemóvel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abra a câmara do telemóvel, ligado à rede de casa, e leia o código. O código serve uma só vez, durante 5 minutos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemóveis emparelhados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendário (só leitura):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O código expirou: peça um novo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o servidor na porta %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Válido até %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esquecer o telemóvel &quot;%1&quot;? Deixa de poder abrir as páginas até ser emparelhado de novo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Os telemóveis não podem gravar nesta base de dados: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A servir a rede de casa na porta %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parado: nenhum telemóvel chega ao programa.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
