@@ -89,6 +89,8 @@ frmMDI::frmMDI(QWidget* parent)
 
 frmMDI::~frmMDI()
 {
+    // The working area closes its windows as the main window goes: nothing is counted then.
+    disconnect(m_mdi, nullptr, this, nullptr);
     if (g_instance == this) {
         g_instance = nullptr;
         Notice::install({});
