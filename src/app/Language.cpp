@@ -48,7 +48,8 @@ void remove(QTranslator*& translator)
 
 void installQt(const QString& file)
 {
-    auto* translator = new QTranslator;
+    // Owned by the application too, so that none outlives it.
+    auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(file)) {
         delete translator;
         logMissing(QStringLiteral("no translation of Qt's own texts in %1").arg(file));
@@ -113,7 +114,7 @@ void apply(const QString& code)
         remove(translator);
     g_qt.clear();
     if (language != QLatin1String("pt")) {
-        auto* program = new QTranslator;
+        auto* program = new QTranslator(QCoreApplication::instance());
         if (program->load(QStringLiteral(":/translations/nidoteca_%1.qm").arg(language))) {
             QCoreApplication::installTranslator(program);
             g_program = program;
