@@ -4980,7 +4980,7 @@ al sexo</translation>
     <name>frmTelemovel</name>
     <message>
         <source>Iniciar</source>
-        <translation>Iniciar</translation>
+        <translation>Arrancar</translation>
     </message>
     <message>
         <source>Parar</source>
@@ -5008,11 +5008,11 @@ al sexo</translation>
     </message>
     <message>
         <source>Último uso</source>
-        <translation>Último uso</translation>
+        <translation>Último acceso</translation>
     </message>
     <message>
         <source>Servidor</source>
-        <translation>Servidor</translation>
+        <translation>Servidor web</translation>
     </message>
     <message>
         <source>Porta:</source>
