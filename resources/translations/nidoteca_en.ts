@@ -434,47 +434,47 @@
     <name>BirdSheet</name>
     <message>
         <source>1ª Semana</source>
-        <translation type="unfinished">1st Week</translation>
+        <translation>1st Week</translation>
     </message>
     <message>
         <source>2ª Semana</source>
-        <translation type="unfinished">2nd Week</translation>
+        <translation>2nd Week</translation>
     </message>
     <message>
         <source>3ª Semana</source>
-        <translation type="unfinished">3rd Week</translation>
+        <translation>3rd Week</translation>
     </message>
     <message>
         <source>1º Mês</source>
-        <translation type="unfinished">1st Month</translation>
+        <translation>1st Month</translation>
     </message>
     <message>
         <source>6º Mês</source>
-        <translation type="unfinished">6th Month</translation>
+        <translation>6th Month</translation>
     </message>
     <message>
         <source>1º Ano</source>
-        <translation type="unfinished">1st Year</translation>
+        <translation>1st Year</translation>
     </message>
     <message>
         <source>A nota de saúde</source>
-        <translation type="unfinished"></translation>
+        <translation>The health note</translation>
     </message>
     <message>
         <source>A ave %1 não está no plantel.</source>
-        <translation type="unfinished"></translation>
+        <translation>The bird %1 is not in the stock.</translation>
     </message>
     <message>
         <source>A ave %1 foi alterada depois de a página ter sido aberta; nada foi gravado. Veja o que tem agora e volte a fazer a alteração.</source>
-        <translation type="unfinished"></translation>
+        <translation>The bird %1 was changed after the page was opened; nothing was saved. Look at what it has now and make the change again.</translation>
     </message>
     <message>
         <source>anilha %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ring %1</translation>
     </message>
     <message>
         <source>gaiola %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cage %1</translation>
     </message>
 </context>
 <context>
@@ -1102,35 +1102,35 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <name>EggLineEdits</name>
     <message>
         <source>A ninhada %1 não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>The clutch %1 does not exist.</translation>
     </message>
     <message>
         <source>%1 tem mais de %2 caracteres.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has more than %2 characters.</translation>
     </message>
     <message>
         <source>%1 tem um carácter invisível ou de controlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has an invisible or control character.</translation>
     </message>
     <message>
         <source>A anilha</source>
-        <translation type="unfinished"></translation>
+        <translation>The ring</translation>
     </message>
     <message>
         <source>A identificação</source>
-        <translation type="unfinished"></translation>
+        <translation>The identification</translation>
     </message>
     <message>
         <source>O ovo %1 da ninhada %2 não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egg %1 of clutch %2 does not exist.</translation>
     </message>
     <message>
         <source>O ovo %1 da ninhada %2 foi alterado depois de a página ter sido aberta; nada foi gravado. Veja o que tem agora e volte a fazer a alteração.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egg %1 of clutch %2 was changed after the page was opened; nothing was saved. Look at what it has now and make the change again.</translation>
     </message>
     <message>
         <source>O estado do ovo não existe na tabela de estados.</source>
-        <translation type="unfinished"></translation>
+        <translation>The egg status does not exist in the status table.</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1149,7 @@ The previous database was kept in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>O ovo %1 da ninhada %2 foi alterado no telemóvel depois de ter sido lido aqui; nada foi gravado. A grelha mostra agora o que o ovo tem: volte a fazer a alteração.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egg %1 of clutch %2 was changed on the phone after it was read here; nothing was saved. The grid now shows what the egg has: make the change again.</translation>
     </message>
 </context>
 <context>
@@ -1914,318 +1914,318 @@ The previous database was kept in &quot;%1&quot;.</translation>
     <name>PhonePages</name>
     <message>
         <source>Não há ovos por saber.</source>
-        <translation type="unfinished"></translation>
+        <translation>No eggs pending.</translation>
     </message>
     <message>
         <source>gaiola %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cage %1</translation>
     </message>
     <message>
         <source>1 ovo por saber</source>
-        <translation type="unfinished"></translation>
+        <translation>1 egg pending</translation>
     </message>
     <message>
         <source>%1 ovos por saber</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eggs pending</translation>
     </message>
     <message>
         <source>previsto %1</source>
-        <translation type="unfinished"></translation>
+        <translation>due %1</translation>
     </message>
     <message>
         <source>Gaiola, ninhada ou identificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Cage, clutch or identification</translation>
     </message>
     <message>
         <source>Procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Hoje</source>
-        <translation type="unfinished">Today</translation>
+        <translation>Today</translation>
     </message>
     <message>
         <source>Ovos por saber</source>
-        <translation type="unfinished"></translation>
+        <translation>Eggs pending</translation>
     </message>
     <message>
         <source>desde %1</source>
-        <translation type="unfinished"></translation>
+        <translation>since %1</translation>
     </message>
     <message>
         <source>Dose dada hoje</source>
-        <translation type="unfinished"></translation>
+        <translation>Dose given today</translation>
     </message>
     <message>
         <source>e mais 1 tarefa (veja a agenda no computador)</source>
-        <translation type="unfinished"></translation>
+        <translation>and 1 more task (see the schedule on the computer)</translation>
     </message>
     <message>
         <source>e mais %1 tarefas (veja a agenda no computador)</source>
-        <translation type="unfinished"></translation>
+        <translation>and %1 more tasks (see the schedule on the computer)</translation>
     </message>
     <message>
         <source>Hoje, %1</source>
-        <translation type="unfinished">Today, %1</translation>
+        <translation>Today, %1</translation>
     </message>
     <message>
         <source>Nada para fazer hoje.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing to do today.</translation>
     </message>
     <message>
         <source>Em atraso</source>
-        <translation type="unfinished">Overdue</translation>
+        <translation>Overdue</translation>
     </message>
     <message>
         <source>Ninhadas com ovos por saber</source>
-        <translation type="unfinished"></translation>
+        <translation>Clutches with eggs pending</translation>
     </message>
     <message>
         <source>Nada encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing found.</translation>
     </message>
     <message>
         <source>Ave</source>
-        <translation type="unfinished">Bird</translation>
+        <translation>Bird</translation>
     </message>
     <message>
         <source>Ninhada</source>
-        <translation type="unfinished">Clutch</translation>
+        <translation>Clutch</translation>
     </message>
     <message>
         <source>Ninhada %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clutch %1</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished">Species</translation>
+        <translation>Species</translation>
     </message>
     <message>
         <source>Macho</source>
-        <translation type="unfinished">Male</translation>
+        <translation>Male</translation>
     </message>
     <message>
         <source>Fêmea</source>
-        <translation type="unfinished">Female</translation>
+        <translation>Female</translation>
     </message>
     <message>
         <source>Gaiola</source>
-        <translation type="unfinished">Cage</translation>
+        <translation>Cage</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Ovos</source>
-        <translation type="unfinished">Eggs</translation>
+        <translation>Eggs</translation>
     </message>
     <message>
         <source>Ainda não tem ovos.</source>
-        <translation type="unfinished"></translation>
+        <translation>No eggs yet.</translation>
     </message>
     <message>
         <source>Ovo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Egg %1</translation>
     </message>
     <message>
         <source>Postura</source>
-        <translation type="unfinished"></translation>
+        <translation>Laid</translation>
     </message>
     <message>
         <source>Nascimento previsto</source>
-        <translation type="unfinished"></translation>
+        <translation>Expected hatching</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>por saber</source>
-        <translation type="unfinished"></translation>
+        <translation>pending</translation>
     </message>
     <message>
         <source>Eclosão</source>
-        <translation type="unfinished">Hatching</translation>
+        <translation>Hatching</translation>
     </message>
     <message>
         <source>Anilha</source>
-        <translation type="unfinished">Ring</translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Identificação</source>
-        <translation type="unfinished">Identification</translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Data de eclosão</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatching date</translation>
     </message>
     <message>
         <source>Gravar o ovo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Save egg %1</translation>
     </message>
     <message>
         <source>No plantel:</source>
-        <translation type="unfinished"></translation>
+        <translation>In the stock:</translation>
     </message>
     <message>
         <source>Copiar a cria para o plantel</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the chick into the stock</translation>
     </message>
     <message>
         <source>Acrescentar um ovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an egg</translation>
     </message>
     <message>
         <source>Data de postura</source>
-        <translation type="unfinished"></translation>
+        <translation>Laying date</translation>
     </message>
     <message>
         <source>Acrescentar ovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Add egg</translation>
     </message>
     <message>
         <source>Ave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bird %1</translation>
     </message>
     <message>
         <source>Raça</source>
-        <translation type="unfinished">Breed</translation>
+        <translation>Breed</translation>
     </message>
     <message>
         <source>Sexo</source>
-        <translation type="unfinished">Sex</translation>
+        <translation>Sex</translation>
     </message>
     <message>
         <source>Nascimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Born</translation>
     </message>
     <message>
         <source>Pai</source>
-        <translation type="unfinished">Father</translation>
+        <translation>Father</translation>
     </message>
     <message>
         <source>Mãe</source>
-        <translation type="unfinished">Mother</translation>
+        <translation>Mother</translation>
     </message>
     <message>
         <source>Pesos (g) e saúde</source>
-        <translation type="unfinished"></translation>
+        <translation>Weights (g) and health</translation>
     </message>
     <message>
         <source>Nota de saúde</source>
-        <translation type="unfinished"></translation>
+        <translation>Health note</translation>
     </message>
     <message>
         <source>Gravar</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Este telemóvel não está emparelhado. Leia o código QR da janela &quot;Telemóvel no aviário&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>This phone is not paired. Scan the QR code in the &quot;Phone in the bird room&quot; window.</translation>
     </message>
     <message>
         <source>Emparelhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Paired</translation>
     </message>
     <message>
         <source>Telemóvel emparelhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone paired</translation>
     </message>
     <message>
         <source>Este telemóvel pode agora registar no aviário.</source>
-        <translation type="unfinished"></translation>
+        <translation>This phone can now record in the bird room.</translation>
     </message>
     <message>
         <source>Continuar</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
 </context>
 <context>
     <name>PhoneServer</name>
     <message>
         <source>Erro</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Acesso recusado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Access denied.</translation>
     </message>
     <message>
         <source>Pedido não permitido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Request not allowed.</translation>
     </message>
     <message>
         <source>Pedido grande demais.</source>
-        <translation type="unfinished"></translation>
+        <translation>Request too large.</translation>
     </message>
     <message>
         <source>Endereço inválido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid address.</translation>
     </message>
     <message>
         <source>Pedido inválido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid request.</translation>
     </message>
     <message>
         <source>Pedido recusado</source>
-        <translation type="unfinished"></translation>
+        <translation>Request refused</translation>
     </message>
     <message>
         <source>O pedido não veio de uma página deste programa; nada foi gravado.</source>
-        <translation type="unfinished"></translation>
+        <translation>The request did not come from a page of this program; nothing was saved.</translation>
     </message>
     <message>
         <source>Pedido sem identificador; nada foi gravado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Request without an identifier; nothing was saved.</translation>
     </message>
     <message>
         <source>Ninhada</source>
-        <translation type="unfinished">Clutch</translation>
+        <translation>Clutch</translation>
     </message>
     <message>
         <source>Essa ninhada não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>That clutch does not exist.</translation>
     </message>
     <message>
         <source>Ave</source>
-        <translation type="unfinished">Bird</translation>
+        <translation>Bird</translation>
     </message>
     <message>
         <source>Essa ave não está no plantel.</source>
-        <translation type="unfinished"></translation>
+        <translation>That bird is not in the stock.</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished">Page</translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Essa página não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>That page does not exist.</translation>
     </message>
     <message>
         <source>Telemóvel emparelhado em %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone paired on %1</translation>
     </message>
     <message>
         <source>Esse plano de tratamento não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>That treatment plan does not exist.</translation>
     </message>
     <message>
         <source>A dose %1 do plano &quot;%2&quot; já não é a seguinte; nada foi gravado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dose %1 of the plan &quot;%2&quot; is no longer the next one; nothing was saved.</translation>
     </message>
     <message>
         <source>O peso &quot;%1&quot; não é um número de gramas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The weight &quot;%1&quot; is not a number of grams.</translation>
     </message>
     <message>
         <source>Não gravado</source>
-        <translation type="unfinished"></translation>
+        <translation>Not saved</translation>
     </message>
 </context>
 <context>
@@ -3652,7 +3652,7 @@ Discard the changes?</translation>
     </message>
     <message>
         <source>Os pesos ou a nota de saúde da ave &quot;%1&quot; foram alterados no telemóvel depois de a ficha os ter lido; nada foi gravado.</source>
-        <translation type="unfinished"></translation>
+        <translation>The weights or the health note of the bird &quot;%1&quot; were changed on the phone after the record card read them; nothing was saved.</translation>
     </message>
 </context>
 <context>
@@ -4730,7 +4730,7 @@ linked</translation>
     </message>
     <message>
         <source>&amp;Telemóvel no aviário</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Phone in the bird room</translation>
     </message>
 </context>
 <context>
@@ -4980,91 +4980,91 @@ linked</translation>
     <name>frmTelemovel</name>
     <message>
         <source>Iniciar</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Parar</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Novo código</source>
-        <translation type="unfinished"></translation>
+        <translation>New code</translation>
     </message>
     <message>
         <source>Esquecer</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget</translation>
     </message>
     <message>
         <source>O código QR dos cartões das gaiolas abre a página da ave ou da ninhada</source>
-        <translation type="unfinished"></translation>
+        <translation>The QR code on the cage cards opens the page of the bird or the clutch</translation>
     </message>
     <message>
         <source>Telemóvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>Emparelhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Paired</translation>
     </message>
     <message>
         <source>Último uso</source>
-        <translation type="unfinished"></translation>
+        <translation>Last used</translation>
     </message>
     <message>
         <source>Servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Porta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Endereço:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <source>Emparelhar um telemóvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair a phone</translation>
     </message>
     <message>
         <source>Abra a câmara do telemóvel, ligado à rede de casa, e leia o código. O código serve uma só vez, durante 5 minutos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the camera of the phone, connected to the home network, and scan the code. The code works only once, for 5 minutes.</translation>
     </message>
     <message>
         <source>Telemóveis emparelhados</source>
-        <translation type="unfinished"></translation>
+        <translation>Paired phones</translation>
     </message>
     <message>
         <source>Calendário (só leitura):</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar (read only):</translation>
     </message>
     <message>
         <source>O código expirou: peça um novo.</source>
-        <translation type="unfinished"></translation>
+        <translation>The code has expired: ask for a new one.</translation>
     </message>
     <message>
         <source>Não foi possível iniciar o servidor na porta %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not start the server on port %1: %2</translation>
     </message>
     <message>
         <source>Válido até %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid until %1.</translation>
     </message>
     <message>
         <source>Esquecer o telemóvel &quot;%1&quot;? Deixa de poder abrir as páginas até ser emparelhado de novo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget the phone &quot;%1&quot;? It will no longer be able to open the pages until it is paired again.</translation>
     </message>
     <message>
         <source>Os telemóveis não podem gravar nesta base de dados: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phones cannot save to this database: %1</translation>
     </message>
     <message>
         <source>A servir a rede de casa na porta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serving the home network on port %1.</translation>
     </message>
     <message>
         <source>Parado: nenhum telemóvel chega ao programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped: no phone can reach the program.</translation>
     </message>
 </context>
 <context>

@@ -434,47 +434,47 @@
     <name>BirdSheet</name>
     <message>
         <source>1ª Semana</source>
-        <translation type="unfinished">1.ª semana</translation>
+        <translation>1.ª semana</translation>
     </message>
     <message>
         <source>2ª Semana</source>
-        <translation type="unfinished">2.ª semana</translation>
+        <translation>2.ª semana</translation>
     </message>
     <message>
         <source>3ª Semana</source>
-        <translation type="unfinished">3.ª semana</translation>
+        <translation>3.ª semana</translation>
     </message>
     <message>
         <source>1º Mês</source>
-        <translation type="unfinished">1.er mes</translation>
+        <translation>1.er mes</translation>
     </message>
     <message>
         <source>6º Mês</source>
-        <translation type="unfinished">6.º mes</translation>
+        <translation>6.º mes</translation>
     </message>
     <message>
         <source>1º Ano</source>
-        <translation type="unfinished">1.er año</translation>
+        <translation>1.er año</translation>
     </message>
     <message>
         <source>A nota de saúde</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota de salud</translation>
     </message>
     <message>
         <source>A ave %1 não está no plantel.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ave %1 no está en el plantel.</translation>
     </message>
     <message>
         <source>A ave %1 foi alterada depois de a página ter sido aberta; nada foi gravado. Veja o que tem agora e volte a fazer a alteração.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ave %1 se modificó después de abrir la página; no se ha grabado nada. Mire lo que tiene ahora y vuelva a hacer el cambio.</translation>
     </message>
     <message>
         <source>anilha %1</source>
-        <translation type="unfinished"></translation>
+        <translation>anilla %1</translation>
     </message>
     <message>
         <source>gaiola %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jaula %1</translation>
     </message>
 </context>
 <context>
@@ -1102,35 +1102,35 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <name>EggLineEdits</name>
     <message>
         <source>A ninhada %1 não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nidada %1 no existe.</translation>
     </message>
     <message>
         <source>%1 tem mais de %2 caracteres.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene más de %2 caracteres.</translation>
     </message>
     <message>
         <source>%1 tem um carácter invisível ou de controlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene un carácter invisible o de control.</translation>
     </message>
     <message>
         <source>A anilha</source>
-        <translation type="unfinished"></translation>
+        <translation>La anilla</translation>
     </message>
     <message>
         <source>A identificação</source>
-        <translation type="unfinished"></translation>
+        <translation>La identificación</translation>
     </message>
     <message>
         <source>O ovo %1 da ninhada %2 não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>El huevo %1 de la nidada %2 no existe.</translation>
     </message>
     <message>
         <source>O ovo %1 da ninhada %2 foi alterado depois de a página ter sido aberta; nada foi gravado. Veja o que tem agora e volte a fazer a alteração.</source>
-        <translation type="unfinished"></translation>
+        <translation>El huevo %1 de la nidada %2 se modificó después de abrir la página; no se ha grabado nada. Mire lo que tiene ahora y vuelva a hacer el cambio.</translation>
     </message>
     <message>
         <source>O estado do ovo não existe na tabela de estados.</source>
-        <translation type="unfinished"></translation>
+        <translation>El estado del huevo no existe en la tabla de estados.</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1149,7 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>O ovo %1 da ninhada %2 foi alterado no telemóvel depois de ter sido lido aqui; nada foi gravado. A grelha mostra agora o que o ovo tem: volte a fazer a alteração.</source>
-        <translation type="unfinished"></translation>
+        <translation>El huevo %1 de la nidada %2 se modificó en el móvil después de leerse aquí; no se ha grabado nada. La cuadrícula muestra ahora lo que tiene el huevo: vuelva a hacer el cambio.</translation>
     </message>
 </context>
 <context>
@@ -1914,318 +1914,318 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
     <name>PhonePages</name>
     <message>
         <source>Não há ovos por saber.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay huevos pendientes.</translation>
     </message>
     <message>
         <source>gaiola %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jaula %1</translation>
     </message>
     <message>
         <source>1 ovo por saber</source>
-        <translation type="unfinished"></translation>
+        <translation>1 huevo pendiente</translation>
     </message>
     <message>
         <source>%1 ovos por saber</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 huevos pendientes</translation>
     </message>
     <message>
         <source>previsto %1</source>
-        <translation type="unfinished"></translation>
+        <translation>prevista %1</translation>
     </message>
     <message>
         <source>Gaiola, ninhada ou identificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaula, nidada o identificación</translation>
     </message>
     <message>
         <source>Procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Hoje</source>
-        <translation type="unfinished">Hoy</translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Ovos por saber</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevos pendientes</translation>
     </message>
     <message>
         <source>desde %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desde %1</translation>
     </message>
     <message>
         <source>Dose dada hoje</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis dada hoy</translation>
     </message>
     <message>
         <source>e mais 1 tarefa (veja a agenda no computador)</source>
-        <translation type="unfinished"></translation>
+        <translation>y 1 tarea más (vea la agenda en el ordenador)</translation>
     </message>
     <message>
         <source>e mais %1 tarefas (veja a agenda no computador)</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 tareas más (vea la agenda en el ordenador)</translation>
     </message>
     <message>
         <source>Hoje, %1</source>
-        <translation type="unfinished">Hoy, %1</translation>
+        <translation>Hoy, %1</translation>
     </message>
     <message>
         <source>Nada para fazer hoje.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que hacer hoy.</translation>
     </message>
     <message>
         <source>Em atraso</source>
-        <translation type="unfinished">Con retraso</translation>
+        <translation>Con retraso</translation>
     </message>
     <message>
         <source>Ninhadas com ovos por saber</source>
-        <translation type="unfinished"></translation>
+        <translation>Nidadas con huevos pendientes</translation>
     </message>
     <message>
         <source>Nada encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado nada.</translation>
     </message>
     <message>
         <source>Ave</source>
-        <translation type="unfinished">Ave</translation>
+        <translation>Ave</translation>
     </message>
     <message>
         <source>Ninhada</source>
-        <translation type="unfinished">Nidada</translation>
+        <translation>Nidada</translation>
     </message>
     <message>
         <source>Ninhada %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nidada %1</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished">Especie</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <source>Macho</source>
-        <translation type="unfinished">Macho</translation>
+        <translation>Macho</translation>
     </message>
     <message>
         <source>Fêmea</source>
-        <translation type="unfinished">Hembra</translation>
+        <translation>Hembra</translation>
     </message>
     <message>
         <source>Gaiola</source>
-        <translation type="unfinished">Jaula</translation>
+        <translation>Jaula</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Ovos</source>
-        <translation type="unfinished">Huevos</translation>
+        <translation>Huevos</translation>
     </message>
     <message>
         <source>Ainda não tem ovos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no tiene huevos.</translation>
     </message>
     <message>
         <source>Ovo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo %1</translation>
     </message>
     <message>
         <source>Postura</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesta</translation>
     </message>
     <message>
         <source>Nascimento previsto</source>
-        <translation type="unfinished"></translation>
+        <translation>Eclosión prevista</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>por saber</source>
-        <translation type="unfinished"></translation>
+        <translation>pendiente</translation>
     </message>
     <message>
         <source>Eclosão</source>
-        <translation type="unfinished">Eclosión</translation>
+        <translation>Eclosión</translation>
     </message>
     <message>
         <source>Anilha</source>
-        <translation type="unfinished">Anilla</translation>
+        <translation>Anilla</translation>
     </message>
     <message>
         <source>Identificação</source>
-        <translation type="unfinished">Identificación</translation>
+        <translation>Identificación</translation>
     </message>
     <message>
         <source>Data de eclosão</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de eclosión</translation>
     </message>
     <message>
         <source>Gravar o ovo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar el huevo %1</translation>
     </message>
     <message>
         <source>No plantel:</source>
-        <translation type="unfinished"></translation>
+        <translation>En el plantel:</translation>
     </message>
     <message>
         <source>Copiar a cria para o plantel</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el pichón al plantel</translation>
     </message>
     <message>
         <source>Acrescentar um ovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un huevo</translation>
     </message>
     <message>
         <source>Data de postura</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de puesta</translation>
     </message>
     <message>
         <source>Acrescentar ovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir huevo</translation>
     </message>
     <message>
         <source>Ave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ave %1</translation>
     </message>
     <message>
         <source>Raça</source>
-        <translation type="unfinished">Raza</translation>
+        <translation>Raza</translation>
     </message>
     <message>
         <source>Sexo</source>
-        <translation type="unfinished">Sexo</translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <source>Nascimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacimiento</translation>
     </message>
     <message>
         <source>Pai</source>
-        <translation type="unfinished">Padre</translation>
+        <translation>Padre</translation>
     </message>
     <message>
         <source>Mãe</source>
-        <translation type="unfinished">Madre</translation>
+        <translation>Madre</translation>
     </message>
     <message>
         <source>Pesos (g) e saúde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesos (g) y salud</translation>
     </message>
     <message>
         <source>Nota de saúde</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de salud</translation>
     </message>
     <message>
         <source>Gravar</source>
-        <translation type="unfinished">Grabar</translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Este telemóvel não está emparelhado. Leia o código QR da janela &quot;Telemóvel no aviário&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este móvil no está emparejado. Lea el código QR de la ventana &quot;Móvil en el aviario&quot;.</translation>
     </message>
     <message>
         <source>Emparelhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejado</translation>
     </message>
     <message>
         <source>Telemóvel emparelhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Móvil emparejado</translation>
     </message>
     <message>
         <source>Este telemóvel pode agora registar no aviário.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este móvil ya puede registrar en el aviario.</translation>
     </message>
     <message>
         <source>Continuar</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>PhoneServer</name>
     <message>
         <source>Erro</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Acesso recusado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado.</translation>
     </message>
     <message>
         <source>Pedido não permitido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud no permitida.</translation>
     </message>
     <message>
         <source>Pedido grande demais.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud demasiado grande.</translation>
     </message>
     <message>
         <source>Endereço inválido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección no válida.</translation>
     </message>
     <message>
         <source>Pedido inválido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud no válida.</translation>
     </message>
     <message>
         <source>Pedido recusado</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud rechazada</translation>
     </message>
     <message>
         <source>O pedido não veio de uma página deste programa; nada foi gravado.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud no procede de una página de este programa; no se ha grabado nada.</translation>
     </message>
     <message>
         <source>Pedido sem identificador; nada foi gravado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud sin identificador; no se ha grabado nada.</translation>
     </message>
     <message>
         <source>Ninhada</source>
-        <translation type="unfinished">Nidada</translation>
+        <translation>Nidada</translation>
     </message>
     <message>
         <source>Essa ninhada não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa nidada no existe.</translation>
     </message>
     <message>
         <source>Ave</source>
-        <translation type="unfinished">Ave</translation>
+        <translation>Ave</translation>
     </message>
     <message>
         <source>Essa ave não está no plantel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa ave no está en el plantel.</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished">Página</translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Essa página não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa página no existe.</translation>
     </message>
     <message>
         <source>Telemóvel emparelhado em %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Móvil emparejado el %1</translation>
     </message>
     <message>
         <source>Esse plano de tratamento não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese plan de tratamiento no existe.</translation>
     </message>
     <message>
         <source>A dose %1 do plano &quot;%2&quot; já não é a seguinte; nada foi gravado.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosis %1 del plan &quot;%2&quot; ya no es la siguiente; no se ha grabado nada.</translation>
     </message>
     <message>
         <source>O peso &quot;%1&quot; não é um número de gramas.</source>
-        <translation type="unfinished"></translation>
+        <translation>El peso &quot;%1&quot; no es un número de gramos.</translation>
     </message>
     <message>
         <source>Não gravado</source>
-        <translation type="unfinished"></translation>
+        <translation>No grabado</translation>
     </message>
 </context>
 <context>
@@ -3652,7 +3652,7 @@ Deseja perder as alterações?</source>
     </message>
     <message>
         <source>Os pesos ou a nota de saúde da ave &quot;%1&quot; foram alterados no telemóvel depois de a ficha os ter lido; nada foi gravado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pesos o la nota de salud del ave &quot;%1&quot; se modificaron en el móvil después de que la ficha los leyera; no se ha grabado nada.</translation>
     </message>
 </context>
 <context>
@@ -4730,7 +4730,7 @@ al sexo</translation>
     </message>
     <message>
         <source>&amp;Telemóvel no aviário</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Móvil en el aviario</translation>
     </message>
 </context>
 <context>
@@ -4980,91 +4980,91 @@ al sexo</translation>
     <name>frmTelemovel</name>
     <message>
         <source>Iniciar</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrancar</translation>
     </message>
     <message>
         <source>Parar</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Novo código</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo código</translation>
     </message>
     <message>
         <source>Esquecer</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar</translation>
     </message>
     <message>
         <source>O código QR dos cartões das gaiolas abre a página da ave ou da ninhada</source>
-        <translation type="unfinished"></translation>
+        <translation>El código QR de las tarjetas de las jaulas abre la página del ave o de la nidada</translation>
     </message>
     <message>
         <source>Telemóvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Móvil</translation>
     </message>
     <message>
         <source>Emparelhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejado</translation>
     </message>
     <message>
         <source>Último uso</source>
-        <translation type="unfinished"></translation>
+        <translation>Último acceso</translation>
     </message>
     <message>
         <source>Servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor web</translation>
     </message>
     <message>
         <source>Porta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Endereço:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>Emparelhar um telemóvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejar un móvil</translation>
     </message>
     <message>
         <source>Abra a câmara do telemóvel, ligado à rede de casa, e leia o código. O código serve uma só vez, durante 5 minutos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra la cámara del móvil, conectado a la red de casa, y lea el código. El código sirve una sola vez, durante 5 minutos.</translation>
     </message>
     <message>
         <source>Telemóveis emparelhados</source>
-        <translation type="unfinished"></translation>
+        <translation>Móviles emparejados</translation>
     </message>
     <message>
         <source>Calendário (só leitura):</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario (solo lectura):</translation>
     </message>
     <message>
         <source>O código expirou: peça um novo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código ha caducado: pida uno nuevo.</translation>
     </message>
     <message>
         <source>Não foi possível iniciar o servidor na porta %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el servidor en el puerto %1: %2</translation>
     </message>
     <message>
         <source>Válido até %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido hasta %1.</translation>
     </message>
     <message>
         <source>Esquecer o telemóvel &quot;%1&quot;? Deixa de poder abrir as páginas até ser emparelhado de novo.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidar el móvil &quot;%1&quot;? Dejará de poder abrir las páginas hasta que se empareje de nuevo.</translation>
     </message>
     <message>
         <source>Os telemóveis não podem gravar nesta base de dados: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los móviles no pueden grabar en esta base de datos: %1</translation>
     </message>
     <message>
         <source>A servir a rede de casa na porta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirviendo a la red de casa en el puerto %1.</translation>
     </message>
     <message>
         <source>Parado: nenhum telemóvel chega ao programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido: ningún móvil llega al programa.</translation>
     </message>
 </context>
 <context>
