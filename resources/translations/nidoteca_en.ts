@@ -3109,6 +3109,10 @@ The previous database was kept in &quot;%1&quot;.</translation>
         <source>Escolha a dose a anular.</source>
         <translation>Choose the dose to undo.</translation>
     </message>
+    <message>
+        <source>Tratamentos</source>
+        <translation>Treatments</translation>
+    </message>
 </context>
 <context>
     <name>Treatments</name>
@@ -5065,6 +5069,10 @@ linked</translation>
     <message>
         <source>Parado: nenhum telemóvel chega ao programa.</source>
         <translation>Stopped: no phone can reach the program.</translation>
+    </message>
+    <message>
+        <source>Telemóvel no aviário</source>
+        <translation>Phone in the bird room</translation>
     </message>
 </context>
 <context>

@@ -3109,6 +3109,10 @@ La base de datos anterior quedó guardada en &quot;%1&quot;.</translation>
         <source>Escolha a dose a anular.</source>
         <translation>Elija la dosis a anular.</translation>
     </message>
+    <message>
+        <source>Tratamentos</source>
+        <translation>Tratamientos</translation>
+    </message>
 </context>
 <context>
     <name>Treatments</name>
@@ -5065,6 +5069,10 @@ al sexo</translation>
     <message>
         <source>Parado: nenhum telemóvel chega ao programa.</source>
         <translation>Detenido: ningún móvil llega al programa.</translation>
+    </message>
+    <message>
+        <source>Telemóvel no aviário</source>
+        <translation>Móvil en el aviario</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -22,7 +23,11 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Tratamentos");
+// Read when shown, after the translation is in place.
+QString Title()
+{
+    return QCoreApplication::translate("TreatmentPlans", "Tratamentos");
+}
 constexpr int PlanRole = Qt::UserRole + 1;
 
 QString dateText(const QDate& d)
@@ -219,7 +224,7 @@ void TreatmentPlans::save()
     p.interval = m_interval->value();
     p.doses = m_count->value();
     qint64 saved = 0;
-    if (!StopAndShow::run(this, FailureMessage::titled(Title), [&] { saved = Treatments::save(DbConnection::get(), p); }))
+    if (!StopAndShow::run(this, FailureMessage::titled(Title()), [&] { saved = Treatments::save(DbConnection::get(), p); }))
         return;
     Notice::show(tr("Tratamento gravado: %1").arg(p.name));
     reload();
@@ -234,9 +239,9 @@ void TreatmentPlans::removePlan()
         return;
     if (!Dialogs::ask(this, tr("Apagar o tratamento \"%1\"? As linhas que as doses já escreveram nas aves ficam.")
                                 .arg(m_list->currentItem()->text(0)),
-                      Title))
+                      Title()))
         return;
-    if (StopAndShow::run(this, FailureMessage::titled(Title), [&] { Treatments::remove(DbConnection::get(), id); })) {
+    if (StopAndShow::run(this, FailureMessage::titled(Title()), [&] { Treatments::remove(DbConnection::get(), id); })) {
         reload();
         emit changed();
     }
@@ -247,11 +252,11 @@ void TreatmentPlans::undoDose()
     const qint64 id = currentPlan();
     const QTreeWidgetItem* dose = m_doses->currentItem();
     if (id <= 0 || !dose) {
-        Dialogs::inform(this, tr("Escolha a dose a anular."), Title);
+        Dialogs::inform(this, tr("Escolha a dose a anular."), Title());
         return;
     }
     const QDate date = dose->data(0, PlanRole).toDate();
-    const bool undone = StopAndShow::run(this, FailureMessage::titled(Title), [&] {
+    const bool undone = StopAndShow::run(this, FailureMessage::titled(Title()), [&] {
         if (const auto plan = Treatments::find(DbConnection::get(), QString::number(id)))
             Treatments::undoDose(DbConnection::get(), *plan, date);
     });

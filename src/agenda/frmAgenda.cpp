@@ -16,6 +16,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/Steps.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,11 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Agenda");
+// Read when shown, after the translation is in place.
+QString Title()
+{
+    return QCoreApplication::translate("frmAgenda", "Agenda");
+}
 constexpr int TaskRole = Qt::UserRole + 1;
 const QColor OverdueColour(0xa4, 0x00, 0x00);
 
@@ -385,7 +390,7 @@ void frmAgenda::markDone()
 {
     const AgendaTask* task = currentTask();
     if (!task) {
-        Dialogs::inform(this, tr("Escolha uma tarefa."), Title);
+        Dialogs::inform(this, tr("Escolha uma tarefa."), Title());
         return;
     }
     if (task->kind != AgendaTask::Kind::Tratamento) {
@@ -394,7 +399,7 @@ void frmAgenda::markDone()
     }
     const AgendaTask t = *task;
     const QDate today = Clock::today();
-    StopAndShow::run(this, FailureMessage::titled(Title), [&] {
+    StopAndShow::run(this, FailureMessage::titled(Title()), [&] {
         const auto plan = Treatments::find(DbConnection::get(), QString::number(t.plan));
         if (!plan)
             return;
@@ -408,11 +413,11 @@ void frmAgenda::postpone()
 {
     const AgendaTask* task = currentTask();
     if (!task) {
-        Dialogs::inform(this, tr("Escolha uma tarefa."), Title);
+        Dialogs::inform(this, tr("Escolha uma tarefa."), Title());
         return;
     }
     const AgendaTask t = *task;
-    if (StopAndShow::run(this, FailureMessage::titled(Title),
+    if (StopAndShow::run(this, FailureMessage::titled(Title()),
                          [&] { Postponements::postpone(DbConnection::get(), t, m_postponeTo->date()); })) {
         refresh();
         Notice::show(tr("Tarefa adiada para %1: %2").arg(m_postponeTo->date().toString(QStringLiteral("yyyy/MM/dd")),
@@ -435,7 +440,7 @@ void frmAgenda::exportCalendar()
     std::vector<AgendaTask> shown;
     for (const AgendaTask& t : m_tasks)
         shown.push_back(t);
-    if (StopAndShow::run(this, FailureMessage::titled(Title),
+    if (StopAndShow::run(this, FailureMessage::titled(Title()),
                          [&] { AgendaCalendar::write(path, shown, DbConnection::info().path); }))
         Notice::show(tr("Calendário escrito: %1").arg(path));
 }

@@ -25,16 +25,21 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QCoreApplication>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString Caption = QStringLiteral("Telemóvel no aviário");
+// Read when shown, after the translation is in place.
+QString Caption()
+{
+    return QCoreApplication::translate("frmTelemovel", "Telemóvel no aviário");
+}
 
 QImage qrImage(const QString& text, int side)
 {
-    const report::QrItem code = report::makeQr(text, QRectF(0, 0, side, side), Caption);
+    const report::QrItem code = report::makeQr(text, QRectF(0, 0, side, side), Caption());
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (code.modules <= 0)
@@ -73,7 +78,7 @@ frmTelemovel::frmTelemovel(QWidget* parent)
       m_chkCartoes(new QCheckBox(tr("O código QR dos cartões das gaiolas abre a página da ave ou da ninhada"), this))
 {
     setObjectName(QStringLiteral("frmTelemovel"));
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     m_lblEstado->setObjectName(QStringLiteral("lblEstado"));
     m_txtEndereco->setObjectName(QStringLiteral("txtEndereco"));
     m_txtPorta->setObjectName(QStringLiteral("txtPorta"));
@@ -179,7 +184,7 @@ void frmTelemovel::start()
         Dialogs::inform(this, tr("Não foi possível iniciar o servidor na porta %1: %2")
                                   .arg(m_txtPorta->value())
                                   .arg(m_server->errorString()),
-                        Caption);
+                        Caption());
         showState();
         return;
     }
@@ -207,7 +212,7 @@ void frmTelemovel::newCode()
     const QString url = m_server->pairingUrl();
     m_txtEmparelhar->setText(url);
     m_txtEmparelhar->setCursorPosition(0);
-    StopAndShow::run(this, FailureMessage::titled(Caption),
+    StopAndShow::run(this, FailureMessage::titled(Caption()),
                      [&] { m_imgQR->setPixmap(QPixmap::fromImage(qrImage(url, m_imgQR->width() - 4))); });
     const QDateTime until = Clock::now().addSecs(PairingCodes::LifetimeSeconds);
     m_lblValidade->setText(tr("Válido até %1.").arg(Regional::time(until.time())));
@@ -223,9 +228,9 @@ void frmTelemovel::forget()
     const qint64 id = first->data(Qt::UserRole).toLongLong();
     if (!Dialogs::ask(this, tr("Esquecer o telemóvel \"%1\"? Deixa de poder abrir as páginas até ser emparelhado de novo.")
                                 .arg(first->text()),
-                      Caption))
+                      Caption()))
         return;
-    StopAndShow::run(this, FailureMessage::titled(Caption), [&] { PhoneAccess::forget(DbConnection::get(), id); });
+    StopAndShow::run(this, FailureMessage::titled(Caption()), [&] { PhoneAccess::forget(DbConnection::get(), id); });
     showDevices();
 }
 
