@@ -9,6 +9,7 @@
 #include "genetics/data/CrossPhenotype.h"
 #include "genetics/data/GenotypeText.h"
 
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 
 #include <QCoreApplication>
@@ -98,5 +99,7 @@ int main(int argc, char** argv)
                 cross.best, cross.median, cross.cpuMedian);
     std::printf("  worked out, in words:  best %7.2f ms   median %7.2f ms   processor %7.2f ms\n", words.best,
                 words.median, words.cpuMedian);
-    return cross.median <= 50.0 ? 0 : 1;
+    BenchSupport::tableLimit("cross of two 10-gene birds worked out (median)", cross.median, "ms", 20);
+    BenchSupport::tableLimit("cross of two 10-gene birds with the phenotype in words (median)", words.median, "ms", 30);
+    return 0;
 }

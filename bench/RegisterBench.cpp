@@ -9,6 +9,7 @@
 // else written there first (as "nidoteca-admin demo --birds 100000 --seasons
 // 10"); without either, a demo aviary is written to a temporary folder.
 // Target: each step within 50 ms.
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "breeding/SelectionBox.h"
 #include "breeding/SelectionCascade.h"
@@ -176,6 +177,8 @@ int main(int argc, char** argv)
     std::printf("\n  %-52s %9s %9s\n", "best of 5 runs, ms", "screen", "queries");
     const auto line = [&](const char* step, const std::vector<double>& screen, const std::vector<double>& raw) {
         std::printf("  %-52s %9.1f %9.1f   %s\n", step, best(screen), best(raw), best(screen) <= kTarget ? "ok" : "MISSED");
+        BenchSupport::tableLimit(QByteArray("register: ") + step, best(screen), "ms", kTarget,
+                                 QStringLiteral("%1 ms").arg(best(raw), 0, 'f', 1));
     };
     line("species chosen (years, females, males, clutches)", species_, rawSpecies);
     line("year chosen (females, males, clutches)", year_, rawYear);

@@ -10,6 +10,7 @@
 // every figure of the window within 2x the plain read. For comparison it also
 // times the same figures counted one query at a time, each matching the
 // selection by pattern.
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "core/data/Clock.h"
 #include "core/data/DemoData.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv)
                 patternScan / scan);
     std::printf("  %-52s %10.1f   %.2fx S\n", "for comparison: one count query per figure (1 run)", oneByOne,
                 oneByOne / scan);
+    BenchSupport::tableRatio("statistics of one species-year vs plain read of its egg lines", all, scan, "ms", 1.15);
     std::printf("  query plan of the one pass:\n");
     for (const QVariantList& row : c->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + EggTally::query(selection),
                                            SelectionFilter::parameters(selection)))
