@@ -107,7 +107,10 @@ int main(int argc, char** argv)
     const db::ConnectionPtr c = DbConnection::get();
 
     // The busiest species' latest clutch: its female and its number.
-    const QString year = SelectionCascade::currentYear();
+    // This year's, or in the months before a season the latest season's.
+    QString year = SelectionCascade::currentYear();
+    if (c->scalar(QStringLiteral("SELECT COUNT(*) FROM Criações WHERE Ano = ?"), {year}).toInt() == 0)
+        year = c->scalar(QStringLiteral("SELECT MAX(Ano) FROM Criações")).toString();
     const auto pick = c->rows(QStringLiteral(
         "SELECT Espécie, Fêmea, Ninhada FROM Criações WHERE Espécie = (SELECT Espécie FROM Criações "
         "GROUP BY Espécie ORDER BY COUNT(*) DESC LIMIT 1) AND Ano = ? ORDER BY Ninhada DESC LIMIT 1"),

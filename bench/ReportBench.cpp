@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     }
     const QString templatePath =
         args.size() > 1 ? args.at(1)
-                        : QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../resources/reports/Plantel.rpt"));
+                        : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/Listagens/Plantel.rpt"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.db"));

@@ -364,6 +364,8 @@ void DataLayerTest::money_data()
     QTest::newRow("grouped, decimal point") << "1,234.5" << 123450LL << "1 234.50 €";
     QTest::newRow("negative") << "-3.1" << -310LL << "-3.10 €";
     QTest::newRow("millions") << "1234567" << 123456700LL << "1 234 567.00 €";
+    QTest::newRow("negative thousands") << "-1000" << -100000LL << "-1 000.00 €";
+    QTest::newRow("zero") << "0" << 0LL << "0.00 €";
 }
 
 void DataLayerTest::money()
