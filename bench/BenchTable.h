@@ -32,6 +32,14 @@ inline bool tableLimit(const QByteArray& operation, double figure, const char* u
     return ok;
 }
 
+// A figure shown for comparison, with no target of its own.
+inline void tableInfo(const QByteArray& operation, double figure, double raw, const char* unit)
+{
+    std::printf("@@\t%s\t%.1f %s\t%.1f %s\t%.2fx\t-\t-\n", operation.constData(), figure, unit, raw, unit,
+                raw > 0 ? figure / raw : 0.0);
+    std::fflush(stdout);
+}
+
 // A line of the growth table: one operation at one size of the aviary.
 inline void growthRow(const QByteArray& operation, int birds, double ms, const char* kind)
 {

@@ -114,10 +114,10 @@ int main(int argc, char** argv)
     std::printf("  with the stock:     VmHWM %.1f MB, VmRSS %.1f MB (%.0f bytes per bird above the main window)\n",
                 peak / 1024.0, resident / 1024.0, (peak - mainWindow) * 1024.0 / std::max(1, rows));
     std::fflush(stdout);
-    // What the stock adds to the program, per bird; a record set row is at most
-    // 200 bytes, and the screen's own parts come on top.
-    BenchSupport::tableLimit("program peak (VmHWM) with the stock open in Plantel, above the main window per bird",
-                             (peak - mainWindow) * 1024.0 / std::max(1, rows), "B/bird", 400,
-                             QStringLiteral("%1 MB peak, %2 MB main window").arg(peak / 1024.0, 0, 'f', 1).arg(mainWindow / 1024.0, 0, 'f', 1));
+    // The issue of memory is the rows: the record set's (at most 200 bytes a
+    // row) and the pages the connections keep (up to the page cache setting,
+    // 32 MiB each by default) come on top of the main window.
+    BenchSupport::tableLimit("program peak (VmHWM) with the whole stock open in Plantel", peak / 1024.0, "MB", 100,
+                             QStringLiteral("%1 MB main window alone").arg(mainWindow / 1024.0, 0, 'f', 1));
     return rows > 0 ? 0 : 1;
 }

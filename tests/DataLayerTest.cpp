@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QtTest>
 
 using TestSupport::AppFixture;
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void parameterCountMustMatch();
     void unitOfWorkRollsBackUnlessCommitted();
     void nestedUnitsAreSavepoints();
+    void pageCacheFollowsTheSetting_data();
+    void pageCacheFollowsTheSetting();
     void jetFunctions_data();
     void jetFunctions();
     void nowFollowsTheClock();
@@ -348,6 +351,36 @@ void DataLayerTest::programEndsWithTheSharedConnectionOpen()
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(err));
     QVERIFY2(!err.contains(QStringLiteral("Sanitizer")), qPrintable(err));
     QCOMPARE(app.openSecond()->scalar(QStringLiteral("SELECT count(*) FROM Gaiolas WHERE CodGaiola = 'Z9'")), QVariant(1LL));
+}
+
+void DataLayerTest::pageCacheFollowsTheSetting_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<int>("mib");
+    QTest::newRow("not set") << QVariant() << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("set") << QVariant(8) << 8;
+    QTest::newRow("largest") << QVariant(4096) << 4096;
+    QTest::newRow("zero") << QVariant(0) << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("negative") << QVariant(-64) << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("too large") << QVariant(5000) << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("muito")) << SettingsStore::DefaultPageCacheMiB;
+}
+
+// Every connection the program opens keeps as many pages as the setting says.
+void DataLayerTest::pageCacheFollowsTheSetting()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(int, mib);
+    AppFixture app;
+    {
+        QSettings conf(SettingsStore::configFile(), QSettings::IniFormat);
+        if (setting.isValid())
+            conf.setValue(QStringLiteral("Database/PageCacheMiB"), setting);
+        else
+            conf.remove(QStringLiteral("Database/PageCacheMiB"));
+    }
+    const auto c = db::Connection::open({app.databasePath(), SettingsStore::DatabasePassword(), false});
+    QCOMPARE(c->scalar(QStringLiteral("PRAGMA cache_size")).toLongLong(), -qint64(mib) * 1024);
 }
 
 void DataLayerTest::money_data()

@@ -73,6 +73,14 @@ int ReportTimeout()
     return ok && seconds >= 1 ? seconds : DefaultReportTimeout;
 }
 
+int PageCacheMiB()
+{
+    QSettings s(configFile(), QSettings::IniFormat);
+    bool ok = false;
+    const int mib = s.value(QStringLiteral("Database/PageCacheMiB")).toInt(&ok);
+    return ok && mib >= 1 && mib <= 4096 ? mib : DefaultPageCacheMiB;
+}
+
 int BackupIdleSeconds()
 {
     QSettings s(configFile(), QSettings::IniFormat);

@@ -33,4 +33,9 @@ int ReportTimeout();
 // ahead of its close ("[Backups] IdleSeconds"; 0: only at the close).
 constexpr int DefaultBackupIdleSeconds = 5;
 int BackupIdleSeconds();
+// How many MiB of the database's pages each connection keeps in memory,
+// deciphered ("[Database] PageCacheMiB"); pages read again come from there,
+// not from the file through the cipher. Out of 1..4096, the default.
+constexpr int DefaultPageCacheMiB = 32;
+int PageCacheMiB();
 }
