@@ -86,9 +86,12 @@ int main(int argc, char** argv)
     size_t classes = 0;
     const Figures cross = time([&] { classes = CrossCalculator::cross(s, male, female).size(); });
     const Figures words = time([&] {
+        // As the calculator's result list writes them.
+        const GenotypeText::Writer genotypes(s);
+        const CrossPhenotype::Describer inWords(s);
         for (const OffspringClass& c : CrossCalculator::cross(s, male, female)) {
-            const QString genotype = GenotypeText::format(s, c.sex, c.states, &c.chromosome);
-            const QString phenotype = CrossPhenotype::describe(s, c.sex, c.states);
+            const QString genotype = genotypes.format(c.sex, c.states, &c.chromosome);
+            const QString phenotype = inWords.describe(c.sex, c.states);
             Q_UNUSED(genotype);
             Q_UNUSED(phenotype);
         }

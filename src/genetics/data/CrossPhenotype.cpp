@@ -1,5 +1,7 @@
 #include "genetics/data/CrossPhenotype.h"
 
+#include <QVarLengthArray>
+
 namespace CrossPhenotype {
 
 namespace {
@@ -14,46 +16,73 @@ QString inSentence(const QString& name)
     return n.left(1).toLower() + n.mid(1);
 }
 
-QString listed(const QStringList& names)
+int shownIndex(GeneState s)
 {
-    if (names.size() <= 1)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + names.last();
+    return s == GeneState::V ? 0 : s == GeneState::SF ? 1 : 2;
 }
 
 } // namespace
 
-QString describe(const SpeciesGenetics& species, BirdSex sex, const std::vector<GeneState>& states)
+Describer::Describer(const SpeciesGenetics& species)
+    : m_wildMale(species.wildMale), m_wildFemale(species.wildFemale)
 {
-    QStringList shown;
-    QStringList carried;
-    for (size_t i = 0; i < species.genes.size() && i < states.size(); ++i) {
-        const GeneInfo& gene = species.genes[i];
-        const QString name = inSentence(gene.name.trimmed().isEmpty() ? gene.code : gene.name);
-        switch (states[i]) {
-        case GeneState::N:
-            break;
-        case GeneState::P:
-            carried << name;
-            break;
-        case GeneState::V:
-            shown << name;
-            break;
-        case GeneState::SF:
-        case GeneState::DF:
-            if (gene.inheritance == Inheritance::Dominant)
-                shown << name + QStringLiteral(" (SF ou DF, iguais à vista)");
-            else
-                shown << name + (states[i] == GeneState::SF ? QStringLiteral(" (SF)") : QStringLiteral(" (DF)"));
-            break;
+    m_genes.reserve(species.genes.size());
+    for (const GeneInfo& gene : species.genes) {
+        Words w;
+        w.carried = inSentence(gene.name.trimmed().isEmpty() ? gene.code : gene.name);
+        w.shown[0] = w.carried;
+        if (gene.inheritance == Inheritance::Dominant) {
+            w.shown[1] = w.carried + QStringLiteral(" (SF ou DF, iguais à vista)");
+            w.shown[2] = w.shown[1];
+        } else {
+            w.shown[1] = w.carried + QStringLiteral(" (SF)");
+            w.shown[2] = w.carried + QStringLiteral(" (DF)");
         }
+        m_genes.push_back(std::move(w));
+    }
+}
+
+QString Describer::describe(BirdSex sex, const std::vector<GeneState>& states) const
+{
+    QVarLengthArray<const QString*, 16> shown;
+    QVarLengthArray<const QString*, 16> carried;
+    const size_t n = std::min(m_genes.size(), states.size());
+    for (size_t i = 0; i < n; ++i) {
+        const GeneState s = states[i];
+        if (s == GeneState::N)
+            continue;
+        if (s == GeneState::P)
+            carried.append(&m_genes[i].carried);
+        else
+            shown.append(&m_genes[i].shown[size_t(shownIndex(s))]);
     }
     const bool male = sex == BirdSex::Male;
-    QString text = sexName(sex) + QLatin1Char(' ')
-        + (shown.isEmpty() ? (male ? species.wildMale : species.wildFemale) : shown.join(QLatin1Char(' ')));
-    if (!carried.isEmpty())
-        text += (male ? QStringLiteral(" portador de ") : QStringLiteral(" portadora de ")) + listed(carried);
+    QString text;
+    text.reserve(96);
+    text += male ? QStringLiteral("Macho") : QStringLiteral("Fêmea");
+    text += QLatin1Char(' ');
+    if (shown.isEmpty())
+        text += male ? m_wildMale : m_wildFemale;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(' ');
+        text += *shown[i];
+    }
+    if (!carried.isEmpty()) {
+        text += male ? QLatin1StringView(" portador de ") : QLatin1StringView(" portadora de ");
+        // "a, b e c"
+        for (qsizetype i = 0; i < carried.size(); ++i) {
+            if (i > 0)
+                text += i == carried.size() - 1 ? QLatin1StringView(" e ") : QLatin1StringView(", ");
+            text += *carried[i];
+        }
+    }
     return text;
+}
+
+QString describe(const SpeciesGenetics& species, BirdSex sex, const std::vector<GeneState>& states)
+{
+    return Describer(species).describe(sex, states);
 }
 
 } // namespace CrossPhenotype
