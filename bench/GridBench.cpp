@@ -27,6 +27,7 @@
 #include <QTableView>
 
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -73,9 +74,11 @@ double bestOf(const std::function<void()>& run)
     return best;
 }
 
+// Both what the heap hands out and the large blocks the allocator maps on their own.
 size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
 }
 
 const char* verdict(double value, double limit)
@@ -107,13 +110,18 @@ void measure(const char* title, const char* shortName, double bytesPerRow, const
     });
     warm.close();
 
+    // The rows, without the pages the record set's connection keeps (its page
+    // cache, as large as the setting allows, shown apart).
     const size_t before = heapInUse();
     size_t held = 0;
+    int cached = 0;
     {
         db::RecordSet measured;
         measured.open(info, sql, params);
         measured.fetchAll();
-        held = heapInUse() - before;
+        int highest = 0;
+        sqlite3_db_status(measured.connection()->handle(), SQLITE_DBSTATUS_CACHE_USED, &cached, &highest, 0);
+        held = heapInUse() - before - size_t(cached);
     }
 
     DataGrid grid;
@@ -161,8 +169,8 @@ void measure(const char* title, const char* shortName, double bytesPerRow, const
     std::printf("  %-44s %10.1f   %.2fx R  %s\n", "grid: read every cell through the model", modelRead,
                 modelRead / recordSetRead, verdict(modelRead, 1.10 * recordSetRead));
     std::printf("  %-44s %10.2f\n", "grid: paint one screenful while scrolling", perScreen);
-    std::printf("  memory held by the record set: %.1f MB, %.0f bytes per row\n", held / 1048576.0,
-                double(held) / std::max(1, rows));
+    std::printf("  memory held by the record set: %.1f MB, %.0f bytes per row (and %.1f MB of pages in its connection's cache)\n",
+                held / 1048576.0, double(held) / std::max(1, rows), cached / 1048576.0);
     std::fflush(stdout);
     const QByteArray name(shortName);
     BenchSupport::tableRatio(name + ": grid, first screenful vs record set read", firstScreen, recordSetRead, "ms", 1.5);
