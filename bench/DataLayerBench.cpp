@@ -1,11 +1,14 @@
 // Reading a large query through the data layer, side by side with stepping the
-// same query on the raw SQLCipher C API in the same run.
+// same query on the raw SQLCipher C API in the same run. The figures are
+// processor time (of this process: what other programs on a busy machine
+// take least from), the median of five runs.
 //
 //   DataLayerBench [DATABASE]
 // The database is DATABASE or $NIDOTECA_BENCH_DB, reused when it exists and
 // else written there first (a 100,000-bird, ten-season demo aviary, about a
 // million egg lines); without either, one is written to a temporary folder.
 #include "BenchTable.h"
+#include "BenchTiming.h"
 #include "DemoDatabase.h"
 #include "core/data/Connection.h"
 #include "core/data/DemoData.h"
@@ -47,8 +50,7 @@ double rawRead(const QString& path, const QByteArray& key, qint64& rows)
     // The page cache the program's connections have.
     sqlite3_exec(db, ("PRAGMA cache_size = -" + QByteArray::number(SettingsStore::PageCacheMiB() * 1024)).constData(),
                  nullptr, nullptr, nullptr);
-    QElapsedTimer t;
-    t.start();
+    const double t0 = BenchSupport::processorMs();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, kQuery, -1, &st, nullptr);
     const int n = sqlite3_column_count(st);
@@ -66,7 +68,7 @@ double rawRead(const QString& path, const QByteArray& key, qint64& rows)
         ++rows;
     }
     sqlite3_finalize(st);
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = BenchSupport::processorMs() - t0;
     sqlite3_close(db);
     if (checksum == 42)
         std::puts("");
@@ -76,8 +78,7 @@ double rawRead(const QString& path, const QByteArray& key, qint64& rows)
 double layerRead(const QString& path, const QString& password, qint64& rows)
 {
     auto c = db::Connection::open({path, password, true});
-    QElapsedTimer t;
-    t.start();
+    const double t0 = BenchSupport::processorMs();
     auto st = c->prepare(QString::fromUtf8(kQuery));
     qint64 checksum = 0;
     rows = 0;
@@ -86,7 +87,7 @@ double layerRead(const QString& path, const QString& password, qint64& rows)
         checksum += r.size();
         ++rows;
     }
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = BenchSupport::processorMs() - t0;
     if (checksum == 42)
         std::puts("");
     return ms;
@@ -96,12 +97,11 @@ double layerRead(const QString& path, const QString& password, qint64& rows)
 double recordSetRead(const db::ConnectionInfo& info, qint64& rows)
 {
     db::RecordSet rs;
-    QElapsedTimer t;
-    t.start();
+    const double t0 = BenchSupport::processorMs();
     rs.open(info, QString::fromUtf8(kQuery));
     rs.fetchAll();
     rows = rs.loadedCount();
-    return t.nsecsElapsed() / 1e6;
+    return BenchSupport::processorMs() - t0;
 }
 
 double median(std::vector<double> v)

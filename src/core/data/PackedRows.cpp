@@ -21,7 +21,7 @@ enum Tag : unsigned char {
     Real,
     ShortText, // length in one byte
     LongText,  // length in four bytes
-    Date,      // Julian day, four bytes
+    Date,      // yyyymmdd, four bytes: no calendar computed while rows are read
     DateTimeUtc, // milliseconds since the epoch, eight bytes
     True,
     False,
@@ -72,107 +72,100 @@ void PackedRows::clear()
 {
     m_blocks.clear();
     m_blocks.shrink_to_fit();
-    m_free = nullptr;
-    m_left = 0;
+    m_start = m_at = m_end = nullptr;
     m_nextBlock = kFirstBlock;
     m_capacity = 0;
     m_others.clear();
-    m_scratch.clear();
-    m_scratch.shrink_to_fit();
+}
+
+// The row is packed straight where it stays; when the block is full, what
+// there is of it moves to a new block once.
+unsigned char* PackedRows::room(size_t n)
+{
+    if (size_t(m_end - m_at) >= n)
+        return m_at;
+    const size_t begun = size_t(m_at - m_start);
+    const size_t size = std::max(m_nextBlock, begun + n + 64);
+    m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
+    unsigned char* block = m_blocks.back().get();
+    if (begun > 0)
+        std::memcpy(block, m_start, begun);
+    m_start = block;
+    m_at = block + begun;
+    m_end = block + size;
+    m_capacity += size;
+    m_nextBlock = std::min(m_nextBlock * 2, kLargestBlock);
+    return m_at;
 }
 
 PackedRows::Row PackedRows::store()
 {
-    const size_t n = m_scratch.size();
-    if (n > m_left) {
-        const size_t size = std::max(n, m_nextBlock);
-        m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
-        m_free = m_blocks.back().get();
-        m_left = size;
-        m_capacity += size;
-        m_nextBlock = std::min(m_nextBlock * 2, kLargestBlock);
-    }
-    unsigned char* row = m_free;
-    if (n > 0)
-        std::memcpy(row, m_scratch.data(), n);
-    m_free += n;
-    m_left -= n;
-    m_scratch.clear();
+    const Row row = m_start;
+    m_start = m_at;
     return row;
+}
+
+void PackedRows::packTag(unsigned char tag)
+{
+    *room(1) = tag;
+    ++m_at;
+}
+
+void PackedRows::pack(unsigned char tag, const void* bytes, size_t n)
+{
+    unsigned char* p = room(1 + n);
+    p[0] = tag;
+    std::memcpy(p + 1, bytes, n);
+    m_at += 1 + n;
 }
 
 void PackedRows::packText(const char* text, int bytes)
 {
-    const size_t at = m_scratch.size();
-    if (bytes < 256) {
-        m_scratch.resize(at + 2 + size_t(bytes));
-        m_scratch[at] = ShortText;
-        m_scratch[at + 1] = static_cast<unsigned char>(bytes);
-        if (bytes > 0)
-            std::memcpy(m_scratch.data() + at + 2, text, size_t(bytes));
+    const size_t n = size_t(std::max(bytes, 0));
+    if (n < 256) {
+        unsigned char* p = room(2 + n);
+        p[0] = ShortText;
+        p[1] = static_cast<unsigned char>(n);
+        if (n > 0)
+            std::memcpy(p + 2, text, n);
+        m_at += 2 + n;
     } else {
-        const quint32 n = quint32(bytes);
-        m_scratch.resize(at + 5 + n);
-        m_scratch[at] = LongText;
-        std::memcpy(m_scratch.data() + at + 1, &n, 4);
-        std::memcpy(m_scratch.data() + at + 5, text, n);
+        packLong(LongText, text, n);
     }
+}
+
+void PackedRows::packLong(unsigned char tag, const void* bytes, size_t n)
+{
+    const quint32 length = quint32(n);
+    unsigned char* p = room(5 + n);
+    p[0] = tag;
+    std::memcpy(p + 1, &length, 4);
+    if (n > 0)
+        std::memcpy(p + 5, bytes, n);
+    m_at += 5 + n;
 }
 
 void PackedRows::packInteger(qint64 v)
 {
-    const size_t at = m_scratch.size();
     if (v >= -128 && v < 128) {
-        m_scratch.push_back(Int8);
-        m_scratch.push_back(static_cast<unsigned char>(qint8(v)));
+        const qint8 s = qint8(v);
+        pack(Int8, &s, 1);
     } else if (v >= -32768 && v < 32768) {
         const qint16 s = qint16(v);
-        m_scratch.resize(at + 3);
-        m_scratch[at] = Int16;
-        std::memcpy(m_scratch.data() + at + 1, &s, 2);
+        pack(Int16, &s, 2);
     } else if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) {
         const qint32 s = qint32(v);
-        m_scratch.resize(at + 5);
-        m_scratch[at] = Int32;
-        std::memcpy(m_scratch.data() + at + 1, &s, 4);
+        pack(Int32, &s, 4);
     } else {
-        m_scratch.resize(at + 9);
-        m_scratch[at] = Int64;
-        std::memcpy(m_scratch.data() + at + 1, &v, 8);
+        pack(Int64, &v, 8);
     }
 }
 
-void PackedRows::packDate(const QDate& d)
+void PackedRows::packDate(int year, int month, int day)
 {
-    const qint32 day = qint32(d.toJulianDay());
-    const size_t at = m_scratch.size();
-    m_scratch.resize(at + 5);
-    m_scratch[at] = Date;
-    std::memcpy(m_scratch.data() + at + 1, &day, 4);
+    const qint32 key = qint32(year * 10000 + month * 100 + day);
+    pack(Date, &key, 4);
 }
-
-namespace {
-
-void packEight(std::vector<unsigned char>& out, unsigned char tag, const void* v)
-{
-    const size_t at = out.size();
-    out.resize(at + 9);
-    out[at] = tag;
-    std::memcpy(out.data() + at + 1, v, 8);
-}
-
-void packBlob(std::vector<unsigned char>& out, const void* data, int bytes)
-{
-    const quint32 n = quint32(bytes);
-    const size_t at = out.size();
-    out.resize(at + 5 + n);
-    out[at] = Blob;
-    std::memcpy(out.data() + at + 1, &n, 4);
-    if (n > 0)
-        std::memcpy(out.data() + at + 5, data, n);
-}
-
-} // namespace
 
 PackedRows::Row PackedRows::append(sqlite3_stmt* stmt, int first, const std::vector<ValueKind>& kinds)
 {
@@ -181,7 +174,7 @@ PackedRows::Row PackedRows::append(sqlite3_stmt* stmt, int first, const std::vec
         const int column = first + i;
         const int storage = sqlite3_column_type(stmt, column);
         if (storage == SQLITE_NULL) {
-            m_scratch.push_back(Null);
+            packTag(Null);
             continue;
         }
         // The same conversions as columnValue(), so that a value read here
@@ -192,19 +185,21 @@ PackedRows::Row PackedRows::append(sqlite3_stmt* stmt, int first, const std::vec
                 const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
                 const int bytes = sqlite3_column_bytes(stmt, column);
                 if (bytes == 10) {
-                    const QDate d = parseStoredDate(p, bytes);
-                    if (d.isValid()) {
-                        packDate(d);
+                    int y = 0, m = 0, d = 0;
+                    if (storedDateParts(p, bytes, y, m, d)) {
+                        packDate(y, m, d);
                         continue;
                     }
                 } else {
                     const QDateTime dt = parseStoredDateTime(p, bytes);
                     if (dt.isValid()) {
                         if (dt.time() == QTime(0, 0)) {
-                            packDate(dt.date());
+                            int y = 0, m = 0, d = 0;
+                            dt.date().getDate(&y, &m, &d);
+                            packDate(y, m, d);
                         } else {
                             const qint64 ms = dt.toMSecsSinceEpoch();
-                            packEight(m_scratch, DateTimeUtc, &ms);
+                            pack(DateTimeUtc, &ms, 8);
                         }
                         continue;
                     }
@@ -213,7 +208,7 @@ PackedRows::Row PackedRows::append(sqlite3_stmt* stmt, int first, const std::vec
             break;
         case ValueKind::YesNo:
             if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
-                m_scratch.push_back(sqlite3_column_int64(stmt, column) != 0 ? True : False);
+                packTag(sqlite3_column_int64(stmt, column) != 0 ? True : False);
                 continue;
             }
             break;
@@ -222,7 +217,7 @@ PackedRows::Row PackedRows::append(sqlite3_stmt* stmt, int first, const std::vec
                 const qint64 cents = storage == SQLITE_INTEGER
                     ? sqlite3_column_int64(stmt, column)
                     : Money::fromDouble(sqlite3_column_double(stmt, column) / 100.0).cents();
-                packEight(m_scratch, Cents, &cents);
+                pack(Cents, &cents, 8);
                 continue;
             }
             break;
@@ -235,12 +230,12 @@ PackedRows::Row PackedRows::append(sqlite3_stmt* stmt, int first, const std::vec
             break;
         case SQLITE_FLOAT: {
             const double d = sqlite3_column_double(stmt, column);
-            packEight(m_scratch, Real, &d);
+            pack(Real, &d, 8);
             break;
         }
         case SQLITE_BLOB: {
             const void* b = sqlite3_column_blob(stmt, column);
-            packBlob(m_scratch, b, sqlite3_column_bytes(stmt, column));
+            packLong(Blob, b, size_t(sqlite3_column_bytes(stmt, column)));
             break;
         }
         default: {
@@ -257,12 +252,12 @@ PackedRows::Row PackedRows::append(const QVariantList& values)
 {
     for (const QVariant& v : values) {
         if (!v.isValid()) {
-            m_scratch.push_back(Null);
+            packTag(Null);
             continue;
         }
         if (v.metaType() == QMetaType::fromType<Money>()) {
             const qint64 cents = v.value<Money>().cents();
-            packEight(m_scratch, Cents, &cents);
+            pack(Cents, &cents, 8);
             continue;
         }
         switch (v.typeId()) {
@@ -271,11 +266,11 @@ PackedRows::Row PackedRows::append(const QVariantList& values)
             continue;
         case QMetaType::Double: {
             const double d = v.toDouble();
-            packEight(m_scratch, Real, &d);
+            pack(Real, &d, 8);
             continue;
         }
         case QMetaType::Bool:
-            m_scratch.push_back(v.toBool() ? True : False);
+            packTag(v.toBool() ? True : False);
             continue;
         case QMetaType::QString: {
             const QByteArray t = v.toString().toUtf8();
@@ -283,8 +278,10 @@ PackedRows::Row PackedRows::append(const QVariantList& values)
             continue;
         }
         case QMetaType::QDate:
-            if (v.toDate().isValid()) {
-                packDate(v.toDate());
+            if (v.toDate().isValid() && v.toDate().year() > 0 && v.toDate().year() < 100000) {
+                int y = 0, m = 0, d = 0;
+                v.toDate().getDate(&y, &m, &d);
+                packDate(y, m, d);
                 continue;
             }
             break;
@@ -292,14 +289,14 @@ PackedRows::Row PackedRows::append(const QVariantList& values)
             const QDateTime dt = v.toDateTime();
             if (dt.isValid() && dt.timeSpec() == Qt::UTC) {
                 const qint64 ms = dt.toMSecsSinceEpoch();
-                packEight(m_scratch, DateTimeUtc, &ms);
+                pack(DateTimeUtc, &ms, 8);
                 continue;
             }
             break;
         }
         case QMetaType::QByteArray: {
             const QByteArray b = v.toByteArray();
-            packBlob(m_scratch, b.constData(), int(b.size()));
+            packLong(Blob, b.constData(), size_t(b.size()));
             continue;
         }
         default:
@@ -308,10 +305,7 @@ PackedRows::Row PackedRows::append(const QVariantList& values)
         // Any other type (an int a screen set, a local time) keeps its QVariant as it is.
         const quint32 index = quint32(m_others.size());
         m_others.push_back(v);
-        const size_t at = m_scratch.size();
-        m_scratch.resize(at + 5);
-        m_scratch[at] = Other;
-        std::memcpy(m_scratch.data() + at + 1, &index, 4);
+        pack(Other, &index, 4);
     }
     return store();
 }
@@ -328,7 +322,10 @@ QVariant PackedRows::decode(const unsigned char* p) const
     case Real: return load<double>(v);
     case ShortText: return QString::fromUtf8(reinterpret_cast<const char*>(v + 1), v[0]);
     case LongText: return QString::fromUtf8(reinterpret_cast<const char*>(v + 4), qsizetype(load<quint32>(v)));
-    case Date: return QDate::fromJulianDay(load<qint32>(v));
+    case Date: {
+        const qint32 key = load<qint32>(v);
+        return QDate(key / 10000, key / 100 % 100, key % 100);
+    }
     case DateTimeUtc: return QDateTime::fromMSecsSinceEpoch(load<qint64>(v), Qt::UTC);
     case True: return true;
     case False: return false;

@@ -47,19 +47,23 @@ public:
     size_t capacity() const { return m_capacity; }
 
 private:
+    unsigned char* room(size_t bytes);
     Row store();
-    QVariant decode(const unsigned char* value) const;
+    void packTag(unsigned char tag);
+    void pack(unsigned char tag, const void* bytes, size_t n);
+    void packLong(unsigned char tag, const void* bytes, size_t n); // a length, then the bytes
     void packText(const char* text, int bytes);
     void packInteger(qint64 v);
-    void packDate(const QDate& d);
+    void packDate(int year, int month, int day);
+    QVariant decode(const unsigned char* value) const;
 
     std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
-    unsigned char* m_free = nullptr; // the unused end of the newest block
-    size_t m_left = 0;
+    unsigned char* m_start = nullptr; // the row being packed, in the newest block
+    unsigned char* m_at = nullptr;    // where its next value goes
+    unsigned char* m_end = nullptr;   // the end of the newest block
     size_t m_nextBlock;
     size_t m_capacity = 0;
-    std::vector<unsigned char> m_scratch; // the row being packed
-    std::deque<QVariant> m_others;        // values of types that are not packed
+    std::deque<QVariant> m_others; // values of types that are not packed
 };
 
 } // namespace db
