@@ -80,9 +80,13 @@ test-asan: build-asan
 # make bench  runs every benchmark of bench/ and prints one table of them all
 # (never part of make test). The 100 000-bird aviary they share is written to
 # BENCH_DB the first time and reused; the reports are kept in $(BUILD)/bench-logs.
+# The main operations run again at 10 000 and 1 000 000 birds for the growth
+# table (GROWTH_SIZES= leaves it out); those aviaries are written beside BENCH_DB.
 BENCH_DB ?= $(BUILD)/bench-data/demo.db
+GROWTH_SIZES ?= 10000 1000000
 bench: build
-	bench/run-benchmarks.sh $(BUILD)/bench $(abspath $(BENCH_DB)) $(BUILD)/bench-logs $(BENCHES)
+	GROWTH_SIZES="$(GROWTH_SIZES)" GROWTH_DIR="$(dir $(abspath $(BENCH_DB)))" \
+	  bench/run-benchmarks.sh $(BUILD)/bench $(abspath $(BENCH_DB)) $(BUILD)/bench-logs $(BENCHES)
 
 demo: build
 	$(BUILD)/bin/nidoteca-admin demo --birds 300 --seasons 3 $(BUILD)/demo.db

@@ -40,11 +40,4 @@ inline void tableInfo(const QByteArray& operation, double figure, double raw, co
     std::fflush(stdout);
 }
 
-// A line of the growth table: one operation at one size of the aviary.
-inline void growthRow(const QByteArray& operation, int birds, double ms, const char* kind)
-{
-    std::printf("@@growth\t%s\t%d\t%.2f\t%s\n", operation.constData(), birds, ms, kind);
-    std::fflush(stdout);
-}
-
 } // namespace BenchSupport
