@@ -107,10 +107,12 @@ int main(int argc, char** argv)
     const db::ConnectionPtr c = DbConnection::get();
 
     // The busiest species' latest clutch: its female and its number.
-    // This year's, or in the months before a season the latest season's.
-    QString year = SelectionCascade::currentYear();
-    if (c->scalar(QStringLiteral("SELECT COUNT(*) FROM Criações WHERE Ano = ?"), {year}).toInt() == 0)
-        year = c->scalar(QStringLiteral("SELECT MAX(Ano) FROM Criações")).toString();
+    // In the months before a season the register has no clutch of this year:
+    // the steps are then taken in the middle of the latest season, as its
+    // breeder took them (the program's clock set there).
+    if (c->scalar(QStringLiteral("SELECT COUNT(*) FROM Criações WHERE Ano = ?"), {SelectionCascade::currentYear()}).toInt() == 0)
+        qputenv("NIDOTECA_TODAY", c->scalar(QStringLiteral("SELECT MAX(Ano) FROM Criações")).toString().toLatin1() + "-06-15");
+    const QString year = SelectionCascade::currentYear();
     const auto pick = c->rows(QStringLiteral(
         "SELECT Espécie, Fêmea, Ninhada FROM Criações WHERE Espécie = (SELECT Espécie FROM Criações "
         "GROUP BY Espécie ORDER BY COUNT(*) DESC LIMIT 1) AND Ano = ? ORDER BY Ninhada DESC LIMIT 1"),
