@@ -31,14 +31,15 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME QT_QPA_PLATFORM NIDOTECA_TEST
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# Milliseconds from the start until the window titled "Nidoteca" is viewable.
+# Milliseconds from the start until the main window is viewable.
 time_start() {
   local home=$1 run=${2:-$program} start pid id
   start=$(now_ms)
   HOME=$home "$run" >/dev/null 2>>"$work/errors" &
   pid=$!
   while :; do
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Nidoteca": \(/ {print $1; exit}')
+    # The main window is titled "Nidoteca - FILE" once its database is open.
+    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Nidoteca( - [^"]*)?": \(/ {print $1; exit}')
     if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
       break
     fi
