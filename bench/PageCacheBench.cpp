@@ -67,14 +67,15 @@ int main(int argc, char** argv)
     std::vector<Result> results;
     std::printf("database: %s, %lld MB; default page cache %d MiB a connection\n", qPrintable(demo.path()),
                 (long long)(QFileInfo(demo.path()).size() / (1024 * 1024)), SettingsStore::DefaultPageCacheMiB);
-    std::printf("  %-10s %14s %18s\n", "cache MiB", "stock ms", "egg lines ms");
+    std::printf("  %-10s %14s %18s   (processor ms, best of 7 and of 3 runs)\n", "cache MiB", "stock ms", "egg lines ms");
     for (const int mib : sizes) {
         auto c = db::Connection::open(demo.info());
         c->execute(QStringLiteral("PRAGMA cache_size = %1").arg(-qint64(mib) * 1024));
         readAll(c, stock); // the first read fills the cache as far as it holds
-        const double s = BenchSupport::timed([&] { readAll(c, stock); }, 3).clock;
+        // Processor time, best of the runs: what a busy machine disturbs least.
+        const double s = BenchSupport::timed([&] { readAll(c, stock); }, 7).processor;
         readAll(c, kEggLines);
-        const double e = BenchSupport::timed([&] { readAll(c, kEggLines); }, 3).clock;
+        const double e = BenchSupport::timed([&] { readAll(c, kEggLines); }, 3).processor;
         results.push_back({mib, s, e});
         std::printf("  %-10d %14.1f %18.1f\n", mib, s, e);
         std::fflush(stdout);

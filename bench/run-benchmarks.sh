@@ -41,6 +41,8 @@ printf '\n%d rows, %d missed.\n' "$(wc -l <"$log_dir/table.tsv")" "$missed"
 # (GROWTH_SIZES, e.g. "10000 1000000"; written once into GROWTH_DIR), beside
 # the figures of the run above, which is the 100 000-bird size.
 growth_benches="BirdListBench RegisterBench StatisticsBench InbreedingBench PedigreeBench ExchangeBench BackupBench"
+# GROWTH_BENCHES runs only some of them again; the others' reports are kept.
+growth_again=${GROWTH_BENCHES:-$growth_benches}
 growth_rows() { # size, logs...
   size=$1
   shift
@@ -49,7 +51,7 @@ growth_rows() { # size, logs...
     /^stock: sort by IDADE/ { name = "Plantel sorted by IDADE, to the first screenful"; kind = "linear" }
     /^register: / { name = $1; kind = "linear" }
     /^statistics of one species-year/ { name = "statistics of a species-year"; kind = "linear" }
-    /^inbreeding: F of every bird$/ { name = "F of every bird"; kind = "linear" }
+    $1 == "inbreeding: F of every bird" { name = "F of every bird"; kind = "linear" }
     /^pedigree: one pedigree/ { name = "a pedigree (walk and table)"; kind = "flat" }
     /^export of the stock to plantel.csv/ { name = "CSV export of the stock"; kind = "linear" }
     /^full backup/ { name = "full backup"; kind = "linear" }
@@ -60,7 +62,7 @@ if [ -n "${GROWTH_SIZES:-}" ]; then
   growth_rows 100000 $(for b in $growth_benches; do echo "$log_dir/$b.log"; done) >"$log_dir/growth-100000.tsv"
   for size in $GROWTH_SIZES; do
     mkdir -p "$log_dir/growth-$size"
-    for name in $growth_benches; do
+    for name in $growth_again; do
       printf '%s at %s birds ...\n' "$name" "$size"
       (cd "$bench_dir" && NIDOTECA_BENCH_DB="$growth_dir/demo-$size.db" NIDOTECA_BENCH_BIRDS=$size "./$name") \
         >"$log_dir/growth-$size/$name.log" 2>&1 || printf '  ended with an error; see %s\n' "$log_dir/growth-$size/$name.log"

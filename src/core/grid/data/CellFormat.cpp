@@ -107,7 +107,9 @@ QString display(const QVariant& value, db::ValueKind kind)
     case QMetaType::LongLong:
         // Not through the variant's conversion, which looks up a registry
         // under a lock for every cell of a list.
-        return QString::number(value.toLongLong());
+        if (kind != db::ValueKind::YesNo)
+            return QString::number(value.toLongLong());
+        break;
     case QMetaType::QString:
         if (kind != db::ValueKind::YesNo)
             return value.toString();
