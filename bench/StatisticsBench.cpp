@@ -109,12 +109,17 @@ int main(int argc, char** argv)
                                                   "name = 'idx_Criações_EspécieAno_Nocase'")).toInt() > 0;
 
     int rows = 0;
-    const double scan = bestOf([&] { rows = readAll(c, scanSql, SelectionFilter::parameters(selection)); });
     const double patternScan = bestOf([&] {
         readAll(c, QStringLiteral("SELECT Criações_Lin.Ovo, Criações_Lin.Estado ") + kPatternJoin, patternParams);
     });
+    // The read and the figures taken in turn, so that both see the same
+    // machine load and the same pages in the cache.
     BreedingStatistics::Figures figures;
-    const double all = bestOf([&] { figures = BreedingStatistics::compute(c, selection); });
+    double scan = 1e300, all = 1e300;
+    for (int run = 0; run < kRuns; ++run) {
+        scan = std::min(scan, bestOf([&] { rows = readAll(c, scanSql, SelectionFilter::parameters(selection)); }, 1));
+        all = std::min(all, bestOf([&] { figures = BreedingStatistics::compute(c, selection); }, 1));
+    }
     // Slow by design: one run tells enough, and on a large register (more than
     // two million egg lines) it is left out, for it would take minutes.
     const bool compareOneByOne = c->scalar(QStringLiteral("SELECT COUNT(*) FROM Criações_Lin")).toLongLong() <= 2000000;
