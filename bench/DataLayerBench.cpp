@@ -48,7 +48,7 @@ double rawRead(const QString& path, const QByteArray& key, qint64& rows)
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_key(db, key.constData(), int(key.size()));
     // The page cache the program's connections have.
-    sqlite3_exec(db, ("PRAGMA cache_size = -" + QByteArray::number(SettingsStore::PageCacheMiB() * 1024)).constData(),
+    sqlite3_exec(db, ("PRAGMA cache_size = -" + QByteArray::number(SettingsStore::PageCacheMiB(QFileInfo(path).size()) * 1024)).constData(),
                  nullptr, nullptr, nullptr);
     const double t0 = BenchSupport::processorMs();
     sqlite3_stmt* st = nullptr;

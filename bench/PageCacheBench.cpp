@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -58,15 +59,20 @@ int main(int argc, char** argv)
     const BenchSupport::DemoDatabase demo(args.value(0));
     const QString stock = BirdListQueries::ListQuery(BirdListQueries::Stock(), BirdListQueries::InitialOrder());
     const int whole = int(QFileInfo(demo.path()).size() / (1024 * 1024)) + 16;
+    // What the program gives a connection to this file, unless set otherwise.
+    const int program = SettingsStore::PageCacheMiB(QFileInfo(demo.path()).size());
     std::vector<int> sizes{2, 8, 16, 32, 64, 128};
-    sizes.push_back(std::max(whole, 256));
+    if (std::find(sizes.begin(), sizes.end(), program) == sizes.end())
+        sizes.push_back(program);
+    std::sort(sizes.begin(), sizes.end());
+    sizes.push_back(std::max(whole, 2 * sizes.back()));
     struct Result {
         int mib;
         double stock, eggs;
     };
     std::vector<Result> results;
-    std::printf("database: %s, %lld MB; default page cache %d MiB a connection\n", qPrintable(demo.path()),
-                (long long)(QFileInfo(demo.path()).size() / (1024 * 1024)), SettingsStore::DefaultPageCacheMiB);
+    std::printf("database: %s, %lld MB; the program's page cache for it %d MiB a connection\n", qPrintable(demo.path()),
+                (long long)(QFileInfo(demo.path()).size() / (1024 * 1024)), program);
     std::printf("  %-10s %14s %18s   (processor ms, best of 7 and of 3 runs)\n", "cache MiB", "stock ms", "egg lines ms");
     for (const int mib : sizes) {
         auto c = db::Connection::open(demo.info());
@@ -84,7 +90,7 @@ int main(int argc, char** argv)
     const Result& all = results.back();
     auto chosen = results.front();
     for (const Result& r : results)
-        if (r.mib == SettingsStore::DefaultPageCacheMiB)
+        if (r.mib == program)
             chosen = r;
     BenchSupport::tableRatio(QByteArray("page cache ") + QByteArray::number(chosen.mib)
                                  + " MiB: stock read again vs a cache of the whole file",

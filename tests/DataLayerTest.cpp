@@ -34,6 +34,8 @@ private Q_SLOTS:
     void nestedUnitsAreSavepoints();
     void keyWorkedOutAheadOpensTheFile();
     void pageCacheFollowsTheSetting_data();
+    void pageCacheGrowsWithTheFile_data();
+    void pageCacheGrowsWithTheFile();
     void pageCacheFollowsTheSetting();
     void jetFunctions_data();
     void jetFunctions();
@@ -424,6 +426,30 @@ void DataLayerTest::pageCacheFollowsTheSetting()
     }
     const auto c = db::Connection::open({app.databasePath(), SettingsStore::DatabasePassword(), false});
     QCOMPARE(c->scalar(QStringLiteral("PRAGMA cache_size")).toLongLong(), -qint64(mib) * 1024);
+}
+
+void DataLayerTest::pageCacheGrowsWithTheFile_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<int>("mib");
+    constexpr qint64 MiB = 1024 * 1024;
+    QTest::newRow("new database") << qint64(0) << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("250 MB") << 250 * MiB << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("1 GB") << 1024 * MiB << 128;
+    QTest::newRow("2.5 GB") << 2560 * MiB << SettingsStore::LargestDefaultPageCacheMiB;
+    QTest::newRow("20 GB") << 20480 * MiB << SettingsStore::LargestDefaultPageCacheMiB;
+}
+
+// Unless set, a large aviary's connections keep an eighth of its file, within bounds.
+void DataLayerTest::pageCacheGrowsWithTheFile()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(int, mib);
+    AppFixture app;
+    QSettings(SettingsStore::configFile(), QSettings::IniFormat).remove(QStringLiteral("Database/PageCacheMiB"));
+    QCOMPARE(SettingsStore::PageCacheMiB(bytes), mib);
+    QSettings(SettingsStore::configFile(), QSettings::IniFormat).setValue(QStringLiteral("Database/PageCacheMiB"), 8);
+    QCOMPARE(SettingsStore::PageCacheMiB(bytes), 8);
 }
 
 void DataLayerTest::money_data()

@@ -166,8 +166,9 @@ void Connection::openFile(Mode mode)
     registerNameOrder(m_db);
     // Pages read again come from memory, deciphered once; the engine's own
     // 2 MiB holds less than a screenful of a large stock's reads.
-    sqlite3_exec(m_db, QByteArray("PRAGMA cache_size = -" + QByteArray::number(qint64(SettingsStore::PageCacheMiB()) * 1024)).constData(),
-                 nullptr, nullptr, nullptr);
+    const qint64 cacheKiB = qint64(SettingsStore::PageCacheMiB(QFileInfo(m_info.path).size())) * 1024;
+    sqlite3_exec(m_db, QByteArray("PRAGMA cache_size = -" + QByteArray::number(cacheKiB)).constData(), nullptr, nullptr,
+                 nullptr);
 
     if (mode == Mode::Create) {
         const QVariant journal = scalar(QStringLiteral("PRAGMA journal_mode = WAL"));

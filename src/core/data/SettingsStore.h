@@ -34,8 +34,11 @@ int ReportTimeout();
 constexpr int DefaultBackupIdleSeconds = 5;
 int BackupIdleSeconds();
 // How many MiB of the database's pages each connection keeps in memory,
-// deciphered ("[Database] PageCacheMiB"); pages read again come from there,
-// not from the file through the cipher. Out of 1..4096, the default.
+// deciphered ("[Database] PageCacheMiB", 1..4096); pages read again come from
+// there, not from the file through the cipher. Not set (or out of range): an
+// eighth of the file, at least DefaultPageCacheMiB and at most
+// LargestDefaultPageCacheMiB, so that a large aviary's reads stay in memory too.
 constexpr int DefaultPageCacheMiB = 32;
-int PageCacheMiB();
+constexpr int LargestDefaultPageCacheMiB = 256;
+int PageCacheMiB(qint64 databaseBytes);
 }
