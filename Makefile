@@ -2,6 +2,7 @@
 # make test  installs what is missing, builds, and runs every test
 # make test-asan  every test again, under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)
 # make demo  replaces nothing: writes a demonstration aviary to build/demo.db
+# make bench runs every benchmark and prints one table (not part of make test)
 
 BUILD ?= build
 # The sanitizer build lives beside the ordinary one and never shares its folder.
@@ -18,7 +19,7 @@ PACKAGES := cmake g++ make pkg-config ccache ninja-build mold \
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test build-asan test-asan demo install package clean
+.PHONY: all deps configure build run test build-asan test-asan demo install package clean bench
 
 all: build
 
@@ -78,6 +79,17 @@ build-asan: deps
 
 test-asan: build-asan
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# make bench  runs every benchmark of bench/ and prints one table of them all
+# (never part of make test). The 100 000-bird aviary they share is written to
+# BENCH_DB the first time and reused; the reports are kept in $(BUILD)/bench-logs.
+# The main operations run again at 10 000 and 1 000 000 birds for the growth
+# table (GROWTH_SIZES= leaves it out); those aviaries are written beside BENCH_DB.
+BENCH_DB ?= $(BUILD)/bench-data/demo.db
+GROWTH_SIZES ?= 10000 1000000
+bench: build
+	GROWTH_SIZES="$(GROWTH_SIZES)" GROWTH_DIR="$(dir $(abspath $(BENCH_DB)))" \
+	  bench/run-benchmarks.sh $(BUILD)/bench $(abspath $(BENCH_DB)) $(BUILD)/bench-logs $(BENCHES)
 
 demo: build
 	$(BUILD)/bin/nidoteca-admin demo --birds 300 --seasons 3 $(BUILD)/demo.db

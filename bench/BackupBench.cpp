@@ -6,8 +6,9 @@
 // the close then waits for (putting that copy in place).
 //
 //   BackupBench [FILE]
-//   (FILE: a database made with `nidoteca-admin demo --birds 100000 --seasons 10 FILE`
+//   (FILE, or $NIDOTECA_BENCH_DB: a database made with `nidoteca-admin demo --birds 100000 --seasons 10 FILE`
 //   and the password setting; without it, a demo aviary of 100 000 birds is made first)
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "core/data/Backups.h"
 #include "core/data/Connection.h"
@@ -25,8 +26,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <vector>
+
+extern "C" int sqlite3_key(sqlite3* db, const void* pKey, int nKey);
 
 namespace {
 
@@ -42,6 +47,35 @@ double seconds(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// The floor under any backup: every page read (deciphered) and written
+// (ciphered) again by the engine's own page copy, both files keyed with the
+// same password and so the same cipher settings, nothing else done.
+double rawPageCopy(const QString& from, const QString& to, const QByteArray& password)
+{
+    QFile::remove(to);
+    QElapsedTimer t;
+    t.start();
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (!password.isEmpty()) {
+        sqlite3_key(src, password.constData(), int(password.size()));
+        sqlite3_key(dst, password.constData(), int(password.size()));
+    }
+    sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+    const int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(dst);
+    if (b)
+        sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE)
+        std::fprintf(stderr, "raw page copy failed: %s\n", sqlite3_errmsg(dst));
+    sqlite3_close_v2(src);
+    sqlite3_close_v2(dst);
+    const double s = seconds(t);
+    QFile::remove(to);
+    return rc == SQLITE_DONE ? s : 1e9;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -53,8 +87,8 @@ int main(int argc, char* argv[])
     QString path;
     QString password = SettingsStore::DatabasePassword();
     QElapsedTimer t;
-    if (!args.isEmpty()) {
-        path = args.first();
+    if (!args.isEmpty() || !qEnvironmentVariable("NIDOTECA_BENCH_DB").isEmpty()) {
+        path = args.isEmpty() ? qEnvironmentVariable("NIDOTECA_BENCH_DB") : args.first();
     } else {
         path = dir.filePath(QStringLiteral("bench.db"));
         password = QStringLiteral("bench");
@@ -92,6 +126,16 @@ int main(int argc, char* argv[])
         QFile::remove(target);
     }
     report("whole backup at the close", whole);
+    std::vector<double> raw;
+    for (int run = 0; run < 3; ++run) {
+        raw.push_back(rawPageCopy(path, QDir(copies).filePath(QStringLiteral("paginas.db")), password.toUtf8()));
+        out << "raw page copy " << run + 1 << ": " << raw.back() << " s\n";
+        out.flush();
+    }
+    report("raw page copy, same cipher settings", raw);
+    BenchSupport::tableRatio("full backup vs every page read and rewritten with the same cipher",
+                             *std::min_element(whole.begin(), whole.end()) * 1000,
+                             *std::min_element(raw.begin(), raw.end()) * 1000, "ms", 2.0);
 
     // The same database under a name in the bench's folder: its Backups/ is the bench's.
     const QString linked = dir.filePath(QStringLiteral("aviario.db"));

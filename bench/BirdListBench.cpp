@@ -11,6 +11,7 @@
 // Targets: the list's first screenful and the sort by IDADE within 1.5x the
 // stepping of their query; the move of 1 000 birds well under a second. The
 // verdicts are on processor time, which a busy machine disturbs least.
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "core/Dialogs.h"
 #include "core/data/DbConnection.h"
@@ -184,6 +185,10 @@ int main(int argc, char** argv)
                 rawSorted.cpu);
     std::printf("  %-52s %10.1f %10.1f   %.3fx T  %s\n", "sort by IDADE until the first screenful is painted",
                 sort.wall, sort.cpu, sort.cpu / rawSorted.cpu, verdict(sort.cpu <= 1.5 * rawSorted.cpu));
+    BenchSupport::tableRatio("stock: LoadGrid to the first screenful vs stepping the query (cpu)", load.cpu,
+                             rawList.cpu, "ms", 1.5);
+    BenchSupport::tableRatio("stock: sort by IDADE to the first screenful vs stepping (cpu)", sort.cpu, rawSorted.cpu,
+                             "ms", 1.5);
     std::printf("  first rows after the sort: %s", qPrintable(youngest));
     for (int r = 1; r < 3; ++r)
         std::printf(", %s", qPrintable(grid->column(QStringLiteral("IDADE")).cellText(grid->recordSet()->bookmark(r))));
@@ -223,6 +228,8 @@ int main(int argc, char** argv)
     std::printf("\nMove of %d selected birds to the archive (archive held %d before)\n", moved, archivedBefore);
     std::printf("  %-52s %10.1f %10.1f   %s\n", "copies and deletion, one unit of work (best of 3)", moveTime.wall,
                 moveTime.cpu, verdict(moveTime.cpu < 1000 && moved == 1000));
+    BenchSupport::tableLimit("stock: move 1000 birds to the archive (cpu)", moved == 1000 ? moveTime.cpu : 1e9, "ms",
+                             1000);
     std::fflush(stdout);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "genetics/data/CrossPhenotype.h"
 #include "genetics/data/GenotypeText.h"
 
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 
 #include <QCoreApplication>
@@ -85,9 +86,12 @@ int main(int argc, char** argv)
     size_t classes = 0;
     const Figures cross = time([&] { classes = CrossCalculator::cross(s, male, female).size(); });
     const Figures words = time([&] {
+        // As the calculator's result list writes them.
+        const GenotypeText::Writer genotypes(s);
+        const CrossPhenotype::Describer inWords(s);
         for (const OffspringClass& c : CrossCalculator::cross(s, male, female)) {
-            const QString genotype = GenotypeText::format(s, c.sex, c.states, &c.chromosome);
-            const QString phenotype = CrossPhenotype::describe(s, c.sex, c.states);
+            const QString genotype = genotypes.format(c.sex, c.states, &c.chromosome);
+            const QString phenotype = inWords.describe(c.sex, c.states);
             Q_UNUSED(genotype);
             Q_UNUSED(phenotype);
         }
@@ -98,5 +102,7 @@ int main(int argc, char** argv)
                 cross.best, cross.median, cross.cpuMedian);
     std::printf("  worked out, in words:  best %7.2f ms   median %7.2f ms   processor %7.2f ms\n", words.best,
                 words.median, words.cpuMedian);
-    return cross.median <= 50.0 ? 0 : 1;
+    BenchSupport::tableLimit("cross of two 10-gene birds worked out (median)", cross.median, "ms", 20);
+    BenchSupport::tableLimit("cross of two 10-gene birds with the phenotype in words (median)", words.median, "ms", 30);
+    return 0;
 }

@@ -40,7 +40,16 @@ inline QStringList arguments(int argc, char** argv, const char* usage, int maxPo
 // The 100 000-bird, ten-season demo aviary the benchmarks measure. A file
 // named (on the command line, else in $NIDOTECA_BENCH_DB) is reused, or
 // written there once when missing; without one the aviary is written to a
-// temporary folder of its own and removed when the benchmark ends.
+// temporary folder of its own and removed when the benchmark ends. A missing
+// file is written with $NIDOTECA_BENCH_BIRDS birds when that is set (how the
+// growth table gets its smaller and larger aviaries).
+inline int demoBirds()
+{
+    bool ok = false;
+    const int birds = qEnvironmentVariableIntValue("NIDOTECA_BENCH_BIRDS", &ok);
+    return ok && birds > 0 ? birds : 100000;
+}
+
 class DemoDatabase {
 public:
     explicit DemoDatabase(const QString& named = {})
@@ -57,11 +66,11 @@ public:
         m_info = db::ConnectionInfo{m_path, SettingsStore::DatabasePassword(), false};
         if (QFileInfo::exists(m_path))
             return;
-        std::printf("writing a demo aviary of 100 000 birds to %s ...%s\n", qPrintable(m_path),
+        std::printf("writing a demo aviary of %d birds to %s ...%s\n", demoBirds(), qPrintable(m_path),
                     m_scratch ? " (name a file, or set NIDOTECA_BENCH_DB, to keep it for later runs)" : "");
         std::fflush(stdout);
         auto c = Schema::createDatabase(m_path, m_info.password);
-        DemoData::populate(c, DemoData::Options{100000, 10, 1});
+        DemoData::populate(c, DemoData::Options{demoBirds(), 10, 1});
     }
 
     const QString& path() const { return m_path; }

@@ -5,8 +5,13 @@
 // step runs three times; the best and the worst run are printed, with the
 // processor time of the best beside the clock.
 //
-//   ExchangeBench [database]   (default /tmp/nidoteca-bench.db, written the first time)
+// The workbook is also written by libxlsxwriter alone, from the same cells
+// held in memory: what the export is measured against.
+//
+//   ExchangeBench [database]   (see DemoDatabase.h for the default)
+#include "BenchTable.h"
 #include "DemoDatabase.h"
+#include "core/data/Money.h"
 
 #include "core/data/Connection.h"
 #include "core/data/Schema.h"
@@ -27,9 +32,12 @@
 #include <QTextStream>
 
 #include <sqlite3.h>
+#include <xlsxwriter.h>
 
 #include <ctime>
 #include <functional>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -65,6 +73,67 @@ void print(QTextStream& out, const QString& what, const Timing& t, double target
         out << "; target " << target << " s" << (t.best <= target ? "" : "  ** OVER **");
     out << "\n";
     out.flush();
+    if (target > 0)
+        BenchSupport::tableLimit(what.section(QLatin1String(" ("), 0, 0).toUtf8(), t.best * 1000, "ms", target * 1000);
+}
+
+// A cell as the library takes it: a number, a date (with its format), or UTF-8 text.
+using Cell = std::variant<std::monostate, double, QDate, QByteArray>;
+
+std::vector<std::vector<Cell>> cellsOf(const db::ConnectionPtr& connection, const QString& sql, QStringList& headings)
+{
+    db::Statement query = connection->prepare(sql);
+    headings.clear();
+    for (const db::ColumnInfo& c : query.columns())
+        headings << c.name;
+    std::vector<std::vector<Cell>> rows;
+    while (query.next()) {
+        std::vector<Cell> row;
+        for (const QVariant& v : query.row()) {
+            if (v.isNull())
+                row.emplace_back();
+            else if (v.metaType() == QMetaType::fromType<Money>())
+                row.emplace_back(v.value<Money>().toDouble());
+            else if (v.typeId() == QMetaType::QDate)
+                row.emplace_back(v.toDate());
+            else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Bool)
+                row.emplace_back(v.toDouble());
+            else
+                row.emplace_back(v.toString().toUtf8());
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The library alone, rows streamed to the file as the export streams them.
+void libraryWrites(const std::vector<std::vector<Cell>>& rows, const QStringList& headings, const QString& file)
+{
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray name = QFile::encodeName(file);
+    lxw_workbook* book = workbook_new_opt(name.constData(), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Plantel");
+    lxw_format* date = workbook_add_format(book);
+    format_set_num_format(date, "dd/mm/yyyy");
+    for (int c = 0; c < headings.size(); ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), headings[c].toUtf8().constData(), nullptr);
+    lxw_row_t r = 1;
+    for (const auto& row : rows) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            const Cell& cell = row[c];
+            if (const double* d = std::get_if<double>(&cell)) {
+                worksheet_write_number(sheet, r, lxw_col_t(c), *d, nullptr);
+            } else if (const QDate* day = std::get_if<QDate>(&cell)) {
+                lxw_datetime when{day->year(), day->month(), day->day(), 0, 0, 0};
+                worksheet_write_datetime(sheet, r, lxw_col_t(c), &when, date);
+            } else if (const QByteArray* text = std::get_if<QByteArray>(&cell)) {
+                worksheet_write_string(sheet, r, lxw_col_t(c), text->constData(), nullptr);
+            }
+        }
+        ++r;
+    }
+    workbook_close(book);
 }
 
 } // namespace
@@ -120,6 +189,7 @@ int main(int argc, char* argv[])
     if (checksum == 0)
         out << "(no rows read)\n";
 
+    double xlsxExport = 0, xlsxAlone = 0;
     for (const auto& [format, name, target] :
          {std::tuple{exchange::Format::Csv, QStringLiteral("plantel.csv"), 1.0},
           std::tuple{exchange::Format::CsvExcel, QStringLiteral("plantel-excel.csv"), 1.0},
@@ -131,7 +201,21 @@ int main(int argc, char* argv[])
         });
         print(out, QStringLiteral("export of the stock to %1 (%2 MB)").arg(name).arg(QFileInfo(file).size() / 1e6, 0, 'f', 1), t,
                target);
+        if (format == exchange::Format::Xlsx)
+            xlsxExport = t.best;
     }
+
+    {
+        QStringList headings;
+        const auto cells = cellsOf(connection, stock.sql, headings);
+        const QString library = dir.filePath(QStringLiteral("biblioteca.xlsx"));
+        const Timing alone = measure([&] { libraryWrites(cells, headings, library); });
+        print(out, QStringLiteral("libxlsxwriter alone writing the same cells from memory (%1 MB)")
+                       .arg(QFileInfo(library).size() / 1e6, 0, 'f', 1), alone);
+        xlsxAlone = alone.best;
+    }
+    BenchSupport::tableRatio("XLSX export of the stock vs libxlsxwriter writing the same cells from memory",
+                             xlsxExport * 1000, xlsxAlone * 1000, "ms", 1.2);
 
     // 10 000 birds of the export, into an empty database, every check made.
     const QString sample = dir.filePath(QStringLiteral("dez-mil.csv"));

@@ -7,7 +7,9 @@
 // else written there first (as "nidoteca-admin demo --birds 100000 --seasons
 // 10"); without either, a demo aviary is written to a temporary folder.
 // Targets: the first screenful within 1.5x the record set's read of the whole
-// query, and the read of every cell through the grid's model within 1.5x too.
+// query, the read of every cell through the grid's model within 1.10x, and the
+// record set holding at most 200 bytes a row of the stock, 250 of egg lines.
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "core/grid/DataGrid.h"
 #include "core/data/DemoData.h"
@@ -25,6 +27,7 @@
 #include <QTableView>
 
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,9 +74,11 @@ double bestOf(const std::function<void()>& run)
     return best;
 }
 
+// Both what the heap hands out and the large blocks the allocator maps on their own.
 size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
 }
 
 const char* verdict(double value, double limit)
@@ -82,7 +87,8 @@ const char* verdict(double value, double limit)
 }
 
 
-void measure(const char* title, const db::ConnectionInfo& info, const QString& sql, const QVariantList& params)
+void measure(const char* title, const char* shortName, double bytesPerRow, const db::ConnectionInfo& info,
+             const QString& sql, const QVariantList& params)
 {
     auto connection = db::Connection::open(info);
     int rows = 0;
@@ -104,13 +110,18 @@ void measure(const char* title, const db::ConnectionInfo& info, const QString& s
     });
     warm.close();
 
+    // The rows, without the pages the record set's connection keeps (its page
+    // cache, as large as the setting allows, shown apart).
     const size_t before = heapInUse();
     size_t held = 0;
+    int cached = 0;
     {
         db::RecordSet measured;
         measured.open(info, sql, params);
         measured.fetchAll();
-        held = heapInUse() - before;
+        int highest = 0;
+        sqlite3_db_status(measured.connection()->handle(), SQLITE_DBSTATUS_CACHE_USED, &cached, &highest, 0);
+        held = heapInUse() - before - size_t(cached);
     }
 
     DataGrid grid;
@@ -156,11 +167,17 @@ void measure(const char* title, const db::ConnectionInfo& info, const QString& s
     std::printf("  %-44s %10.1f   %.3fx R  %s\n", "grid: open and paint the first screenful", firstScreen,
                 firstScreen / recordSetRead, verdict(firstScreen, 1.5 * recordSetRead));
     std::printf("  %-44s %10.1f   %.2fx R  %s\n", "grid: read every cell through the model", modelRead,
-                modelRead / recordSetRead, verdict(modelRead, 1.5 * recordSetRead));
+                modelRead / recordSetRead, verdict(modelRead, 1.10 * recordSetRead));
     std::printf("  %-44s %10.2f\n", "grid: paint one screenful while scrolling", perScreen);
-    std::printf("  memory held by the record set: %.1f MB, %.0f bytes per row\n", held / 1048576.0,
-                double(held) / std::max(1, rows));
+    std::printf("  memory held by the record set: %.1f MB, %.0f bytes per row (and %.1f MB of pages in its connection's cache)\n",
+                held / 1048576.0, double(held) / std::max(1, rows), cached / 1048576.0);
     std::fflush(stdout);
+    const QByteArray name(shortName);
+    BenchSupport::tableRatio(name + ": grid, first screenful vs record set read", firstScreen, recordSetRead, "ms", 1.5);
+    BenchSupport::tableRatio(name + ": grid, every cell through the model vs record set read", modelRead,
+                             recordSetRead, "ms", 1.10);
+    BenchSupport::tableLimit(name + ": memory held by the record set", double(held) / std::max(1, rows), "B/row",
+                             bytesPerRow, QStringLiteral("%1 rows").arg(rows));
 }
 
 } // namespace
@@ -173,7 +190,7 @@ int main(int argc, char** argv)
     const QStringList args = BenchSupport::arguments(argc, argv, kUsage);
     const BenchSupport::DemoDatabase demo(args.value(0));
     const db::ConnectionInfo info = demo.info();
-    measure("Stock list (Plantel), every species and breed", info, kStockList, kAll);
-    measure("Egg lines of the breeding register", info, kEggLines, kAnyEgg);
+    measure("Stock list (Plantel), every species and breed", "stock", 200, info, kStockList, kAll);
+    measure("Egg lines of the breeding register", "egg lines", 250, info, kEggLines, kAnyEgg);
     return 0;
 }

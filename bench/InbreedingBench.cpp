@@ -10,6 +10,7 @@
 // read; one pair (chicks' F and common ancestors) within 10 ms once the
 // parentage is read; "Melhores casais" for 300 males x 300 females within 2 s.
 #include "BenchTiming.h"
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/Statement.h"
@@ -175,6 +176,11 @@ int main(int argc, char** argv)
     std::printf("  %-58s %10.1f %10.1f   %.2fx R (cpu %.2fx)  %s (<= 1000 ms, <= 2x R)\n",
                 "F of every bird, reading included", every, everyT.processor, every / raw,
                 everyT.processor / rawT.processor, verdict(every <= 1000.0 && every <= 2.0 * raw));
+    BenchSupport::tableRatio("inbreeding: F of every bird vs bare read of the parentage", every, raw, "ms", 2.0);
+    BenchSupport::tableLimit("inbreeding: F of every bird", every, "ms", 1000);
+    BenchSupport::tableLimit("inbreeding: one pair after the read, slowest of 20",
+                             pairTimes.empty() ? 1e9 : pairTimes.back(), "ms", 10);
+    BenchSupport::tableLimit("inbreeding: best couples ranking", ranking, "ms", 2000);
     std::printf("  %-58s %10.2f   median %.2f  %s (<= 10 ms)\n", "one pair after the read: slowest of 20 (F, ancestors)",
                 pairTimes.empty() ? 0.0 : pairTimes.back(), median(pairTimes),
                 verdict(!pairTimes.empty() && pairTimes.back() <= 10.0));

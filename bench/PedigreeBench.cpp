@@ -11,6 +11,7 @@
 // Targets: the walk within 1.5x the bare lookups, and a whole pedigree (walk and
 // the pedigree table rewritten) well under a tenth of a second.
 #include "BenchTiming.h"
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "core/data/DemoData.h"
 #include "core/data/RegionalFormats.h"
@@ -187,6 +188,8 @@ int main(int argc, char** argv)
                 verdict(walk.clock <= 1.5 * raw.clock));
     line("walk and the pedigree table rewritten", whole);
     std::printf("   %s (< 100 ms)\n", verdict(whole.clock / n < 100.0));
+    BenchSupport::tableRatio("pedigree: walk vs bare lookups", walk.clock, raw.clock, "ms", 1.5);
+    BenchSupport::tableLimit("pedigree: one pedigree, walk and table rewritten", whole.clock / n, "ms", 100);
     std::printf("  plan of the ancestry's read:\n");
     for (const QVariantList& r : c->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + Parentage::AncestryQuery(), {QString()}))
         std::printf("    %s\n", qPrintable(r.value(3).toString()));

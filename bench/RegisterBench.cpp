@@ -9,6 +9,7 @@
 // else written there first (as "nidoteca-admin demo --birds 100000 --seasons
 // 10"); without either, a demo aviary is written to a temporary folder.
 // Target: each step within 50 ms.
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "breeding/SelectionBox.h"
 #include "breeding/SelectionCascade.h"
@@ -117,6 +118,11 @@ int main(int argc, char** argv)
     const db::ConnectionPtr c = DbConnection::get();
 
     // The busiest species' latest clutch: its female and its number.
+    // In the months before a season the register has no clutch of this year:
+    // the steps are then taken in the middle of the latest season, as its
+    // breeder took them (the program's clock set there).
+    if (c->scalar(QStringLiteral("SELECT COUNT(*) FROM Criações WHERE Ano = ?"), {SelectionCascade::currentYear()}).toInt() == 0)
+        qputenv("NIDOTECA_TODAY", c->scalar(QStringLiteral("SELECT MAX(Ano) FROM Criações")).toString().toLatin1() + "-06-15");
     const QString year = SelectionCascade::currentYear();
     const auto pick = c->rows(QStringLiteral(
         "SELECT Espécie, Fêmea, Ninhada FROM Criações WHERE Espécie = (SELECT Espécie FROM Criações "
@@ -187,6 +193,8 @@ int main(int argc, char** argv)
     std::printf("\n  %-52s %9s %9s\n", "best of 5 runs, ms", "screen", "queries");
     const auto line = [&](const char* step, const std::vector<double>& screen, const std::vector<double>& raw) {
         std::printf("  %-52s %9.1f %9.1f   %s\n", step, best(screen), best(raw), best(screen) <= kTarget ? "ok" : "MISSED");
+        BenchSupport::tableLimit(QByteArray("register: ") + step, best(screen), "ms", kTarget,
+                                 QStringLiteral("%1 ms").arg(best(raw), 0, 'f', 1));
     };
     line("species chosen (years, females, males, clutches)", species_, rawSpecies);
     line("year chosen (females, males, clutches)", year_, rawYear);

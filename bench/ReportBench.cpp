@@ -3,6 +3,7 @@
 //
 //   ReportBench [birds] [template]
 //   (default 12000 birds in stock and archive, about 10 000 in stock; the shipped Plantel.rpt)
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "core/data/Connection.h"
 #include "core/data/DemoData.h"
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
     }
     const QString templatePath =
         args.size() > 1 ? args.at(1)
-                        : QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../resources/reports/Plantel.rpt"));
+                        : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/Listagens/Plantel.rpt"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.db"));
@@ -108,5 +109,8 @@ int main(int argc, char* argv[])
         << "  query + layout (Engine::render) " << best(layout) << " s\n"
         << "  PDF writing                     " << best(write) << " s\n"
         << "  report total                    " << total << " s  (target: under 2 s)\n";
+    out.flush();
+    BenchSupport::tableLimit("report of the stock to PDF, layout and writing", total * 1000, "ms", 2000,
+                             QStringLiteral("%1 ms").arg(best(raw) * 1000, 0, 'f', 1));
     return 0;
 }

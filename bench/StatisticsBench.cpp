@@ -10,6 +10,8 @@
 // every figure of the window within 2x the plain read. For comparison it also
 // times the same figures counted one query at a time, each matching the
 // selection by pattern.
+#include "BenchTable.h"
+#include "BenchTiming.h"
 #include "DemoDatabase.h"
 #include "core/data/Clock.h"
 #include "core/data/DemoData.h"
@@ -38,16 +40,10 @@ const char* const kUsage =
 
 constexpr int kRuns = 7;
 
+// Processor time, best of the runs: a busy machine disturbs it least.
 double bestOf(const std::function<void()>& run, int runs = kRuns)
 {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return BenchSupport::timed(run, runs).processor;
 }
 
 int readAll(const db::ConnectionPtr& c, const QString& sql, const QVariantList& params)
@@ -113,27 +109,36 @@ int main(int argc, char** argv)
                                                   "name = 'idx_Criações_EspécieAno_Nocase'")).toInt() > 0;
 
     int rows = 0;
-    const double scan = bestOf([&] { rows = readAll(c, scanSql, SelectionFilter::parameters(selection)); });
     const double patternScan = bestOf([&] {
         readAll(c, QStringLiteral("SELECT Criações_Lin.Ovo, Criações_Lin.Estado ") + kPatternJoin, patternParams);
     });
+    // The read and the figures taken in turn, so that both see the same
+    // machine load and the same pages in the cache.
     BreedingStatistics::Figures figures;
-    const double all = bestOf([&] { figures = BreedingStatistics::compute(c, selection); });
-    // Slow by design: one run tells enough.
-    const double oneByOne = bestOf([&] { countOneByOne(c, patternParams); }, 1);
+    double scan = 1e300, all = 1e300;
+    for (int run = 0; run < kRuns; ++run) {
+        scan = std::min(scan, bestOf([&] { rows = readAll(c, scanSql, SelectionFilter::parameters(selection)); }, 1));
+        all = std::min(all, bestOf([&] { figures = BreedingStatistics::compute(c, selection); }, 1));
+    }
+    // Slow by design: one run tells enough, and on a large register (more than
+    // two million egg lines) it is left out, for it would take minutes.
+    const bool compareOneByOne = c->scalar(QStringLiteral("SELECT COUNT(*) FROM Criações_Lin")).toLongLong() <= 2000000;
+    const double oneByOne = compareOneByOne ? bestOf([&] { countOneByOne(c, patternParams); }, 1) : 0.0;
 
     std::printf("\nBreeding statistics of %s %s: %d egg lines, %d in the figures, months %d to %d (%lld rows); "
                 "species-and-year index %s\n",
                 qPrintable(selection.species), qPrintable(selection.year), rows, figures.EggTotal,
                 figures.FirstMonth, figures.LastMonth, qlonglong(figures.months.size()), indexed ? "present" : "MISSING");
-    std::printf("  %-52s %10s\n", "best of 7 runs", "ms");
+    std::printf("  %-52s %10s\n", "best of 7 runs", "cpu ms");
     std::printf("  %-52s %10.1f\n", "plain read of the selection's egg lines (S)", scan);
     std::printf("  %-52s %10.1f   %.2fx S  %s\n", "every figure of the window", all, all / scan,
                 all <= 2 * scan ? "ok" : "MISSED");
     std::printf("  %-52s %10.1f   %.2fx S\n", "for comparison: plain read, matched by pattern", patternScan,
                 patternScan / scan);
-    std::printf("  %-52s %10.1f   %.2fx S\n", "for comparison: one count query per figure (1 run)", oneByOne,
-                oneByOne / scan);
+    if (compareOneByOne)
+        std::printf("  %-52s %10.1f   %.2fx S\n", "for comparison: one count query per figure (1 run)", oneByOne,
+                    oneByOne / scan);
+    BenchSupport::tableRatio("statistics of one species-year vs plain read of its egg lines", all, scan, "ms", 1.15);
     std::printf("  query plan of the one pass:\n");
     for (const QVariantList& row : c->rows(QStringLiteral("EXPLAIN QUERY PLAN ") + EggTally::query(selection),
                                            SelectionFilter::parameters(selection)))

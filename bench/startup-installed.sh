@@ -1,7 +1,9 @@
 #!/bin/bash
 # Times the installed program's start: from the command to its main window
 # shown on the screen (mapped under Xvfb), on a first start (a fresh home: the
-# data folder and its database are made) and on later starts.
+# data folder and its database are made) and on later starts; then, the same
+# way, a bare Qt Widgets program that maps one main window (build/bench/BareWindow),
+# which the later starts are compared with.
 #
 #   bench/startup-installed.sh [RUNS] [NIDOTECA] [ARGUMENTS...]
 #
@@ -36,9 +38,12 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # Milliseconds from the start until the main window ("Nidoteca", or
 # "Nidoteca - nidoteca.db" once its database is open) is viewable.
 time_start() {
-  local home=$1 start pid id
+  local home=$1 run=${2:-$program} start pid id
   start=$(now_ms)
-  HOME=$home "$program" "${arguments[@]}" >/dev/null 2>>"$work/errors" &
+  # The program gets the arguments it was given; the bare window none.
+  local extra=()
+  [ "$run" = "$program" ] && extra=("${arguments[@]}")
+  HOME=$home "$run" "${extra[@]}" >/dev/null 2>>"$work/errors" &
   pid=$!
   while :; do
     id=$(xwininfo -root -tree 2>/dev/null | awk '/"Nidoteca( - [^"]*)?": \(/ {print $1; exit}')
@@ -74,3 +79,16 @@ echo "first start (database made): ${first[*]}"
 printf '  '; printf '%s\n' "${first[@]}" | summary
 echo "later starts:                ${later[*]}"
 printf '  '; printf '%s\n' "${later[@]}" | summary
+bare_program="$here/build/bench/BareWindow"
+if [ -x "$bare_program" ]; then
+  bare=()
+  for i in $(seq "$runs"); do
+    bare+=("$(time_start "$work/home-1" "$bare_program")")
+  done
+  echo "bare Qt Widgets window:      ${bare[*]}"
+  printf '  '; printf '%s\n' "${bare[@]}" | summary
+  median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+  l=$(printf '%s\n' "${later[@]}" | median)
+  b=$(printf '%s\n' "${bare[@]}" | median)
+  awk -v l="$l" -v b="$b" 'BEGIN { r = l / b; printf "@@\tstart to the main window mapped, installed (median) vs a bare Qt Widgets window\t%d ms\t%d ms\t%.2fx\t<= 1.50x\t%s\n", l, b, r, r <= 1.5 ? "ok" : "MISSED" }'
+fi

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void monthlySeries_data();
     void monthlySeries();
     void monthsCountedByMonthOfTheDate();
+    void datesReadInEveryStoredForm();
     void percentLabels();
 };
 
@@ -315,6 +316,34 @@ void BreedingStatisticsTest::monthsCountedByMonthOfTheDate()
     const Figures f = compute(app.db(), canarios2025());
     QCOMPARE(f.months.size(), 1);
     QCOMPARE(f.months[0].OvosPostos, 2.0);
+}
+
+// Lines written by other programs keep dates as "yyyy/MM/dd" or with a time;
+// each counts in its month, and a text that is no date counts in no month.
+void BreedingStatisticsTest::datesReadInEveryStoredForm()
+{
+    AppFixture app;
+    addClutch("C1");
+    int egg = 0;
+    // The last separation closes the series in June.
+    for (const auto& [laid, separated] : {std::pair{"2025/03/05", ""}, {"2025-03-20", ""},
+                                          {"2025-06-10 08:30:00", "2025/06/28"}, {"ontem", ""}})
+        app.db()->execute(QStringLiteral("INSERT INTO Criações_Lin (Ninhada, Ovo, Estado, [Data de Postura], "
+                                         "[Data de Separação]) VALUES ('C1', ?, '2', ?, NULLIF(?, ''))"),
+                          {++egg, QString::fromLatin1(laid), QString::fromLatin1(separated)});
+    const Figures f = compute(app.db(), canarios2025());
+    QCOMPARE(f.EggTotal, 4);
+    QCOMPARE(f.FirstMonth, 3);
+    QCOMPARE(f.LastMonth, 6);
+    QMap<int, double> laidIn;
+    for (const auto& m : f.months)
+        laidIn[m.month] = m.OvosPostos;
+    QCOMPARE(laidIn.value(3), 2.0);
+    QCOMPARE(laidIn.value(6), 1.0);
+    double counted = 0;
+    for (double n : laidIn)
+        counted += n;
+    QCOMPARE(counted, 3.0);
 }
 
 void BreedingStatisticsTest::percentLabels()

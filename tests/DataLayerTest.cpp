@@ -5,6 +5,7 @@
 #include "core/data/Connection.h"
 #include "core/data/DbConnection.h"
 #include "core/data/DbError.h"
+#include "core/data/DerivedKey.h"
 #include "core/data/JetFunctions.h"
 #include "core/data/Money.h"
 #include "core/data/SettingsStore.h"
@@ -13,7 +14,11 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QtTest>
+#include <sqlite3.h>
+
+extern "C" int sqlite3_key(sqlite3* db, const void* pKey, int nKey);
 
 using TestSupport::AppFixture;
 
@@ -27,6 +32,11 @@ private Q_SLOTS:
     void parameterCountMustMatch();
     void unitOfWorkRollsBackUnlessCommitted();
     void nestedUnitsAreSavepoints();
+    void keyWorkedOutAheadOpensTheFile();
+    void pageCacheFollowsTheSetting_data();
+    void pageCacheGrowsWithTheFile_data();
+    void pageCacheGrowsWithTheFile();
+    void pageCacheFollowsTheSetting();
     void jetFunctions_data();
     void jetFunctions();
     void nowFollowsTheClock();
@@ -165,6 +175,13 @@ void DataLayerTest::jetFunctions_data()
     QTest::newRow("DatePart M") << "DatePart('M', '2026-07-04')" << QVariant(7LL);
     QTest::newRow("DatePart m") << "DatePart('m', '2026-12-04 08:00:00')" << QVariant(12LL);
     QTest::newRow("DatePart d") << "DatePart('d', '2026-12-04')" << QVariant(4LL);
+    QTest::newRow("Year") << "Year('2026-07-04')" << QVariant(2026LL);
+    QTest::newRow("Month with slashes") << "Month('2026/07/04')" << QVariant(7LL);
+    QTest::newRow("Day with a time") << "Day('2026-12-04 08:00:00')" << QVariant(4LL);
+    QTest::newRow("Month of an impossible date") << "Month('2026-02-30')" << QVariant();
+    QTest::newRow("Month of a short date") << "Month('2026-7-4')" << QVariant();
+    QTest::newRow("Month of text") << "Month('ontem')" << QVariant();
+    QTest::newRow("Month of null") << "Month(NULL)" << QVariant();
     QTest::newRow("Int positive") << "Int(3.7)" << QVariant(3LL);
     QTest::newRow("Int negative rounds down") << "Int(-3.2)" << QVariant(-4LL);
     QTest::newRow("Int of text") << "Int('12')" << QVariant(12LL);
@@ -261,16 +278,23 @@ void DataLayerTest::openFailures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("wrong password") << "password" << "file is encrypted or is not a database";
-    QTest::newRow("not a database") << "foreign" << "file is encrypted or is not a database";
-    QTest::newRow("missing file") << "missing" << "unable to open database file";
-    QTest::newRow("empty password on encrypted file") << "nopassword" << "file is encrypted or is not a database";
+    QTest::addColumn<bool>("prepared");
+    // The start works the key out ahead (DerivedKey::prepare): the same failures then.
+    for (const bool prepared : {false, true}) {
+        const char* const ahead = prepared ? ", key worked out ahead" : "";
+        QTest::addRow("wrong password%s", ahead) << "password" << "file is encrypted or is not a database" << prepared;
+        QTest::addRow("not a database%s", ahead) << "foreign" << "file is encrypted or is not a database" << prepared;
+        QTest::addRow("missing file%s", ahead) << "missing" << "unable to open database file" << prepared;
+        QTest::addRow("empty password on encrypted file%s", ahead)
+            << "nopassword" << "file is encrypted or is not a database" << prepared;
+    }
 }
 
 void DataLayerTest::openFailures()
 {
     QFETCH(QString, kind);
     QFETCH(QString, expected);
+    QFETCH(bool, prepared);
     AppFixture app;
     db::ConnectionInfo info{app.databasePath(), SettingsStore::DatabasePassword(), false};
     if (kind == QLatin1String("password"))
@@ -285,6 +309,8 @@ void DataLayerTest::openFailures()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, 'x'));
     }
+    if (prepared)
+        db::DerivedKey::prepare(info.path, info.password.toUtf8());
     try {
         db::Connection::open(info);
         QFAIL("open must fail");
@@ -350,6 +376,82 @@ void DataLayerTest::programEndsWithTheSharedConnectionOpen()
     QCOMPARE(app.openSecond()->scalar(QStringLiteral("SELECT count(*) FROM Gaiolas WHERE CodGaiola = 'Z9'")), QVariant(1LL));
 }
 
+// As at the start: the key is worked out on another thread, and what the
+// connections then get is that key, one the engine takes as it is.
+void DataLayerTest::keyWorkedOutAheadOpensTheFile()
+{
+    AppFixture app;
+    const QByteArray password = SettingsStore::DatabasePassword().toUtf8();
+    db::DerivedKey::prepare(app.databasePath(), password);
+    const QByteArray key = db::DerivedKey::forFile(app.databasePath(), password);
+    QVERIFY(key.startsWith("x'"));
+    sqlite3* raw = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(app.databasePath()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr),
+             SQLITE_OK);
+    sqlite3_key(raw, key.constData(), int(key.size()));
+    const int rc = sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(raw);
+    QCOMPARE(rc, SQLITE_OK);
+    // And every connection opens on it, the shared one's too.
+    for (const bool readOnly : {false, true})
+        QVERIFY(db::Connection::open({app.databasePath(), QString::fromUtf8(password), readOnly})
+                    ->scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() > 0);
+}
+
+void DataLayerTest::pageCacheFollowsTheSetting_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<int>("mib");
+    QTest::newRow("not set") << QVariant() << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("set") << QVariant(8) << 8;
+    QTest::newRow("largest") << QVariant(4096) << 4096;
+    QTest::newRow("zero") << QVariant(0) << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("negative") << QVariant(-64) << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("too large") << QVariant(5000) << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("muito")) << SettingsStore::DefaultPageCacheMiB;
+}
+
+// Every connection the program opens keeps as many pages as the setting says.
+void DataLayerTest::pageCacheFollowsTheSetting()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(int, mib);
+    AppFixture app;
+    {
+        QSettings conf(SettingsStore::configFile(), QSettings::IniFormat);
+        if (setting.isValid())
+            conf.setValue(QStringLiteral("Database/PageCacheMiB"), setting);
+        else
+            conf.remove(QStringLiteral("Database/PageCacheMiB"));
+    }
+    const auto c = db::Connection::open({app.databasePath(), SettingsStore::DatabasePassword(), false});
+    QCOMPARE(c->scalar(QStringLiteral("PRAGMA cache_size")).toLongLong(), -qint64(mib) * 1024);
+}
+
+void DataLayerTest::pageCacheGrowsWithTheFile_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<int>("mib");
+    constexpr qint64 MiB = 1024 * 1024;
+    QTest::newRow("new database") << qint64(0) << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("250 MB") << 250 * MiB << SettingsStore::DefaultPageCacheMiB;
+    QTest::newRow("1 GB") << 1024 * MiB << 128;
+    QTest::newRow("2.5 GB") << 2560 * MiB << SettingsStore::LargestDefaultPageCacheMiB;
+    QTest::newRow("20 GB") << 20480 * MiB << SettingsStore::LargestDefaultPageCacheMiB;
+}
+
+// Unless set, a large aviary's connections keep an eighth of its file, within bounds.
+void DataLayerTest::pageCacheGrowsWithTheFile()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(int, mib);
+    AppFixture app;
+    QSettings(SettingsStore::configFile(), QSettings::IniFormat).remove(QStringLiteral("Database/PageCacheMiB"));
+    QCOMPARE(SettingsStore::PageCacheMiB(bytes), mib);
+    QSettings(SettingsStore::configFile(), QSettings::IniFormat).setValue(QStringLiteral("Database/PageCacheMiB"), 8);
+    QCOMPARE(SettingsStore::PageCacheMiB(bytes), 8);
+}
+
 void DataLayerTest::money_data()
 {
     QTest::addColumn<QString>("text");
@@ -364,6 +466,8 @@ void DataLayerTest::money_data()
     QTest::newRow("grouped, decimal point") << "1,234.5" << 123450LL << "1 234.50 €";
     QTest::newRow("negative") << "-3.1" << -310LL << "-3.10 €";
     QTest::newRow("millions") << "1234567" << 123456700LL << "1 234 567.00 €";
+    QTest::newRow("negative thousands") << "-1000" << -100000LL << "-1 000.00 €";
+    QTest::newRow("zero") << "0" << 0LL << "0.00 €";
 }
 
 void DataLayerTest::money()

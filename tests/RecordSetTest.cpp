@@ -45,6 +45,8 @@ private Q_SLOTS:
     void refusedWriteLeavesEverythingAsItWas();
     void conversions_data();
     void conversions();
+    void readsEachStoredFormAsAStatementDoes_data();
+    void readsEachStoredFormAsAStatementDoes();
     void computedColumnsAreReadOnly();
     void writeHookSharesTheUnitOfWork();
     void transactRollsBackRowsAndDatabase();
@@ -272,6 +274,81 @@ void RecordSetTest::conversions()
     rs.setValue(f, in);
     rs.update();
     QCOMPARE(rs.value(f), stored);
+}
+
+// Rows are held packed, not as the values a statement gives: each stored
+// form must come back the same value of the same type, also at the edges of
+// the packed sizes.
+void RecordSetTest::readsEachStoredFormAsAStatementDoes_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("literal");
+    const QString longText = QStringLiteral("'%1'").arg(QString(300, QChar(u'ç')));
+    const struct {
+        const char* name;
+        const char* column;
+        QString literal;
+    } cases[] = {
+        {"null", "i", QStringLiteral("NULL")},
+        {"int 127", "i", QStringLiteral("127")},
+        {"int -129", "i", QStringLiteral("-129")},
+        {"int 32768", "i", QStringLiteral("32768")},
+        {"int -2147483648", "i", QStringLiteral("-2147483648")},
+        {"int 2147483648", "i", QStringLiteral("2147483648")},
+        {"int 2^40", "i", QStringLiteral("1099511627776")},
+        {"real", "r", QStringLiteral("12.75")},
+        {"text in an integer column", "i", QStringLiteral("'doze'")},
+        {"empty text", "t", QStringLiteral("''")},
+        {"accented text", "t", QStringLiteral("'Pintassilgo Ágata'")},
+        {"text of 255 bytes", "t", QStringLiteral("'%1'").arg(QString(255, QChar(u'x')))},
+        {"text of 600 bytes", "t", longText},
+        {"date", "d", QStringLiteral("'2024-03-05'")},
+        {"date with slashes", "d", QStringLiteral("'2024/03/05'")},
+        {"date and time", "d", QStringLiteral("'2024-03-05 14:30:09'")},
+        {"midnight", "d", QStringLiteral("'2024-03-05 00:00:00'")},
+        {"not a date", "d", QStringLiteral("'ontem'")},
+        {"number in a date column", "d", QStringLiteral("45000")},
+        {"yes", "yn", QStringLiteral("-1")},
+        {"no", "yn", QStringLiteral("0")},
+        {"text in a yes/no column", "yn", QStringLiteral("'talvez'")},
+        {"amount in cents", "m", QStringLiteral("123450")},
+        {"amount as a real", "m", QStringLiteral("1234.5")},
+        {"blob", "b", QStringLiteral("x'00ff10'")},
+        {"empty blob", "b", QStringLiteral("x''")},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QString::fromLatin1(c.column) << c.literal;
+}
+
+void RecordSetTest::readsEachStoredFormAsAStatementDoes()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, literal);
+    AppFixture app;
+    app.db()->execute(QStringLiteral("CREATE TABLE Formas (i INTEGER, r REAL, t VARCHAR(255), d DATETIME, "
+                                     "yn YESNO, m CURRENCY, b BLOB)"));
+    app.db()->execute(QStringLiteral("INSERT INTO Formas (%1) VALUES (%2)").arg(column, literal));
+    app.db()->execute(QStringLiteral("INSERT INTO Formas (t) VALUES ('depois')"));
+    db::Statement s = app.db()->prepare(QStringLiteral("SELECT * FROM Formas"));
+    QVERIFY(s.next());
+    const QVariantList expected = s.row();
+    RecordSet rs;
+    rs.open(DbConnection::info(), QStringLiteral("SELECT * FROM Formas"));
+    QCOMPARE(rs.recordCount(), 2);
+    for (int f = 0; f < rs.fieldCount(); ++f) {
+        QCOMPARE(rs.value(0, f).metaType(), expected.at(f).metaType());
+        QCOMPARE(rs.value(0, f), expected.at(f));
+    }
+    // The value after it is found past it, whatever its size.
+    QCOMPARE(rs.value(1, rs.fieldIndex(QStringLiteral("t"))).toString(), QStringLiteral("depois"));
+    // A row written back is packed anew from what the table holds.
+    rs.moveFirst();
+    rs.setValue(QStringLiteral("t"), QStringLiteral("escrito"));
+    rs.update();
+    for (int f = 0; f < rs.fieldCount(); ++f)
+        if (rs.field(f).name != QLatin1String("t"))
+            QCOMPARE(rs.value(0, f), expected.at(f));
+    QCOMPARE(rs.value(0, rs.fieldIndex(QStringLiteral("t"))).toString(), QStringLiteral("escrito"));
 }
 
 void RecordSetTest::computedColumnsAreReadOnly()

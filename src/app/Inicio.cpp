@@ -1,5 +1,7 @@
 #include "app/Inicio.h"
 
+#include "core/data/DerivedKey.h"
+
 #include "app/CommandLine.h"
 #include "app/Language.h"
 #include "core/data/AppPaths.h"
@@ -121,6 +123,10 @@ std::optional<int> Main(const QStringList& arguments)
 #endif
 
     WaitCursor busy(Qt::BusyCursor);
+    // The database's key takes the engine's key stretching, the longest part
+    // of a start: it is worked out on another thread while the splash, the
+    // settings and the main window are made.
+    step([] { db::DerivedKey::prepare(AppPaths::databasePath(), SettingsStore::DatabasePassword().toUtf8()); });
     step([] {
         g_splash = new frmSplash;
         g_splash->show();

@@ -48,9 +48,23 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
-        setBackground(Pictures::background(viewport()->size()));
+        // The picture is drawn once the event loop runs again: at the start
+        // the window is mapped first, with the picture's colour, and drawing
+        // it does not hold the window back; a drag of the frame draws it once.
+        if (!m_drawing) {
+            m_drawing = true;
+            if (background().style() == Qt::NoBrush || background().texture().isNull())
+                setBackground(QColor(0xe2, 0xeb, 0xdb));
+            QTimer::singleShot(0, this, [this] {
+                m_drawing = false;
+                setBackground(Pictures::background(viewport()->size()));
+            });
+        }
         QMdiArea::resizeEvent(event);
     }
+
+private:
+    bool m_drawing = false;
 };
 }
 

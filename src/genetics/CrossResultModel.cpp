@@ -16,10 +16,12 @@ void CrossResultModel::setResult(const SpeciesGenetics& species, std::vector<Off
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(young.size());
+    const GenotypeText::Writer genotypes(species);
+    const CrossPhenotype::Describer words(species);
     for (OffspringClass& y : young) {
         Row row{std::move(y), {}, {}};
-        row.genotype = GenotypeText::format(species, row.young.sex, row.young.states, &row.young.chromosome);
-        row.phenotype = CrossPhenotype::describe(species, row.young.sex, row.young.states);
+        row.genotype = genotypes.format(row.young.sex, row.young.states, &row.young.chromosome);
+        row.phenotype = words.describe(row.young.sex, row.young.states);
         m_rows.push_back(std::move(row));
     }
     // Equally likely classes in the order of their genotypes, as the command line lists them.

@@ -20,9 +20,10 @@ QString yesNo(bool value)
 // by hand, without a format string to read for every cell.
 QString dateText(const QDate& d)
 {
-    if (ControlPanel_Functions::current().shortDate != QLatin1String("yyyy/MM/dd") || d.year() < 1000 || d.year() > 9999)
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day); // one calendar computation, not one for each part
+    if (ControlPanel_Functions::current().shortDate != QLatin1String("yyyy/MM/dd") || y < 1000 || y > 9999)
         return Regional::date(d);
-    const int y = d.year(), m = d.month(), day = d.day();
     const char16_t text[10] = {char16_t('0' + y / 1000), char16_t('0' + y / 100 % 10), char16_t('0' + y / 10 % 10),
                                char16_t('0' + y % 10),   u'/', char16_t('0' + m / 10), char16_t('0' + m % 10),
                                u'/', char16_t('0' + day / 10), char16_t('0' + day % 10)};
@@ -104,6 +105,16 @@ QString display(const QVariant& value, db::ValueKind kind)
     }
     case QMetaType::Bool:
         return yesNo(value.toBool());
+    case QMetaType::LongLong:
+        // Not through the variant's conversion, which looks up a registry
+        // under a lock for every cell of a list.
+        if (kind != db::ValueKind::YesNo)
+            return QString::number(value.toLongLong());
+        break;
+    case QMetaType::QString:
+        if (kind != db::ValueKind::YesNo)
+            return value.toString();
+        break;
     case QMetaType::Double:
         return number(value.toDouble());
     default:

@@ -4,6 +4,7 @@
 #include "core/data/DerivedKey.h"
 #include "core/data/JetFunctions.h"
 #include "core/data/NameOrder.h"
+#include "core/data/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -164,6 +165,11 @@ void Connection::openFile(Mode mode)
 
     registerJetFunctions(m_db);
     registerNameOrder(m_db);
+    // Pages read again come from memory, deciphered once; the engine's own
+    // 2 MiB holds less than a screenful of a large stock's reads.
+    const qint64 cacheKiB = qint64(SettingsStore::PageCacheMiB(QFileInfo(m_info.path).size())) * 1024;
+    sqlite3_exec(m_db, QByteArray("PRAGMA cache_size = -" + QByteArray::number(cacheKiB)).constData(), nullptr, nullptr,
+                 nullptr);
 
     if (mode == Mode::Create) {
         const QVariant journal = scalar(QStringLiteral("PRAGMA journal_mode = WAL"));

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <future>
 #include <sys/stat.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -23,6 +24,7 @@ struct Cache {
     QMutex mutex;
     QHash<QByteArray, QByteArray> keys;  // password and salt -> raw key text
     QHash<QByteArray, QByteArray> salts; // the file's device and inode -> its salt
+    QHash<QByteArray, std::shared_future<QByteArray>> coming; // being worked out by prepare()
 };
 
 Cache& cache()
@@ -62,23 +64,8 @@ QByteArray saltOf(const QString& path)
     return salt;
 }
 
-} // namespace
-
-QByteArray DerivedKey::forFile(const QString& path, const QByteArray& password)
+QByteArray derive(const QByteArray& password, const QByteArray& salt)
 {
-    const QByteArray salt = saltOf(path);
-    if (salt.size() != SaltBytes)
-        return {};
-    QByteArray id = password;
-    id.append('\0').append(salt);
-
-    Cache& c = cache();
-    {
-        QMutexLocker lock(&c.mutex);
-        const auto known = c.keys.constFind(id);
-        if (known != c.keys.constEnd())
-            return *known;
-    }
     unsigned char key[KeyBytes];
     if (PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()),
                                reinterpret_cast<const unsigned char*>(salt.constData()), SaltBytes, Rounds, KeyBytes,
@@ -88,11 +75,56 @@ QByteArray DerivedKey::forFile(const QString& path, const QByteArray& password)
     const QByteArray raw = QByteArrayLiteral("x'")
         + QByteArray::fromRawData(reinterpret_cast<const char*>(key), KeyBytes).toHex() + QByteArrayLiteral("'");
     OPENSSL_cleanse(key, sizeof key);
-    QMutexLocker lock(&c.mutex);
+    return raw;
+}
+
+void keep(Cache& c, const QByteArray& id, const QByteArray& raw)
+{
     if (c.keys.size() >= MostKept)
         c.keys.clear();
     c.keys.insert(id, raw);
+}
+
+} // namespace
+
+QByteArray DerivedKey::forFile(const QString& path, const QByteArray& password)
+{
+    const QByteArray salt = saltOf(path);
+    if (salt.isEmpty())
+        return {};
+    QByteArray id = password;
+    id.append('\0').append(salt);
+
+    Cache& c = cache();
+    std::shared_future<QByteArray> coming;
+    {
+        QMutexLocker lock(&c.mutex);
+        const auto known = c.keys.constFind(id);
+        if (known != c.keys.constEnd())
+            return *known;
+        coming = c.coming.value(id);
+    }
+    const QByteArray raw = coming.valid() ? coming.get() : derive(password, salt);
+    if (raw.isEmpty())
+        return {};
+    QMutexLocker lock(&c.mutex);
+    keep(c, id, raw);
+    c.coming.remove(id);
     return raw;
+}
+
+void DerivedKey::prepare(const QString& path, const QByteArray& password)
+{
+    const QByteArray salt = saltOf(path);
+    if (salt.isEmpty())
+        return;
+    QByteArray id = password;
+    id.append('\0').append(salt);
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
+    if (c.keys.contains(id) || c.coming.contains(id))
+        return;
+    c.coming.insert(id, std::async(std::launch::async, derive, password, salt).share());
 }
 
 } // namespace db

@@ -17,6 +17,10 @@ public:
     // no salt to read (missing, or shorter than a salt): then the engine is
     // given the password and derives the key itself.
     static QByteArray forFile(const QString& path, const QByteArray& password);
+    // Starts working out the file's key on a thread of its own, so that the
+    // program's start does other work meanwhile; forFile then waits for it
+    // instead of working it out again. Nothing when the file has no salt yet.
+    static void prepare(const QString& path, const QByteArray& password);
 };
 
 } // namespace db

@@ -182,13 +182,20 @@ void dateFunction(sqlite3_context* ctx, int, sqlite3_value**)
 template <int Part>
 void datePiece(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    QDateTime a;
-    if (!argDateTime(argv[0], a)) {
+    // Called for every row of a statistics pass: the parts are read from the
+    // stored text, with the same checks as a date read, and no calendar is built.
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
         return;
     }
-    const QDate d = a.date();
-    sqlite3_result_int(ctx, Part == 0 ? d.year() : Part == 1 ? d.month() : d.day());
+    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int n = sqlite3_value_bytes(argv[0]);
+    int y = 0, m = 0, d = 0;
+    if (!storedDateParts(p, n, y, m, d)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int(ctx, Part == 0 ? y : Part == 1 ? m : d);
 }
 
 // Joins its arguments as text, a Null counting as empty text.

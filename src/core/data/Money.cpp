@@ -72,12 +72,25 @@ QString Money::toPlainString() const
 
 QString Money::toDisplayString() const
 {
+    // Written from the right, digit by digit: a list shows one for every row.
     const quint64 a = m_cents < 0 ? 0 - quint64(m_cents) : quint64(m_cents);
-    QString whole = QString::number(a / 100);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char(' '));
-    return QStringLiteral("%1%2.%3 %4")
-        .arg(m_cents < 0 ? QStringLiteral("-") : QString(), whole)
-        .arg(a % 100, 2, 10, QLatin1Char('0'))
-        .arg(QChar(0x20AC));
+    char16_t text[40];
+    int at = 40;
+    text[--at] = u'\u20AC';
+    text[--at] = u' ';
+    text[--at] = char16_t(u'0' + a % 10);
+    text[--at] = char16_t(u'0' + a / 10 % 10);
+    text[--at] = u'.';
+    quint64 whole = a / 100;
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0)
+            text[--at] = u' ';
+        text[--at] = char16_t(u'0' + whole % 10);
+        whole /= 10;
+        ++digits;
+    } while (whole > 0);
+    if (m_cents < 0)
+        text[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(text + at), 40 - at);
 }

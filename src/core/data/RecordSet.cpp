@@ -2,6 +2,7 @@
 
 #include "core/data/CellFormat.h"
 #include "core/data/DbError.h"
+#include "core/data/PackedRows.h"
 #include "core/data/QueryShape.h"
 #include "core/data/RowWriter.h"
 #include "core/data/UnitOfWork.h"
@@ -11,7 +12,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <deque>
 #include <limits>
 
 namespace db {
@@ -36,9 +36,10 @@ struct RecordSet::Private {
     QString baseTable;
     int offset = 0; // statement columns before the fields (the rowid)
 
-    // Row after row. Blocks of a deque, not one array: a large result is
-    // written once, never moved to a bigger array as it grows.
-    std::deque<QVariant> values;
+    // Each row packed once where it is read, never moved (PackedRows); a
+    // changed row is packed anew. rows[r] is where row r's values are.
+    PackedRows packed;
+    std::vector<PackedRows::Row> rows;
     std::vector<qint64> rowids;
     std::vector<Bookmark> bookmarks;
     Bookmark nextBookmark = 0;
@@ -56,19 +57,8 @@ struct RecordSet::Private {
 
     int loaded() const { return int(rowids.size()); }
     int width() const { return int(fields.size()); }
-    QVariantList row(int r) const
-    {
-        QVariantList out;
-        out.reserve(width());
-        for (int f = 0; f < width(); ++f)
-            out << values[size_t(r) * width() + f];
-        return out;
-    }
-    void setRow(int r, const QVariantList& v)
-    {
-        for (int f = 0; f < width(); ++f)
-            values[size_t(r) * width() + f] = v.at(f);
-    }
+    QVariantList row(int r) const { return packed.values(rows[size_t(r)], width()); }
+    void setRow(int r, const QVariantList& v) { rows[size_t(r)] = packed.append(v); }
 
     void prepare();
     void clearRows();
@@ -138,10 +128,11 @@ void RecordSet::Private::prepare()
 
 void RecordSet::Private::clearRows()
 {
-    values.clear();
+    rows.clear();
     rowids.clear();
     bookmarks.clear();
-    values.shrink_to_fit();
+    packed.clear();
+    rows.shrink_to_fit();
     rowids.shrink_to_fit();
     bookmarks.shrink_to_fit();
     pending.clear();
@@ -156,8 +147,7 @@ int RecordSet::Private::fetch(int wanted)
     if (!reader)
         return 0;
     sqlite3_stmt* h = reader->handle();
-    const int n = width();
-    const size_t base = values.size();
+    const size_t base = rows.size();
     // Values go straight to the end of the store; they count as rows only once
     // their keys are in, after the views have been told.
     std::vector<qint64> keys;
@@ -170,17 +160,21 @@ int RecordSet::Private::fetch(int wanted)
                 break;
             }
             keys.push_back(offset && sqlite3_column_type(h, 0) != SQLITE_NULL ? sqlite3_column_int64(h, 0) : NoRowid);
-            for (int c = 0; c < n; ++c)
-                values.push_back(columnValue(h, c + offset, kinds[c]));
+            rows.push_back(packed.append(h, offset, kinds));
             ++got;
         }
     } catch (const Error&) {
-        values.resize(base);
+        rows.resize(base);
         reader.reset();
         throw;
     }
     if (done)
         reader.reset(); // ends the read, so the connection holds no snapshot
+    const auto fits = [done](auto& v) {
+        // Once every row is in, the room kept for more rows is given back.
+        if (done && v.capacity() > v.size() + v.size() / 16)
+            v.shrink_to_fit();
+    };
     if (got == 0)
         return 0;
     const int first = loaded();
@@ -188,6 +182,9 @@ int RecordSet::Private::fetch(int wanted)
     rowids.insert(rowids.end(), keys.begin(), keys.end());
     for (int i = 0; i < got; ++i)
         bookmarks.push_back(nextBookmark++);
+    fits(rows);
+    fits(rowids);
+    fits(bookmarks);
     Q_EMIT q->rowsInserted(first, first + got - 1);
     return got;
 }
@@ -233,7 +230,7 @@ void RecordSet::Private::setMode(EditMode m)
 void RecordSet::Private::insertRow(int at, Bookmark bm, qint64 rowid, const QVariantList& v)
 {
     Q_EMIT q->rowsAboutToBeInserted(at, at);
-    values.insert(values.begin() + qsizetype(at) * width(), v.begin(), v.end());
+    rows.insert(rows.begin() + at, packed.append(v));
     rowids.insert(rowids.begin() + at, rowid);
     bookmarks.insert(bookmarks.begin() + at, bm);
     if (position >= at && mode != EditMode::Add)
@@ -245,8 +242,7 @@ QVariantList RecordSet::Private::takeRow(int at)
 {
     QVariantList v = row(at);
     Q_EMIT q->rowsAboutToBeRemoved(at, at);
-    const auto begin = values.begin() + qsizetype(at) * width();
-    values.erase(begin, begin + width());
+    rows.erase(rows.begin() + at);
     rowids.erase(rowids.begin() + at);
     bookmarks.erase(bookmarks.begin() + at);
     if (mode != EditMode::Add && position > at)
@@ -262,16 +258,15 @@ QVariantList RecordSet::Private::takeRow(int at)
 void RecordSet::Private::takeRows(const std::vector<int>& ascending)
 {
     struct Held {
-        std::deque<QVariant> values;
+        std::vector<PackedRows::Row> rows;
         std::vector<qint64> rowids;
         std::vector<Bookmark> bookmarks;
         int position;
     };
     std::shared_ptr<Held> before;
     if (transactions > 0)
-        before = std::make_shared<Held>(Held{values, rowids, bookmarks, position});
+        before = std::make_shared<Held>(Held{rows, rowids, bookmarks, position});
     Q_EMIT q->aboutToReset();
-    const int w = width();
     int kept = 0;
     size_t next = 0;
     int removedBelowPosition = 0;
@@ -283,14 +278,13 @@ void RecordSet::Private::takeRows(const std::vector<int>& ascending)
             continue;
         }
         if (kept != r) {
-            std::move(values.begin() + qsizetype(r) * w, values.begin() + qsizetype(r + 1) * w,
-                      values.begin() + qsizetype(kept) * w);
+            rows[size_t(kept)] = rows[size_t(r)];
             rowids[size_t(kept)] = rowids[size_t(r)];
             bookmarks[size_t(kept)] = bookmarks[size_t(r)];
         }
         ++kept;
     }
-    values.resize(size_t(kept) * size_t(w));
+    rows.resize(size_t(kept));
     rowids.resize(size_t(kept));
     bookmarks.resize(size_t(kept));
     if (mode != EditMode::Add)
@@ -299,7 +293,7 @@ void RecordSet::Private::takeRows(const std::vector<int>& ascending)
     if (before) {
         journal([this, before] {
             Q_EMIT q->aboutToReset();
-            values = std::move(before->values);
+            rows = std::move(before->rows);
             rowids = std::move(before->rowids);
             bookmarks = std::move(before->bookmarks);
             position = before->position;
@@ -446,7 +440,7 @@ QVariant RecordSet::storedValue(int row, int field) const
 {
     if (row < 0 || row >= d->loaded() || field < 0 || field >= d->width())
         return {};
-    return d->values[size_t(row) * d->width() + field];
+    return d->packed.value(d->rows[size_t(row)], field);
 }
 
 

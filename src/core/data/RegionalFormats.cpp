@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <iterator>
+
 namespace ControlPanel_Functions {
 
 namespace {
@@ -29,17 +31,25 @@ QString SetRegionalFormats()
         {"sDate", g_formats.dateSeparator, "Erro LOCALE_SDATE"},
         {"sDecimal", g_formats.decimalSeparator, "Erro LOCALE_SDECIMAL"},
     };
-    QString result;
     SettingsStore::ensureFolder();
     QSettings store(SettingsStore::registryFile(), QSettings::IniFormat);
+    // Written once, and only when a value differs: every start calls this, and
+    // each write of the file waits for the disk.
+    bool changed = false;
     for (const auto& s : settings) {
-        store.setValue(QStringLiteral("HKEY_CURRENT_USER/Control Panel/International/") + QLatin1String(s.key),
-                       QStringLiteral("sz:") + s.value);
-        store.sync();
-        if (store.status() != QSettings::NoError)
-            result = QString::fromLatin1(s.failure);
+        const QString key = QStringLiteral("HKEY_CURRENT_USER/Control Panel/International/") + QLatin1String(s.key);
+        const QString value = QStringLiteral("sz:") + s.value;
+        if (store.value(key).toString() != value) {
+            store.setValue(key, value);
+            changed = true;
+        }
     }
-    return result;
+    if (!changed)
+        return {};
+    store.sync();
+    // One file holds them all: when it cannot be written, none of them was,
+    // and the last one is named, as when they were written one by one.
+    return store.status() != QSettings::NoError ? QString::fromLatin1(std::end(settings)[-1].failure) : QString();
 }
 
 const Formats& current()

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace SettingsStore {
 
 namespace {
@@ -71,6 +73,16 @@ int ReportTimeout()
     bool ok = false;
     const int seconds = s.value(QStringLiteral("Reports/Timeout")).toInt(&ok);
     return ok && seconds >= 1 ? seconds : DefaultReportTimeout;
+}
+
+int PageCacheMiB(qint64 databaseBytes)
+{
+    QSettings s(configFile(), QSettings::IniFormat);
+    bool ok = false;
+    const int mib = s.value(QStringLiteral("Database/PageCacheMiB")).toInt(&ok);
+    if (ok && mib >= 1 && mib <= 4096)
+        return mib;
+    return int(std::clamp<qint64>(databaseBytes / 8 / (1024 * 1024), DefaultPageCacheMiB, LargestDefaultPageCacheMiB));
 }
 
 int BackupIdleSeconds()

@@ -38,4 +38,13 @@ int BackupIdleSeconds();
 // or es); empty for the system's (Automático). Read at start-up only.
 QString InterfaceLanguage();
 bool setInterfaceLanguage(const QString& code);
+
+// How many MiB of the database's pages each connection keeps in memory,
+// deciphered ("[Database] PageCacheMiB", 1..4096); pages read again come from
+// there, not from the file through the cipher. Not set (or out of range): an
+// eighth of the file, at least DefaultPageCacheMiB and at most
+// LargestDefaultPageCacheMiB, so that a large aviary's reads stay in memory too.
+constexpr int DefaultPageCacheMiB = 32;
+constexpr int LargestDefaultPageCacheMiB = 256;
+int PageCacheMiB(qint64 databaseBytes);
 }

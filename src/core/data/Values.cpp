@@ -60,12 +60,20 @@ DeclaredType parseDeclaredType(const char* decl)
     return t;
 }
 
+bool storedDateParts(const char* p, int n, int& y, int& m, int& d)
+{
+    if (!p || n < 10 || (p[4] != '-' && p[4] != '/') || p[7] != p[4])
+        return false;
+    y = readDigits(p, 4);
+    m = readDigits(p + 5, 2);
+    d = readDigits(p + 8, 2);
+    return y >= 0 && m >= 0 && d >= 0 && QDate::isValid(y, m, d);
+}
+
 QDate parseStoredDate(const char* p, int n)
 {
-    if (n < 10 || (p[4] != '-' && p[4] != '/') || p[7] != p[4])
-        return {};
-    const int y = readDigits(p, 4), m = readDigits(p + 5, 2), d = readDigits(p + 8, 2);
-    if (y < 0 || m < 0 || d < 0)
+    int y = 0, m = 0, d = 0;
+    if (!storedDateParts(p, n, y, m, d))
         return {};
     return QDate(y, m, d);
 }

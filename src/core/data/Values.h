@@ -21,6 +21,8 @@ DeclaredType parseDeclaredType(const char* decltype_);
 
 // Dates are stored as "yyyy-MM-dd" (or with " HH:mm:ss"), and also read from "yyyy/MM/dd".
 QDate parseStoredDate(const char* text, int length);
+// The year, month and day of such a text, false when it holds no valid date.
+bool storedDateParts(const char* text, int length, int& year, int& month, int& day);
 QDateTime parseStoredDateTime(const char* text, int length);
 QString storedDate(const QDate& d);
 

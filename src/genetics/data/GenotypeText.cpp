@@ -1,6 +1,7 @@
 #include "genetics/data/GenotypeText.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <numeric>
@@ -161,43 +162,73 @@ Genotype parse(const SpeciesGenetics& species, BirdSex sex, const QString& text)
     return g;
 }
 
-QString format(const SpeciesGenetics& species, BirdSex sex, const std::vector<GeneState>& states,
-               const std::vector<int>* chromosome)
+Writer::Writer(const SpeciesGenetics& species)
+    : m_order(species.genes.size())
 {
-    std::vector<int> order(species.genes.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
+    std::iota(m_order.begin(), m_order.end(), 0);
+    std::stable_sort(m_order.begin(), m_order.end(),
                      [&](int a, int b) { return species.genes[size_t(a)].code < species.genes[size_t(b)].code; });
+    for (const GeneInfo& gene : species.genes) {
+        m_codes.push_back(gene.code);
+        m_sexLinked.push_back(gene.sexLinked() ? 1 : 0);
+    }
+}
 
+QString Writer::format(BirdSex sex, const std::vector<GeneState>& states, const std::vector<int>* chromosome) const
+{
     bool byChromosome = false;
     if (chromosome && sex == BirdSex::Male) {
         int split = 0;
         for (size_t i = 0; i < states.size(); ++i)
-            split += species.genes[i].sexLinked() && states[i] == GeneState::P ? 1 : 0;
+            split += m_sexLinked[i] && states[i] == GeneState::P ? 1 : 0;
         byChromosome = split >= 2;
     }
-    QStringList items;
-    QStringList z1;
-    QStringList z2;
-    for (int i : order) {
+    QString text;
+    text.reserve(64);
+    QVarLengthArray<int, 16> z1;
+    QVarLengthArray<int, 16> z2;
+    for (int i : m_order) {
         const GeneState s = states[size_t(i)];
         if (s == GeneState::N)
             continue;
-        const GeneInfo& gene = species.genes[size_t(i)];
-        if (byChromosome && gene.sexLinked()) {
+        if (byChromosome && m_sexLinked[size_t(i)]) {
             const int on = s == GeneState::V ? 0 : (*chromosome)[size_t(i)];
             if (on != 2)
-                z1 << gene.code;
+                z1.append(i);
             if (on != 1)
-                z2 << gene.code;
+                z2.append(i);
             continue;
         }
-        items << gene.code + QLatin1Char('=') + stateCode(s);
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += m_codes[size_t(i)];
+        text += QLatin1Char('=');
+        text += stateCode(s);
     }
-    if (byChromosome)
-        items << QStringLiteral("Z=%1/%2").arg(z1.isEmpty() ? QStringLiteral("-") : z1.join(QLatin1Char('+')),
-                                               z2.isEmpty() ? QStringLiteral("-") : z2.join(QLatin1Char('+')));
-    return items.isEmpty() ? QStringLiteral("-") : items.join(QLatin1Char(','));
+    if (byChromosome) {
+        const auto side = [&](const QVarLengthArray<int, 16>& genes) {
+            if (genes.isEmpty())
+                text += QLatin1Char('-');
+            for (qsizetype k = 0; k < genes.size(); ++k) {
+                if (k > 0)
+                    text += QLatin1Char('+');
+                text += m_codes[size_t(genes[k])];
+            }
+        };
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += QLatin1StringView("Z=");
+        side(z1);
+        text += QLatin1Char('/');
+        side(z2);
+    }
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+QString format(const SpeciesGenetics& species, BirdSex sex, const std::vector<GeneState>& states,
+               const std::vector<int>* chromosome)
+{
+    return Writer(species).format(sex, states, chromosome);
 }
 
 } // namespace GenotypeText

@@ -22,4 +22,17 @@ Genotype parse(const SpeciesGenetics& species, BirdSex sex, const QString& text)
 QString format(const SpeciesGenetics& species, BirdSex sex, const std::vector<GeneState>& states,
                const std::vector<int>* chromosome = nullptr);
 
+// format() for many birds of one species (every young of a cross): the genes'
+// order and items are worked out once.
+class Writer {
+public:
+    explicit Writer(const SpeciesGenetics& species);
+    QString format(BirdSex sex, const std::vector<GeneState>& states, const std::vector<int>* chromosome = nullptr) const;
+
+private:
+    std::vector<int> m_order; // genes by code
+    std::vector<QString> m_codes;
+    std::vector<char> m_sexLinked;
+};
+
 }

@@ -9,8 +9,8 @@
 // The outcome flags an egg state can carry.
 enum class EggFlag { Presente, Infertil, MorteEmbrionaria, MorteCrescimento, MorteNegligente };
 
-// Every count the breeding statistics need, taken by the database in one pass
-// over the selection: the egg lines grouped by their state and by the months
+// Every count the breeding statistics need, taken in one read of the
+// selection's egg lines: the lines grouped by their state and by the months
 // of their laying and separation dates, with the earliest and latest dates.
 // A count per figure would read the same lines some seventy times.
 class EggTally {
@@ -23,7 +23,7 @@ public:
         qint64 count = 0;
     };
 
-    // The one query, with the selection's values to bind.
+    // The one query over the egg lines, with the selection's values to bind.
     static QString query(const BreedingSelection& selection);
     // Throws db::Error with the database's description.
     static EggTally read(const db::ConnectionPtr& connection, const BreedingSelection& selection);
