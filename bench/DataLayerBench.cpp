@@ -14,7 +14,7 @@
 #include "core/data/DemoData.h"
 #include "core/data/Schema.h"
 #include "core/data/SettingsStore.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -17,7 +17,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/RegionalFormats.h"
 #include "core/grid/DataGrid.h"
-#include "core/grid/data/RecordSet.h"
+#include "core/data/RecordSet.h"
 #include "stock/frmAves.h"
 
 #include <QAbstractItemModel>
