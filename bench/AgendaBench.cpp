@@ -8,6 +8,7 @@
 // about a million egg lines); without either, one is written to a temporary
 // folder. Targets: the 30-day agenda in 100 ms and within 1.5x the plain
 // read; the year's calendar file in a second.
+#include "BenchTiming.h"
 #include "DemoDatabase.h"
 #include "agenda/data/AgendaCalendar.h"
 #include "agenda/data/AgendaTasks.h"
@@ -36,14 +37,7 @@ constexpr int kRuns = 7;
 
 double bestOf(const std::function<void()>& run, int runs = kRuns)
 {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return BenchSupport::timed(run, runs).clock;
 }
 
 qint64 readAll(const db::ConnectionPtr& c, const QString& sql, const QVariantList& params)

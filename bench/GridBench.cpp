@@ -9,6 +9,7 @@
 // Targets: the first screenful within 1.5x the record set's read of the whole
 // query, the read of every cell through the grid's model within 1.10x, and the
 // record set holding at most 200 bytes a row of the stock, 250 of egg lines.
+#include "BenchTiming.h"
 #include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "core/grid/DataGrid.h"
@@ -64,14 +65,7 @@ constexpr int kRuns = 5;
 
 double bestOf(const std::function<void()>& run)
 {
-    double best = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return BenchSupport::timed(run, kRuns).clock;
 }
 
 // Both what the heap hands out and the large blocks the allocator maps on their own.

@@ -8,6 +8,7 @@
 // about a million egg lines); without either, one is written to a temporary
 // folder. Target: every season of every species within 1.2x the plain read
 // of the egg lines it counts, with their clutches.
+#include "BenchTiming.h"
 #include "DemoDatabase.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/Statement.h"
@@ -33,14 +34,7 @@ constexpr int kRuns = 7;
 
 double bestOf(const std::function<void()>& run)
 {
-    double best = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return BenchSupport::timed(run, kRuns).clock;
 }
 
 } // namespace
