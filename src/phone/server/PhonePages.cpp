@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QUrl>
 
 namespace PhonePages {
@@ -110,7 +111,13 @@ QByteArray page(const QString& title, const QString& body)
     static const QString script = resource("telemovel.js");
     const QString menu = QStringLiteral("<a href=\"/\">%1</a><a href=\"/pendentes\">%2</a><a href=\"/procurar\">%3</a>")
                              .arg(escape(tr("Hoje")), escape(tr("Ovos por saber")), escape(tr("Procurar")));
-    return fill(layout, {{QStringLiteral("titulo"), escape(title)},
+    // The page says which language it is in: the interface's (Portuguese when the locale says none).
+    const QLocale::Language language = QLocale().language();
+    const QString lang = language == QLocale::English ? QStringLiteral("en")
+                         : language == QLocale::Spanish ? QStringLiteral("es")
+                                                        : QStringLiteral("pt");
+    return fill(layout, {{QStringLiteral("lingua"), lang},
+                         {QStringLiteral("titulo"), escape(title)},
                          {QStringLiteral("estilo"), style},
                          {QStringLiteral("menu"), menu},
                          {QStringLiteral("corpo"), body},
