@@ -9,6 +9,7 @@
 // folder. Targets: the 30-day agenda in 100 ms and within 1.5x the plain
 // read; the year's calendar file in a second.
 #include "BenchTiming.h"
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "agenda/data/AgendaCalendar.h"
 #include "agenda/data/AgendaTasks.h"
@@ -106,6 +107,9 @@ void measure(const db::ConnectionPtr& c, const QDate& today, const char* what)
                 "(targets: 100 ms, 1.5)\n",
                 what, qPrintable(r.from.toString(Qt::ISODate)), qPrintable(r.to.toString(Qt::ISODate)), agenda, tasks,
                 rows, raw, raw > 0 ? agenda / raw : 0.0);
+    const QByteArray period = QByteArray("agenda, 30 days (") + what + ")";
+    BenchSupport::tableLimit(period, agenda, "ms", 100, QStringLiteral("%1 ms plain read").arg(raw, 0, 'f', 1));
+    BenchSupport::tableRatio(period + " vs a plain read of its rows", agenda, raw, "ms", 1.5);
 
     AgendaTasks::Request year = r;
     year.to = today.addDays(364);
@@ -119,6 +123,8 @@ void measure(const db::ConnectionPtr& c, const QDate& today, const char* what)
         3);
     std::printf("%s: the year's calendar file, %zu events (%lld bytes), %.1f ms (target: 1000 ms)\n", what,
                 yearTasks.size(), qint64(ics.size()), feed);
+    BenchSupport::tableLimit(QByteArray("agenda: a year's calendar file (") + what + ")", feed, "ms", 1000,
+                             QStringLiteral("%1 events").arg(yearTasks.size()));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 //    new egg's request sent twice): every request answered, each egg written
 //    once, and the longest the server's event loop went without turning.
 //    Target: never above 50 ms.
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "agenda/data/AgendaCalendar.h"
 #include "agenda/data/AgendaTasks.h"
@@ -296,6 +297,8 @@ int main(int argc, char** argv)
         const double raw = p.raw ? rawMs(p.raw) : 0;
         const double median = f.median();
         pagesOk = pagesOk && median <= kTarget && failures == 0;
+        BenchSupport::tableLimit(QByteArray("phone page: ") + p.name, median, "ms", kTarget,
+                                 p.raw ? QStringLiteral("%1 ms data").arg(raw, 0, 'f', 1) : QString());
         std::printf("%-26s %10.1f %10.1f %10s  %s%s\n", p.name, median, f.worst(),
                     p.raw ? qPrintable(QString::number(raw, 'f', 1)) : "-", median <= kTarget ? "ok" : "OVER 50 ms",
                     failures ? qPrintable(QStringLiteral(", %1 failed").arg(failures)) : "");
@@ -366,6 +369,7 @@ int main(int argc, char** argv)
     std::printf("  each request: median %.1f ms, worst %.1f ms (at the phone)\n", all.median(), all.worst());
     std::printf("  new eggs: %d written on each clutch for %d sent twice each; clutches with another count: %d\n",
                 kRequestsEach / 4, kRequestsEach / 4, wrong);
+    BenchSupport::tableLimit("phone: 4 phones at once, the event loop's longest turn", longestTurn, "ms", kTarget);
     std::printf("  the server's event loop went at most %.1f ms without turning: %s\n", longestTurn,
                 longestTurn <= kTarget ? "ok" : "OVER 50 ms");
     server.stop();

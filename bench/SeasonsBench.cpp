@@ -9,6 +9,7 @@
 // folder. Target: every season of every species within 1.2x the plain read
 // of the egg lines it counts, with their clutches.
 #include "BenchTiming.h"
+#include "BenchTable.h"
 #include "DemoDatabase.h"
 #include "core/data/RegionalFormats.h"
 #include "core/data/Statement.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
     std::printf("  %-58s %10.1f\n", "plain read of those egg lines with their clutches (S)", scan);
     std::printf("  %-58s %10.1f   %.2fx S  %s\n", "every season of every species", all, all / scan,
                 all <= 1.2 * scan ? "ok" : "MISSED");
+    BenchSupport::tableRatio("seasons compared: every season of every species", all, scan, "ms", 1.2);
     std::printf("  %-58s %10.1f   %.2fx S\n", "then every couple and bird, from those counts", ranked, ranked / scan);
     std::printf("  %-58s %10.1f   %.2fx S\n", "for comparison: the seasons of one species (Canário)", one, one / scan);
     std::printf("  %-58s %10.1f   %.2fx S\n", "for comparison: plain read of the egg line table alone", table,
