@@ -3,6 +3,7 @@
 #include "core/data/ConnectionInfo.h"
 #include "core/data/DemoData.h"
 #include "core/data/Schema.h"
+#include "core/data/SchemaUpgrade.h"
 #include "core/data/SettingsStore.h"
 
 #include <QFileInfo>
@@ -64,8 +65,11 @@ public:
             m_path = m_scratch->filePath(QStringLiteral("demo.db"));
         }
         m_info = db::ConnectionInfo{m_path, SettingsStore::DatabasePassword(), false};
-        if (QFileInfo::exists(m_path))
+        if (QFileInfo::exists(m_path)) {
+            // An aviary written by an earlier build is brought to this build's tables first.
+            SchemaUpgrade::upgrade(db::Connection::open(m_info), 1);
             return;
+        }
         std::printf("writing a demo aviary of %d birds to %s ...%s\n", demoBirds(), qPrintable(m_path),
                     m_scratch ? " (name a file, or set NIDOTECA_BENCH_DB, to keep it for later runs)" : "");
         std::fflush(stdout);

@@ -12,6 +12,7 @@
 // in stock); without either, one is written to a temporary folder.
 #include "BenchTable.h"
 #include "DemoDatabase.h"
+#include "app/RequestHandlers.h"
 #include "app/frmMDI.h"
 #include "core/Dialogs.h"
 #include "core/data/DbConnection.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
     const QStringList args = BenchSupport::arguments(argc, argv, kUsage);
     const BenchSupport::DemoDatabase demo(args.value(0));
     DbConnection::Open(demo.info());
+    // The screens' requests answered as the program answers them.
+    RequestHandlers::install();
 
     frmMDI mdi;
     mdi.resize(1366, 768);
