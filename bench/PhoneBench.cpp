@@ -193,6 +193,9 @@ int main(int argc, char** argv)
     BenchSupport::DemoDatabase demo(args.value(0));
     DbConnection::Open(demo.info());
     const db::ConnectionPtr c = DbConnection::get();
+    // The breeder at work in the middle of the aviary's latest season, unless the clock is set.
+    if (qEnvironmentVariableIsEmpty("NIDOTECA_TODAY"))
+        qputenv("NIDOTECA_TODAY", c->scalar(QStringLiteral("SELECT MAX(Ano) FROM Criações")).toString().toLatin1() + "-06-15");
 
     PhoneServer server(c);
     if (!server.start(QHostAddress::LocalHost, 0)) {
