@@ -32,7 +32,7 @@ icaltimetype dayOf(const QDate& d)
 
 } // namespace
 
-QByteArray ics(const std::vector<AgendaTask>& tasks)
+QByteArray ics(const std::vector<AgendaTask>& tasks, Events* kept)
 {
     std::unique_ptr<icalcomponent, ComponentFree> calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
@@ -69,7 +69,26 @@ QByteArray ics(const std::vector<AgendaTask>& tasks)
         titles[k] = (AgendaKinds::title(AgendaTask::Kind(k)) + QStringLiteral(": ")).toUtf8();
         words[k] = AgendaKinds::word(AgendaTask::Kind(k)).toUtf8();
     }
+    // The stamp as libical writes it, put into the events taken again.
+    const QByteArray stampLine = "\r\nDTSTAMP:" + now.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1() + "\r\n";
+    const auto restamped = [&stampLine](QByteArray& text) {
+        const qsizetype at = text.indexOf("\r\nDTSTAMP:");
+        if (at < 0 || text.size() < at + stampLine.size() || text.mid(at + stampLine.size() - 2, 2) != "\r\n")
+            return false;
+        text.replace(at, stampLine.size(), stampLine);
+        return true;
+    };
+    Events made;
     for (const AgendaTask& t : tasks) {
+        if (kept) {
+            const auto before = kept->byUid.find(t.uid);
+            if (before != kept->byUid.end() && before->date == t.date && before->subject == t.subject
+                && before->detail == t.detail && restamped(before->text)) {
+                out += before->text;
+                made.byUid.insert(t.uid, std::move(*before));
+                continue;
+            }
+        }
         std::unique_ptr<icalcomponent, ComponentFree> event(icalcomponent_new_vevent());
         icalcomponent_add_property(event.get(), icalproperty_new_uid(t.uid.toUtf8().constData()));
         icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
@@ -81,8 +100,13 @@ QByteArray ics(const std::vector<AgendaTask>& tasks)
             icalcomponent_add_property(event.get(), icalproperty_new_description(t.detail.toUtf8().constData()));
         icalcomponent_add_property(event.get(), icalproperty_new_categories(words[std::size_t(t.kind)].constData()));
         icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        out += text(event.get());
+        const QByteArray written = text(event.get());
+        out += written;
+        if (kept)
+            made.byUid.insert(t.uid, {t.date, t.subject, t.detail, written});
     }
+    if (kept)
+        *kept = std::move(made);
     return out + end;
 }
 

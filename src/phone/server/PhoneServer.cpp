@@ -618,7 +618,7 @@ PhoneServer::Answer PhoneServer::calendar(const PhoneRequest& r, const db::Conne
     if (!m_calendar.current(today))
         m_calendar.read(c, {today, today.addDays(60), today});
     if (m_calendar.feed.isEmpty())
-        m_calendar.feed = AgendaCalendar::ics(m_calendar.result.tasks);
+        m_calendar.feed = AgendaCalendar::ics(m_calendar.result.tasks, &m_calendar.events);
     Answer a{200, m_calendar.feed, "text/calendar; charset=utf-8", {}, false, {}, {}, false, {}, {}};
     a.agendaKnown = true;
     return a;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agenda/data/AgendaCalendar.h"
 #include "agenda/data/AgendaTasks.h"
 #include "core/data/Connection.h"
 #include "phone/data/PairingCodes.h"
@@ -97,6 +98,7 @@ private:
         AgendaTasks::Request request;
         AgendaTasks::Result result;
         QByteArray feed; // the calendar built from it; empty until asked for
+        AgendaCalendar::Events events; // the feed's, taken again for the tasks that did not change
         bool current(const QDate& today) const;
         void read(const db::ConnectionPtr& c, const AgendaTasks::Request& r);
     };
