@@ -11,8 +11,9 @@
 // 1. Each page, one phone at a time: the time from the request sent to the
 //    answer read on 127.0.0.1 (server time plus the loopback's), beside the
 //    raw time of the data functions it calls. Target: each within 50 ms.
-//    "Hoje" twice: viewed again (its agenda kept from the view before), and
-//    after a write (the agenda read again).
+//    "Hoje" and the calendar twice: asked for again (kept from the request
+//    before), and after a new egg written from the phone (the kept agenda
+//    brought up to date, the feed built again from its kept events).
 // 2. Four phones making 200 requests each at once (pages, new eggs, and every
 //    new egg's request sent twice): every request answered, each egg written
 //    once, and the longest the server's event loop went without turning.
@@ -253,6 +254,8 @@ int main(int argc, char** argv)
         return post(clutchPath + "/ovo", cookie,
                     "csrf=" + csrf + "&pedido=" + requestId(0, run, "before") + "&postura=" + today.toString(Qt::ISODate).toLatin1());
     };
+    const QByteArray calendarPath =
+        QUrl(server.calendarUrl()).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toLatin1();
     const std::vector<Page> pages{
         {"Hoje (/), again", [&](int) { return get("/", cookie); },
          [&] { AgendaTasks::compute(c, {today, today, today}); EggLineEdits::awaiting(c, 20); }},
@@ -267,8 +270,10 @@ int main(int argc, char** argv)
          [&](int) { return get("/procurar?q=" + QUrl::toPercentEncoding(bird.left(6)), cookie); },
          [&] { BirdSheet::search(c, bird.left(6), 30); }},
         {"ovos por saber", [&](int) { return get("/pendentes", cookie); }, [&] { EggLineEdits::awaiting(c, 200); }},
-        {"agenda.ics", [&](int) { return get(QUrl(server.calendarUrl()).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toLatin1(), {}); },
+        {"agenda.ics", [&](int) { return get(calendarPath, {}); },
          [&] { AgendaCalendar::ics(AgendaTasks::compute(c, {today, today.addDays(60), today}).tasks); }},
+        {"agenda.ics, after a write", [&](int) { return get(calendarPath, {}); },
+         [&] { AgendaCalendar::ics(AgendaTasks::compute(c, {today, today.addDays(60), today}).tasks); }, newEgg},
         {"novo ovo (POST)",
          [&](int run) {
              return post(clutchPath + "/ovo", cookie,

@@ -5,6 +5,7 @@ every loop a fixed count.
 
 Usage: PhoneServerTest.py NIDOTECA-ADMIN"""
 
+import datetime
 import html
 import http.client
 import os
@@ -310,6 +311,67 @@ class PhoneServerTest(unittest.TestCase):
         stranger.cookie = "nidoteca_telemovel=" + token
         self.assertEqual(stranger.get("/")[0], 401)
         self.assertEqual(self.phone.get("/agenda.ics")[0], 401)
+
+    def fresh_feed(self, to_days):
+        """The agenda read afresh from the file by the tool, today to today + to_days, as a calendar."""
+        today = phone_fixture.TODAY
+        end = (datetime.date.fromisoformat(today) + datetime.timedelta(days=to_days)).isoformat()
+        out = os.path.join(self.aviary.folder, "fresh.ics")
+        self.aviary.tool("agenda", self.aviary.db, "--from", today, "--to", end, "--ics", out)
+        with open(out, encoding="utf-8", newline="") as f:
+            return f.read()
+
+    def test_the_kept_agenda_after_phone_writes_is_the_one_read_afresh(self):
+        calendar = urllib.parse.urlsplit(self.server.calendar)
+        feed_path = calendar.path + "?" + calendar.query
+        bird = self.aviary.table("plantel")[-1]["Identificação"]
+        bird_path = "/ave/" + urllib.parse.quote(bird)
+        today = datetime.date.fromisoformat(phone_fixture.TODAY)
+
+        def new_egg(days_ago):
+            values = form_values(self.page(), "novo-ovo")
+            values.update({"pedido": self.new_request_id(), "postura": (today - datetime.timedelta(days_ago)).isoformat()})
+            return self.clutch_path + "/ovo", values
+
+        def change_last_egg(change):
+            page = self.page()
+            egg = int(re.findall(r'id="alterar-(\d+)"', page)[-1])
+            values = form_values(page, "alterar-%d" % egg)
+            values.update({"pedido": self.new_request_id(), "estado": ""})
+            values.update(change)
+            return self.clutch_path + "/ovo/%d" % egg, values
+
+        def weigh(values):
+            form = form_values(self.page(bird_path), "ave")
+            form.update({"pedido": self.new_request_id()})
+            form.update(values)
+            return bird_path, form
+
+        hatched = (today - datetime.timedelta(days=6)).isoformat()
+        writes = [
+            ("an egg laid today", lambda: new_egg(0), 303),
+            ("an egg laid weeks ago", lambda: new_egg(20), 303),
+            ("the egg hatched", lambda: change_last_egg({"eclosao": hatched, "anilha": "", "identificacao": ""}), 303),
+            ("the chick named", lambda: change_last_egg({"eclosao": hatched, "anilha": "", "identificacao": "CRIA-9"}), 303),
+            ("the chick ringed", lambda: change_last_egg({"eclosao": hatched, "anilha": "K-77", "identificacao": "CRIA-9"}), 303),
+            ("a refused change", lambda: change_last_egg({"eclosao": "2026-13-45"}), 409),
+            ("a bird weighed", lambda: weigh({"peso1": "12", "peso2": "20"}), 303),
+            ("a weight taken back", lambda: weigh({"peso1": ""}), 303),
+        ]
+        # The pages read first, so that the server keeps both agendas from here on.
+        self.assertEqual(self.phone.get(feed_path)[0], 200)
+        self.page("/")
+        for name, make, status in writes:
+            path, values = make()
+            self.assertEqual(self.post(path, values)[0], status, name)
+            # The same events, word for word; only the stamp of when each feed was made differs.
+            unstamped = lambda feed: re.sub(r"DTSTAMP:[^\r\n]*\r\n", "", feed)
+            feed = self.phone.get(feed_path)[2]
+            self.assertEqual(unstamped(feed), unstamped(self.fresh_feed(60)), name)
+            self.assertEqual(len(set(re.findall(r"DTSTAMP:[^\r\n]*", feed))), 1, name)
+            # "Hoje" lists today's tasks, then the overdue ones.
+            home = [html.unescape(uid) for uid in re.findall(r'data-tarefa="([^"]*)"', self.page("/"))]
+            self.assertEqual(sorted(home), sorted(re.findall(r"^UID:(.*?)\r$", self.fresh_feed(0), re.M)), name)
 
     def test_a_connection_that_never_finishes_is_let_go(self):
         with socket.create_connection(("127.0.0.1", self.phone.port), timeout=TIMEOUT) as slow:

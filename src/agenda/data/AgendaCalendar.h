@@ -3,6 +3,8 @@
 #include "agenda/data/AgendaTask.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -13,7 +15,21 @@
 // task that is done is no longer in it.
 namespace AgendaCalendar {
 
-QByteArray ics(const std::vector<AgendaTask>& tasks);
+// The events of a feed built before, by UID, so that a feed built again
+// after a few tasks changed takes each unchanged task's event as it was
+// written, its stamp brought to the new one's.
+struct Events {
+    struct Event {
+        QDate date;
+        QString subject;
+        QString detail;
+        QByteArray text;
+    };
+    QHash<QString, Event> byUid;
+};
+
+// `kept`, when given, is read for the events to take again and left holding this feed's.
+QByteArray ics(const std::vector<AgendaTask>& tasks, Events* kept = nullptr);
 
 // Writes the file where the user said, under the rules every written file
 // follows (an existing folder; never a device, a pipe, or one of the

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <sqlite3.h>
 
 namespace AgendaTasks {
@@ -73,6 +74,54 @@ QString uidOf(AgendaTask::Kind kind, const QString& first, const QString& second
     uid.reserve(word.size() + a.size() + b.size() + 11);
     uid.append(word).append(QLatin1Char('/')).append(a).append(QLatin1Char('/')).append(b).append(u"@nidoteca");
     return uid;
+}
+
+// By day, then kind word, then subject: the order of a Result's tasks.
+bool before(const AgendaTask& a, const AgendaTask& b)
+{
+    // The kinds by their words' order, worked out once.
+    static const auto rank = [] {
+        std::array<int, AgendaKinds::count> out{};
+        for (int k = 0; k < AgendaKinds::count; ++k) {
+            for (int other = 0; other < AgendaKinds::count; ++other)
+                out[k] += AgendaKinds::word(AgendaTask::Kind(other)) < AgendaKinds::word(AgendaTask::Kind(k));
+        }
+        return out;
+    }();
+    if (a.date != b.date)
+        return a.date < b.date;
+    if (a.kind != b.kind)
+        return rank[int(a.kind)] < rank[int(b.kind)];
+    return a.subject < b.subject;
+}
+
+bool ofEggLine(AgendaTask::Kind kind)
+{
+    return kind == AgendaTask::Kind::Fertilidade || kind == AgendaTask::Kind::Eclosao
+           || kind == AgendaTask::Kind::Anilhar || kind == AgendaTask::Kind::Separar;
+}
+
+// A postponement's key taken apart: its kind and the two parts it names.
+struct UidParts {
+    AgendaTask::Kind kind;
+    QString first;
+    QString second;
+};
+
+std::optional<UidParts> partsOf(const QString& uid)
+{
+    QString body = uid;
+    if (!body.endsWith(QLatin1String("@nidoteca")))
+        return std::nullopt;
+    body.chop(9);
+    const QStringList parts = body.split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    const auto kind = AgendaKinds::fromWord(parts.at(0));
+    if (!kind)
+        return std::nullopt;
+    return UidParts{*kind, QUrl::fromPercentEncoding(parts.at(1).toLatin1()),
+                    QUrl::fromPercentEncoding(parts.at(2).toLatin1())};
 }
 
 QString dateText(const QDate& d)
@@ -163,19 +212,7 @@ public:
         if (m_outOfRange > 0)
             qCWarning(lcNidoteca, "agenda: %d date(s) before 1900 or after 2100, or not dates, left out",
                       m_outOfRange);
-        // The kinds by their words' order, worked out once.
-        std::array<int, AgendaKinds::count> rank{};
-        for (int k = 0; k < AgendaKinds::count; ++k) {
-            for (int other = 0; other < AgendaKinds::count; ++other)
-                rank[k] += AgendaKinds::word(AgendaTask::Kind(other)) < AgendaKinds::word(AgendaTask::Kind(k));
-        }
-        std::sort(m_tasks.begin(), m_tasks.end(), [&rank](const AgendaTask& a, const AgendaTask& b) {
-            if (a.date != b.date)
-                return a.date < b.date;
-            if (a.kind != b.kind)
-                return rank[int(a.kind)] < rank[int(b.kind)];
-            return a.subject < b.subject;
-        });
+        std::sort(m_tasks.begin(), m_tasks.end(), before);
         return std::move(m_tasks);
     }
 
@@ -233,9 +270,9 @@ bool blank(sqlite3_stmt* s, int column)
 
 class Reader {
 public:
-    Reader(const db::ConnectionPtr& c, const Request& r)
+    Reader(const db::ConnectionPtr& c, const Request& r, QHash<QString, QDate> postponed)
         : m_c(c)
-        , m_collect(r, Postponements::all(c))
+        , m_collect(r, std::move(postponed))
     {
         for (const auto& row : c->rows(QStringLiteral("SELECT Nome, [Periodo de incubação], [Dias Verificar Fertilidade], "
                                                       "[Dias Anilhar], [Dias Separar] FROM Especies"))) {
@@ -274,6 +311,34 @@ public:
         for (const QString& n : names)
             out.notes << m_lacking.value(n);
         return out;
+    }
+
+    // The tasks of one clutch's egg lines and one bird's card, or nothing when
+    // the clutch's species lacks a day: its note may then come or go with the
+    // write, which only the whole agenda tells.
+    std::optional<std::vector<AgendaTask>> runWritten(const QString& clutch, const QString& bird)
+    {
+        if (!clutch.isEmpty()) {
+            const auto rows = m_c->rows(QStringLiteral("SELECT Espécie FROM Criações WHERE Ninhada = ?"), {clutch});
+            if (!rows.empty()) {
+                const SpeciesDays* d = species(rows.front().at(0).toString());
+                if (!d || d->candling < 0 || d->ringing < 0 || d->weaning < 0)
+                    return std::nullopt;
+            }
+            eggs(QStringLiteral("(L.Estado IS NULL OR L.Estado = '') AND L.[Data de Eclosão] IS NULL AND "
+                                "L.Ninhada = ? AND L.[Data de Postura] >= ? AND L.[Data de Postura] <= ?"),
+                 {clutch, m_collect.low().addDays(-m_maxAfterLaying - 31), m_collect.high()}, false);
+            chicks(QStringLiteral("(L.Anilha IS NULL OR L.Anilha = '' OR L.[Data de Separação] IS NULL) AND "
+                                  "L.Ninhada = ? AND L.[Data de Eclosão] >= ? AND L.[Data de Eclosão] <= ?"),
+                   {clutch, m_collect.low().addDays(-m_maxAfterHatching), m_collect.high()}, false);
+        }
+        if (!bird.isEmpty())
+            weighings(QStringLiteral("Identificação = ? AND Nascimento >= ? AND Nascimento <= ?"),
+                      {bird, m_collect.low().addYears(-1), m_collect.high().addDays(-7)});
+        postponedFromAfar();
+        if (!m_lacking.isEmpty())
+            return std::nullopt;
+        return m_collect.take();
     }
 
 private:
@@ -345,12 +410,14 @@ private:
         t.detail = placeText(t.species, t.cage);
     }
 
-    void eggs(const QString& where, const QVariantList& params)
+    // `hinted`: the window's reading, over every clutch; one clutch's is left to the engine.
+    void eggs(const QString& where, const QVariantList& params, bool hinted = true)
     {
         db::Statement s = m_c->prepare(
             QStringLiteral("SELECT L.Ninhada, L.Ovo, L.[Data de Postura], L.[Nascimento Previsto], C.Espécie, "
                            "C.CodGaiola FROM Criações_Lin L %1 JOIN Criações C %2 ON C.Ninhada = L.Ninhada WHERE ")
-                .arg(indexedBy("idx_Criações_Lin_Agenda_Postura"), indexedBy("idx_Criações_Agenda")) +
+                .arg(hinted ? indexedBy("idx_Criações_Lin_Agenda_Postura") : QString(),
+                     hinted ? indexedBy("idx_Criações_Agenda") : QString()) +
             where);
         s.bindAll(params);
         while (s.next()) {
@@ -387,7 +454,7 @@ private:
         }
     }
 
-    void chicks(const QString& where, const QVariantList& params)
+    void chicks(const QString& where, const QVariantList& params, bool hinted = true)
     {
         // A chick whose line says it was lost (a state that is not "present") needs nothing more.
         db::Statement s = m_c->prepare(
@@ -395,7 +462,7 @@ private:
                            "L.Identificação, C.Espécie, C.CodGaiola FROM Criações_Lin L JOIN Criações C %1 ON "
                            "C.Ninhada = L.Ninhada LEFT JOIN Ovo_Estado E ON E.CodEstado = L.Estado WHERE "
                            "COALESCE(E.Presente, 1) <> 0 AND ")
-                .arg(indexedBy("idx_Criações_Agenda")) +
+                .arg(hinted ? indexedBy("idx_Criações_Agenda") : QString()) +
             where);
         s.bindAll(params);
         while (s.next()) {
@@ -518,21 +585,14 @@ private:
     void postponedFromAfar()
     {
         for (const QString& uid : m_collect.postponedIntoWindow()) {
-            QString body = uid;
-            if (!body.endsWith(QLatin1String("@nidoteca")))
-                continue;
-            body.chop(9);
-            const QStringList parts = body.split(QLatin1Char('/'));
-            if (parts.size() != 3)
-                continue;
-            const auto kind = AgendaKinds::fromWord(parts.at(0));
-            const QString first = QUrl::fromPercentEncoding(parts.at(1).toLatin1());
-            const QString second = QUrl::fromPercentEncoding(parts.at(2).toLatin1());
-            if (!kind || *kind == AgendaTask::Kind::Tratamento)
+            const auto parts = partsOf(uid);
+            if (!parts || parts->kind == AgendaTask::Kind::Tratamento)
                 continue; // a plan's doses are all computed, whatever their day
-            if (*kind == AgendaTask::Kind::Pesar)
+            const QString& first = parts->first;
+            const QString& second = parts->second;
+            if (parts->kind == AgendaTask::Kind::Pesar)
                 weighings(QStringLiteral("Identificação = ?"), {first});
-            else if (*kind == AgendaTask::Kind::Fertilidade || *kind == AgendaTask::Kind::Eclosao)
+            else if (parts->kind == AgendaTask::Kind::Fertilidade || parts->kind == AgendaTask::Kind::Eclosao)
                 eggs(QStringLiteral("(L.Estado IS NULL OR L.Estado = '') AND L.[Data de Eclosão] IS NULL AND "
                                     "L.Ninhada = ? AND L.Ovo = ?"),
                      {first, second.toInt()});
@@ -566,7 +626,36 @@ private:
 
 Result compute(const db::ConnectionPtr& c, const Request& request)
 {
-    return Reader(c, request).run();
+    return Reader(c, request, Postponements::all(c)).run();
+}
+
+bool update(const db::ConnectionPtr& c, const Request& request, Result& kept, const QString& clutch,
+            const QString& bird)
+{
+    // Only the written records' postponements: another's, read by its key,
+    // would come in twice.
+    QHash<QString, QDate> postponed = Postponements::all(c);
+    for (auto it = postponed.begin(); it != postponed.end();) {
+        const auto parts = partsOf(it.key());
+        const bool mine = parts
+                          && ((ofEggLine(parts->kind) && !clutch.isEmpty() && parts->first == clutch)
+                              || (parts->kind == AgendaTask::Kind::Pesar && !bird.isEmpty() && parts->first == bird));
+        it = mine ? std::next(it) : postponed.erase(it);
+    }
+    auto fresh = Reader(c, request, std::move(postponed)).runWritten(clutch, bird);
+    if (!fresh)
+        return false;
+    std::vector<AgendaTask>& tasks = kept.tasks;
+    tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
+                               [&](const AgendaTask& t) {
+                                   return (ofEggLine(t.kind) && !clutch.isEmpty() && t.clutch == clutch)
+                                          || (t.kind == AgendaTask::Kind::Pesar && !bird.isEmpty() && t.bird == bird);
+                               }),
+                tasks.end());
+    const auto middle = tasks.insert(tasks.end(), std::make_move_iterator(fresh->begin()),
+                                     std::make_move_iterator(fresh->end()));
+    std::inplace_merge(tasks.begin(), middle, tasks.end(), before);
+    return true;
 }
 
 DueCount dueCount(const db::ConnectionPtr& c, const QDate& today, int overdueDays, int weighDays)

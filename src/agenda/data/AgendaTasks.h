@@ -51,6 +51,14 @@ struct Result {
 // Throws db::Error with the database's description.
 Result compute(const db::ConnectionPtr& c, const Request& request);
 
+// Brings `kept`, computed for `request`, up to date after a write to one
+// clutch's egg lines and/or one bird's card (either may be empty), nothing
+// else having been written since: their tasks read again and put in place of
+// theirs. False, `kept` unchanged, when only compute() can tell (the clutch's
+// species lacks a day, so a note may come or go).
+bool update(const db::ConnectionPtr& c, const Request& request, Result& kept, const QString& clutch,
+            const QString& bird);
+
 // The undone tasks due today and those overdue, for the main window's status bar.
 struct DueCount {
     int today = 0;

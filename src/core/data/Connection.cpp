@@ -79,6 +79,11 @@ qint64 Connection::changesMade()
     return sum;
 }
 
+qint64 Connection::ownChanges() const
+{
+    return m_db ? sqlite3_total_changes(m_db) : 0;
+}
+
 std::shared_ptr<Connection> Connection::open(const ConnectionInfo& info, Mode mode)
 {
     auto c = std::make_shared<Connection>(Private{}, info);

@@ -47,6 +47,8 @@ public:
     // Rows changed through every connection that may write, since the process
     // started: what decides whether a run leaves something worth a backup.
     static qint64 changesMade();
+    // Those of changesMade() made through this connection.
+    qint64 ownChanges() const;
 
 private:
     void openFile(Mode mode);

@@ -249,18 +249,23 @@ struct PhoneServer::Answer {
     bool devicesChanged = false;
     QString clutchWritten;
     QString birdWritten;
+    // Whether all the request may have written that the agenda shows is the
+    // records below (none: nothing of the agenda's).
+    bool agendaKnown = false;
+    QString agendaClutch;
+    QString agendaBird;
 
     static Answer html(int status, QByteArray body)
     {
-        return {status, std::move(body), "text/html; charset=utf-8", {}, false, {}, {}};
+        return {status, std::move(body), "text/html; charset=utf-8", {}, false, {}, {}, false, {}, {}};
     }
     static Answer text(int status, const QString& message)
     {
-        return {status, message.toUtf8(), "text/plain; charset=utf-8", {}, false, {}, {}};
+        return {status, message.toUtf8(), "text/plain; charset=utf-8", {}, false, {}, {}, false, {}, {}};
     }
     static Answer seeOther(const QString& location)
     {
-        Answer a{303, {}, "text/plain; charset=utf-8", {}, false, {}, {}};
+        Answer a{303, {}, "text/plain; charset=utf-8", {}, false, {}, {}, false, {}, {}};
         a.headers.append({"Location", location.toUtf8()});
         return a;
     }
@@ -427,9 +432,54 @@ void PhoneServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* 
     responder.write(QHttpServerResponder::StatusCode::NotFound);
 }
 
+bool PhoneServer::KeptAgenda::current(const QDate& today) const
+{
+    return today == day && changes == db::Connection::changesMade() && age.isValid() && age.elapsed() <= 30000;
+}
+
+void PhoneServer::KeptAgenda::read(const db::ConnectionPtr& c, const AgendaTasks::Request& r)
+{
+    result = AgendaTasks::compute(c, r);
+    request = r;
+    day = r.today;
+    changes = db::Connection::changesMade();
+    age.start();
+    feed.clear();
+}
+
 PhoneServer::Answer PhoneServer::route(const Incoming& in)
 {
     const db::ConnectionPtr c = workConnection();
+    const QDate today = Clock::today();
+    const bool homeCurrent = m_home.current(today);
+    const bool calendarCurrent = m_calendar.current(today);
+    const qint64 othersBefore = db::Connection::changesMade() - c->ownChanges();
+    Answer a = serve(in, c);
+    // When only this request wrote, and nothing the agenda shows but the
+    // records it names, the kept agendas are brought up to date rather than read again.
+    const qint64 changes = db::Connection::changesMade();
+    if (!a.agendaKnown || changes - c->ownChanges() != othersBefore || Clock::today() != today)
+        return a;
+    for (auto [kept, wasCurrent] : {std::pair{&m_home, homeCurrent}, std::pair{&m_calendar, calendarCurrent}}) {
+        if (!wasCurrent || kept->changes == changes)
+            continue;
+        try {
+            if ((a.agendaClutch.isEmpty() && a.agendaBird.isEmpty())
+                || AgendaTasks::update(c, kept->request, kept->result, a.agendaClutch, a.agendaBird)) {
+                kept->changes = changes;
+                if (!a.agendaClutch.isEmpty() || !a.agendaBird.isEmpty())
+                    kept->feed.clear();
+            }
+        } catch (const db::Error& e) {
+            // The write is done and answered: the agenda is read again when next asked for.
+            qCWarning(lcNidoteca) << "Telemóvel: agenda" << e.description();
+        }
+    }
+    return a;
+}
+
+PhoneServer::Answer PhoneServer::serve(const Incoming& in, const db::ConnectionPtr& c)
+{
     if (!PeerAddress::allowed(in.peer, m_acceptLoopback))
         return Answer::text(403, tr("Acesso recusado."));
     const bool post = in.post;
@@ -494,6 +544,7 @@ PhoneServer::Answer PhoneServer::route(const Incoming& in)
 
     Answer page = read(r, c);
     page.devicesChanged = touched;
+    page.agendaKnown = true;
     return page;
 }
 
@@ -503,16 +554,10 @@ PhoneServer::Answer PhoneServer::read(const PhoneRequest& r, const db::Connectio
     const QString first = r.path.value(0);
     if (r.path.isEmpty()) {
         const QDate today = Clock::today();
-        const qint64 changes = db::Connection::changesMade();
-        if (today != m_agendaDay || changes != m_agendaChanges || !m_agendaAge.isValid()
-            || m_agendaAge.elapsed() > 30000) {
-            m_agenda = AgendaTasks::compute(c, {today, today, today});
-            m_agendaDay = today;
-            m_agendaChanges = changes;
-            m_agendaAge.start();
-        }
-        return Answer::html(200, PhonePages::home(m_agenda.tasks, m_agenda.notes, EggLineEdits::awaiting(c, 20),
-                                                  device.antiForgery));
+        if (!m_home.current(today))
+            m_home.read(c, {today, today, today});
+        return Answer::html(200, PhonePages::home(m_home.result.tasks, m_home.result.notes,
+                                                  EggLineEdits::awaiting(c, 20), device.antiForgery));
     }
     if (r.path == QStringList{QStringLiteral("pendentes")})
         return Answer::html(200, PhonePages::awaiting(EggLineEdits::awaiting(c, 200)));
@@ -569,8 +614,14 @@ PhoneServer::Answer PhoneServer::calendar(const PhoneRequest& r, const db::Conne
         return Answer::html(401, PhonePages::notPaired());
     // The overdue days and the next two months: what a phone's calendar shows ahead.
     const QDate today = Clock::today();
-    const AgendaTasks::Result agenda = AgendaTasks::compute(c, {today, today.addDays(60), today});
-    return {200, AgendaCalendar::ics(agenda.tasks), "text/calendar; charset=utf-8", {}, false, {}, {}};
+    // A calendar polls: while nothing changed, the feed built before is served again.
+    if (!m_calendar.current(today))
+        m_calendar.read(c, {today, today.addDays(60), today});
+    if (m_calendar.feed.isEmpty())
+        m_calendar.feed = AgendaCalendar::ics(m_calendar.result.tasks, &m_calendar.events);
+    Answer a{200, m_calendar.feed, "text/calendar; charset=utf-8", {}, false, {}, {}, false, {}, {}};
+    a.agendaKnown = true;
+    return a;
 }
 
 PhoneServer::Answer PhoneServer::write(const PhoneRequest& r, const db::ConnectionPtr& c)
@@ -582,6 +633,9 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r, const db::Connecti
     QString back = QStringLiteral("/");
     // What the write answers, kept under its request id: "303 <where>" or "409 <back>\n<refusal>".
     QString answer;
+    // A new or changed egg touches its clutch's tasks, a card its bird's; a
+    // chick copied to the stock or a dose is left to a whole reading.
+    bool agendaKnown = false;
 
     db::UnitOfWork work(c);
     if (const auto earlier = PhoneAccess::recall(c, requestId)) {
@@ -597,6 +651,7 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r, const db::Connecti
                 const auto outcome = EggLineEdits::addEgg(c, clutch, laid);
                 refusal = outcome.refusal;
                 next = back + QStringLiteral("#ovo-") + QString::number(outcome.egg);
+                agendaKnown = true;
             } else {
                 bool numeric = false;
                 const int egg = r.path.at(3).toInt(&numeric);
@@ -605,6 +660,7 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r, const db::Connecti
                     return Answer::html(404, PhonePages::refusal(tr("Página"), tr("Essa página não existe."), back));
                 next = back + QStringLiteral("#ovo-") + QString::number(egg);
                 if (r.path.size() == 4) {
+                    agendaKnown = true;
                     const QString hatchedText = r.fields.value(QStringLiteral("eclosao"));
                     const QDate hatched = formDate(hatchedText);
                     if (!hatchedText.trimmed().isEmpty() && !hatched.isValid()) {
@@ -652,6 +708,7 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r, const db::Connecti
             bird = r.path.at(1);
             back = PhonePages::birdPath(bird);
             next = back;
+            agendaKnown = true;
             std::array<QVariant, 6> weights;
             for (int i = 0; i < 6 && refusal.isEmpty(); ++i) {
                 QString text = r.fields.value(QStringLiteral("peso%1").arg(i + 1)).trimmed();
@@ -681,9 +738,16 @@ PhoneServer::Answer PhoneServer::write(const PhoneRequest& r, const db::Connecti
         Answer done = Answer::seeOther(answer.mid(4));
         done.clutchWritten = clutch;
         done.birdWritten = bird;
+        done.agendaKnown = agendaKnown;
+        done.agendaClutch = clutch;
+        done.agendaBird = bird;
         return done;
     }
     const QString rest = answer.mid(4);
     const qsizetype newline = rest.indexOf(QLatin1Char('\n'));
-    return Answer::html(409, PhonePages::refusal(tr("Não gravado"), rest.mid(newline + 1), rest.left(newline)));
+    Answer refused = Answer::html(409, PhonePages::refusal(tr("Não gravado"), rest.mid(newline + 1), rest.left(newline)));
+    refused.agendaKnown = agendaKnown;
+    refused.agendaClutch = clutch;
+    refused.agendaBird = bird;
+    return refused;
 }

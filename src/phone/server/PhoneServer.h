@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agenda/data/AgendaCalendar.h"
 #include "agenda/data/AgendaTasks.h"
 #include "core/data/Connection.h"
 #include "phone/data/PairingCodes.h"
@@ -68,6 +69,7 @@ private:
     struct Answer;
     // On the worker thread, with its own connection.
     Answer route(const Incoming& in);
+    Answer serve(const Incoming& in, const db::ConnectionPtr& c);
     Answer read(const PhoneRequest& r, const db::ConnectionPtr& c);
     Answer pairPhone(const PhoneRequest& r, const db::ConnectionPtr& c);
     Answer calendar(const PhoneRequest& r, const db::ConnectionPtr& c);
@@ -86,11 +88,20 @@ private:
     QHostAddress m_address;
     QString m_error;
     std::atomic<bool> m_acceptLoopback = true;
-    // "Hoje"'s agenda, the worker's: read again on another day, after any
-    // write of this program (every connection's), or after half a minute
-    // (another program's writes).
-    QDate m_agendaDay;
-    qint64 m_agendaChanges = -1;
-    QElapsedTimer m_agendaAge;
-    AgendaTasks::Result m_agenda;
+    // An agenda the worker keeps between requests: read again on another day,
+    // after a write of this program it was not brought up to date for (every
+    // connection's), or after half a minute (another program's writes).
+    struct KeptAgenda {
+        QDate day;
+        qint64 changes = -1;
+        QElapsedTimer age;
+        AgendaTasks::Request request;
+        AgendaTasks::Result result;
+        QByteArray feed; // the calendar built from it; empty until asked for
+        AgendaCalendar::Events events; // the feed's, taken again for the tasks that did not change
+        bool current(const QDate& today) const;
+        void read(const db::ConnectionPtr& c, const AgendaTasks::Request& r);
+    };
+    KeptAgenda m_home;     // "Hoje"'s
+    KeptAgenda m_calendar; // the calendar feed's
 };
