@@ -3,6 +3,7 @@
 // two females, a state the state table lacks, an egg without outcome, letter
 // case in the couple; and every season of a demo aviary against the
 // statistics of that species and year.
+#include "SeasonRows.h"
 #include "TestSupport.h"
 #include "core/data/DbConnection.h"
 #include "statistics/data/BreedingStatistics.h"
@@ -13,24 +14,10 @@
 using TestSupport::AppFixture;
 using TestSupport::runAdmin;
 
+using SeasonRows::addClutch;
+using SeasonRows::addEggs;
+
 namespace {
-
-void addClutch(const QString& clutch, const QString& year, const QVariant& male, const QString& female,
-               const QString& species = QStringLiteral("Canário"))
-{
-    DbConnection::get()->execute(
-        QStringLiteral("INSERT INTO Criações (Ninhada, Espécie, Ano, Macho, Fêmea) VALUES (?, ?, ?, ?, ?)"),
-        {clutch, species, year, male, female});
-}
-
-// One line per state code; "" for a line without a state.
-void addEggs(const QString& clutch, const QStringList& states)
-{
-    for (int i = 0; i < states.size(); ++i)
-        DbConnection::get()->execute(
-            QStringLiteral("INSERT INTO Criações_Lin (Ninhada, Ovo, Estado) VALUES (?, ?, ?)"),
-            {clutch, i + 1, states[i].isEmpty() ? QVariant() : QVariant(states[i])});
-}
 
 // The reference states: 1 Eclodido (Presente), 2 Infértil, 3 Morte no ovo,
 // 4 Morte em crescimento, 5 Morte por abandono, 6 Ovo partido (no flag); 99 is in no table.

@@ -2,6 +2,7 @@
 // statistics window for the same species and year, empty rates and unknown
 // states, the chart with its benchmark lines, the ranking of couples and
 // birds, the double click into the register, export, picture and print.
+#include "SeasonRows.h"
 #include "TestSupport.h"
 #include "ModalAnswer.h"
 #include "ScreenDriver.h"
@@ -38,22 +39,10 @@ using ScreenDriver::showActive;
 using TestSupport::AppFixture;
 using TestSupport::MessageRecorder;
 
+using SeasonRows::addClutch;
+using SeasonRows::addEggs;
+
 namespace {
-
-void addClutch(const QString& clutch, const QString& year, const QString& male, const QString& female,
-               const QString& species = QStringLiteral("Canário"))
-{
-    DbConnection::get()->execute(
-        QStringLiteral("INSERT INTO Criações (Ninhada, Espécie, Ano, Macho, Fêmea) VALUES (?, ?, ?, ?, ?)"),
-        {clutch, species, year, male, female});
-}
-
-void addEggs(const QString& clutch, const QStringList& states)
-{
-    for (int i = 0; i < states.size(); ++i)
-        DbConnection::get()->execute(QStringLiteral("INSERT INTO Criações_Lin (Ninhada, Ovo, Estado) VALUES (?, ?, ?)"),
-                                     {clutch, i + 1, states[i]});
-}
 
 // States: 1 Eclodido, 2 Infértil, 3 Morte no ovo, 4 Morte em crescimento; 99 in no table.
 void aviary()
