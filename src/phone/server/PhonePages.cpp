@@ -1,11 +1,11 @@
 #include "phone/server/PhonePages.h"
 
+#include "core/data/AppPaths.h"
 #include "core/data/Clock.h"
 #include "core/data/RegionalFormats.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QUrl>
 
 namespace PhonePages {
@@ -111,11 +111,9 @@ QByteArray page(const QString& title, const QString& body)
     static const QString script = resource("telemovel.js");
     const QString menu = QStringLiteral("<a href=\"/\">%1</a><a href=\"/pendentes\">%2</a><a href=\"/procurar\">%3</a>")
                              .arg(escape(tr("Hoje")), escape(tr("Ovos por saber")), escape(tr("Procurar")));
-    // The page says which language it is in: the interface's (Portuguese when the locale says none).
-    const QLocale::Language language = QLocale().language();
-    const QString lang = language == QLocale::English ? QStringLiteral("en")
-                         : language == QLocale::Spanish ? QStringLiteral("es")
-                                                        : QStringLiteral("pt");
+    // The page says which language it is in: the interface's, as the manual's folder names it.
+    const QString folder = AppPaths::languageFolder();
+    const QString lang = folder.isEmpty() ? QStringLiteral("pt") : folder;
     return fill(layout, {{QStringLiteral("lingua"), lang},
                          {QStringLiteral("titulo"), escape(title)},
                          {QStringLiteral("estilo"), style},
